@@ -1,0 +1,53 @@
+#include "platform/MessageBox.h"
+
+#include "platform/UiThread.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+QMutex g_handlerMutex;
+MessageBoxHandler g_handler;
+
+MessageBoxHandler CurrentHandler()
+{
+    QMutexLocker lock(&g_handlerMutex);
+    return g_handler;
+}
+
+} // namespace
+
+int ShowMessageBox(const MessageBoxRequest& request)
+{
+    return CallOnUiThread([&request]() -> int {
+        MessageBoxHandler handler = CurrentHandler();
+        if (handler) {
+            return handler(request);
+        }
+        std::fprintf(stderr, "%s\n", request.text.toUtf8().constData());
+        return request.defaultAnswer;
+    });
+}
+
+int ShowMessageBox(const QString& text, MsgButtons buttons, MsgIcon icon)
+{
+    MessageBoxRequest request;
+    request.text = text;
+    request.buttons = buttons;
+    request.icon = icon;
+    request.defaultAnswer = buttons == MsgButtons::YesNo ? IDYES : IDOK; // the first button, as the platform does
+    return ShowMessageBox(request);
+}
+
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
+{
+    QMutexLocker lock(&g_handlerMutex);
+    std::swap(g_handler, handler);
+    return handler;
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgIcon { None, Information, Warning, Error, Question };
+
+// Answers, numbered as the platform's dialog results.
+enum MsgResult { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+struct MessageBoxRequest
+{
+    QString text;
+    QString caption; // empty: the program's name
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+    int defaultAnswer = IDOK;
+};
+
+using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
+
+// The one way the program tells the user something. Runs on the UI thread (callers on other threads wait)
+// and returns the answer. Without an installed handler it prints the text and returns the default answer.
+int ShowMessageBox(const MessageBoxRequest& request);
+int ShowMessageBox(const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
+
+// The window layer installs the real dialog; tests install a handler that records texts and answers.
+// Returns the handler that was installed before.
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+
+} // namespace platform

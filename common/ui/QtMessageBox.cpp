@@ -1,0 +1,55 @@
+#include "ui/QtMessageBox.h"
+
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ui {
+namespace {
+
+QMessageBox::Icon ToQtIcon(platform::MsgIcon icon)
+{
+    switch (icon) {
+    case platform::MsgIcon::Information:
+        return QMessageBox::Information;
+    case platform::MsgIcon::Warning:
+        return QMessageBox::Warning;
+    case platform::MsgIcon::Error:
+        return QMessageBox::Critical;
+    case platform::MsgIcon::Question:
+        return QMessageBox::Question;
+    case platform::MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int ShowQtMessageBox(const platform::MessageBoxRequest& request)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(ToQtIcon(request.icon));
+    box.setWindowTitle(request.caption.isEmpty() ? QApplication::applicationName() : request.caption);
+    box.setText(request.text);
+    if (request.buttons == platform::MsgButtons::YesNo) {
+        QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        box.setDefaultButton(request.defaultAnswer == platform::IDNO ? no : yes);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes ? platform::IDYES : platform::IDNO;
+    }
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+    return platform::IDOK;
+}
+
+} // namespace
+
+void InstallQtMessageBox()
+{
+    platform::SetMessageBoxHandler(&ShowQtMessageBox);
+}
+
+} // namespace ui

@@ -1,0 +1,8 @@
+#include "app/ModuleVersion.h"
+
+#include "platform/VersionRecord.h"
+
+QString GetModuleVersionText()
+{
+    return platform::ReadVersionRecord(platform::OwnProgramFile());
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// Every option of the main program: its section, key and the value a read gives when the key is missing.
+// String options always default to the empty text.
+namespace settings {
+
+struct IntKey
+{
+    const char16_t* section;
+    const char16_t* key;
+    int defaultValue;
+};
+
+struct StringKey
+{
+    const char16_t* section;
+    const char16_t* key;
+};
+
+inline constexpr StringKey kConverterPath{u"FFMPEG", u"Path"};
+inline constexpr IntKey kParallel{u"FFMPEG", u"Parallel", 2};
+inline constexpr IntKey kThreads{u"FFMPEG", u"Threads", 0};
+inline constexpr StringKey kProfileFolder{u"FFMPEG", u"PathProfile"};
+inline constexpr IntKey kWithSound{u"FFMPEG", u"MitSound", 1};
+
+inline constexpr StringKey kOutPath{u"Dateiname", u"OutPath"};
+inline constexpr IntKey kUseOriginalName{u"Dateiname", u"Originalverwenden", 0};
+inline constexpr StringKey kDateFormat{u"Dateiname", u"Datumsformat"};
+inline constexpr IntKey kAppendOriginalName{u"Dateiname", u"Originalanfuegen", 1};
+inline constexpr StringKey kPostString{u"Dateiname", u"Poststring"};
+inline constexpr IntKey kChangeFileDate{u"Dateiname", u"ChangeFiledatum", 1};
+inline constexpr IntKey kNamingMode{u"Dateiname", u"Ausgabedatei", 1073};
+inline constexpr StringKey kFixedFileName{u"Dateiname", u"DateinameAllg"};
+
+inline constexpr IntKey kProfileGroup{u"Ausgabe", u"Profilgruppe", 0};
+inline constexpr StringKey kProfile{u"Ausgabe", u"Profile"};
+
+} // namespace settings

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// What a run's output window offers its runner. Every call happens on the UI thread; the runner reaches it
+// through platform::CallOnUiThread. The sink object stays valid as long as the runner holds it, even when
+// the window behind it has been closed: IsOpen then answers false and the other calls do nothing.
+class IOutputSink
+{
+public:
+    virtual ~IOutputSink() = default;
+
+    virtual bool IsOpen() const = 0;
+    virtual void SetTitle(const QString& title) = 0;
+    // A chunk of console text; greater than 0 when a completed line contained "Error".
+    virtual int OnOutputText(const QString& text) = 0;
+    // The end of the output; nonzero when the run as a whole counts as failed.
+    virtual int OnEndOfOutput() = 0;
+    // The posted close request: the window closes itself.
+    virtual void RequestClose() = 0;
+};

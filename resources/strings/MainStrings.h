@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/StringTable.h"
+
+#include <span>
+
+// The main program's string table, installed at start with platform::InstallStringTable.
+std::span<const platform::StringEntry> MainStringTable();

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/StringTable.h"
+
+#include <span>
+
+// The updater's string table.
+std::span<const platform::StringEntry> UpdaterStringTable();

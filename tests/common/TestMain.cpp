@@ -1,0 +1,30 @@
+// Entry point of every test program: the test environment, the Qt application object, then the tests.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+
+#ifdef KESTRIX_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+int main(int argc, char* argv[])
+{
+    // Every test runs without a screen, under a German locale (decimal comma) and in a time zone with
+    // daylight saving, so that conversions depending on either show up as failures.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+
+    ::testing::InitGoogleTest(&argc, argv);
+    TestApplication application(argc, argv);
+    // Qt keeps numbers in the "C" locale for itself; take every category from the environment after it.
+    std::setlocale(LC_ALL, "");
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,26 @@
+#include "CZephyrelDlg.h"
+
+#include "platform/StringTable.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kIdsSearching = 102;
+}
+
+CZephyrelDlg::CZephyrelDlg(QWidget* parent) : QDialog(parent), m_pTitel(new QLabel(this))
+{
+    setWindowTitle(QStringLiteral("Software-Update"));
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    auto* layout = new QVBoxLayout(this);
+    m_pTitel->setText(platform::LoadString(kIdsSearching));
+    QFont bold = m_pTitel->font();
+    bold.setBold(true);
+    m_pTitel->setFont(bold);
+    m_pTitel->setAutoFillBackground(true);
+    m_pTitel->setStyleSheet(QStringLiteral("background: white; padding: 3px;"));
+    layout->addWidget(m_pTitel);
+    layout->addStretch();
+    resize(480, 325);
+}
