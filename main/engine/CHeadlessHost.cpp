@@ -1,0 +1,72 @@
+#include "engine/CHeadlessHost.h"
+
+#include "engine/CInputRows.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+
+CHeadlessHost::CHeadlessHost()
+{
+    m_previousMessageBoxHandler = platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& request) {
+        m_messageBoxes.append(request);
+        return request.defaultAnswer;
+    });
+}
+
+CHeadlessHost::~CHeadlessHost()
+{
+    platform::SetMessageBoxHandler(m_previousMessageBoxHandler);
+}
+
+std::shared_ptr<IOutputSink> CHeadlessHost::CreateOutputWindow(const std::shared_ptr<THREAD_PARAM>& run,
+                                                               bool conversionRun)
+{
+    if (m_bWindowCreationFails) {
+        return nullptr;
+    }
+    auto window = std::make_shared<CHeadlessOutputSink>(*this, run, conversionRun);
+    m_windows.push_back(window);
+    if (m_windowOpened) {
+        m_windowOpened(window);
+    }
+    return window;
+}
+
+bool CHeadlessHost::ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // Wakes the loop now and then to look at the clock; everything else arrives as events.
+    QTimer wake;
+    wake.start(std::min(50, std::max(1, timeoutMs)));
+    QEventLoop loop;
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs) {
+            return false;
+        }
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+bool CHeadlessHost::WaitForBatchEnd(int timeoutMs)
+{
+    return ProcessEventsUntil([this]() { return m_bBatchEnded; }, timeoutMs);
+}
+
+QStringList CHeadlessHost::MessageBoxTexts() const
+{
+    QStringList texts;
+    for (const platform::MessageBoxRequest& box : m_messageBoxes) {
+        texts.append(box.text);
+    }
+    return texts;
+}
+
+void CHeadlessHost::RowStatusChanged(CInputRows& list, int row)
+{
+    m_rowStatuses[row].append(list.Row(row).csStatus);
+}

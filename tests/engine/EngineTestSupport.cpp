@@ -1,0 +1,94 @@
+#include "engine/EngineTestSupport.h"
+
+#include "engine/CHeadlessHost.h"
+#include "platform/UiThread.h"
+#include "strings/MainStrings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <thread>
+
+namespace enginetest {
+
+void InstallMainStrings()
+{
+    platform::InstallStringTable(MainStringTable());
+}
+
+QString FakeConverterPath()
+{
+    return QStringLiteral(KESTRIX_FIXTURES_DIR "/fake_converter.sh");
+}
+
+QString FfmpegPath()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+}
+
+bool MakeMedia(const QString& path, const QString& lavfiSource, const QStringList& extraArguments)
+{
+    QProcess converter;
+    converter.setProcessChannelMode(QProcess::MergedChannels);
+    converter.start(FfmpegPath(), QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                              QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                              QStringLiteral("-i"), lavfiSource} +
+                                      extraArguments + QStringList{path});
+    return converter.waitForFinished(20000) && converter.exitStatus() == QProcess::NormalExit &&
+           converter.exitCode() == 0 && QFile::exists(path);
+}
+
+bool WriteTextFile(const QString& path, const QString& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+QString ReadTextFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool RunOnWorker(CHeadlessHost& host, const std::function<void()>& work, int timeoutMs)
+{
+    std::atomic<bool> done{false};
+    std::thread worker([&]() {
+        work();
+        done = true;
+        platform::PostToUiThread([]() {}); // wakes the waiting loop at once
+    });
+    const bool finished = host.ProcessEventsUntil([&]() { return done.load(); }, timeoutMs);
+    if (!finished) {
+        // The worker may still need this thread; serve it until it ends so the test fails instead of hanging.
+        host.ProcessEventsUntil([&]() { return done.load(); }, 60000);
+    }
+    worker.join();
+    return finished;
+}
+
+bool ProcessExists(long pid)
+{
+    return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
+}
+
+long RecordedPid(const QString& outputPath)
+{
+    const QString text = ReadTextFile(outputPath);
+    if (!text.startsWith(QStringLiteral("pid="))) {
+        return 0;
+    }
+    return text.mid(4, text.indexOf(u'\n') - 4).toLong();
+}
+
+int OpenDescriptorCount()
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+} // namespace enginetest
