@@ -1,33 +1,33 @@
 #include "platform/StringTable.h"
 
 #include <algorithm>
-#include <atomic>
+#include <mutex>
 
 namespace platform {
 namespace {
 
-// Tables are static arrays of the program; installing one swaps a single pointer, so readers on other
-// threads always see a whole table.
-std::atomic<const std::span<const StringEntry>*> g_table{nullptr};
+std::mutex g_tableMutex;
+std::span<const StringEntry> g_table;
 
 const StringEntry* Find(int id)
 {
-    const std::span<const StringEntry>* table = g_table.load();
-    if (table == nullptr) {
-        return nullptr;
+    std::span<const StringEntry> table;
+    {
+        std::lock_guard lock(g_tableMutex);
+        table = g_table;
     }
-    const StringEntry* begin = table->data();
-    const StringEntry* end = begin + table->size();
-    const auto* found = std::find_if(begin, end, [id](const StringEntry& entry) { return entry.id == id; });
-    return found == end ? nullptr : found;
+    // The entries themselves are static arrays of the program and never change.
+    const auto found =
+        std::find_if(table.begin(), table.end(), [id](const StringEntry& entry) { return entry.id == id; });
+    return found == table.end() ? nullptr : &*found;
 }
 
 } // namespace
 
 void InstallStringTable(std::span<const StringEntry> table)
 {
-    // The old view is kept alive on purpose: a reader may still hold it. Tables are installed once or twice.
-    g_table.store(new std::span<const StringEntry>(table));
+    std::lock_guard lock(g_tableMutex);
+    g_table = table;
 }
 
 QString LoadString(int id)

@@ -18,8 +18,7 @@ inline bool IsUiThread()
 
 // Runs fn on the UI thread and returns its result; the calling thread waits, as a sent window message does.
 // On the UI thread itself fn runs at once, so the UI thread never waits on itself.
-template <typename Fn>
-auto CallOnUiThread(Fn&& fn) -> std::invoke_result_t<Fn&>
+template <typename Fn> auto CallOnUiThread(Fn&& fn) -> std::invoke_result_t<Fn&>
 {
     using Result = std::invoke_result_t<Fn&>;
     if (IsUiThread()) {
@@ -36,8 +35,7 @@ auto CallOnUiThread(Fn&& fn) -> std::invoke_result_t<Fn&>
 }
 
 // Queues fn for the UI thread and returns at once, as a posted window message does.
-template <typename Fn>
-void PostToUiThread(Fn&& fn)
+template <typename Fn> void PostToUiThread(Fn&& fn)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr) {

@@ -15,8 +15,7 @@ constexpr char kSectionName[] = ".note.kestrix.version";
 constexpr char kNoteName[] = "Kestrix";
 constexpr std::uint32_t kNoteType = 1;
 
-template <typename T>
-bool ReadAt(QFile& file, qint64 offset, T& out)
+template <typename T> bool ReadAt(QFile& file, qint64 offset, T& out)
 {
     if (offset < 0 || !file.seek(offset)) {
         return false;

@@ -29,8 +29,8 @@ SettingsLocation DecideSettingsLocation(const QString& programFile, const Enviro
 
 QString PrepareSettingsFile(const QString& programFile)
 {
-    const SettingsLocation location = DecideSettingsLocation(
-        programFile, [](const char* name) { return qEnvironmentVariable(name); });
+    const SettingsLocation location =
+        DecideSettingsLocation(programFile, [](const char* name) { return qEnvironmentVariable(name); });
     if (!location.folder.isEmpty()) {
         QDir dir;
         if (location.createParents) {

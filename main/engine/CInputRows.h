@@ -22,16 +22,13 @@ public:
     void Clear() { m_rows.clear(); }
 
     // Reorders the rows; the view shows them in this order afterwards.
-    template <typename Less>
-    void Sort(Less less);
+    template <typename Less> void Sort(Less less);
 
 private:
     std::vector<std::unique_ptr<EINGABE_DATEN>> m_rows;
 };
 
-template <typename Less>
-void CInputRows::Sort(Less less)
+template <typename Less> void CInputRows::Sort(Less less)
 {
-    std::stable_sort(m_rows.begin(), m_rows.end(),
-                     [&less](const auto& a, const auto& b) { return less(*a, *b); });
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&less](const auto& a, const auto& b) { return less(*a, *b); });
 }

@@ -14,15 +14,15 @@ class CInputRows;
 // are incremented atomically. No lock is held across them.
 struct HostState
 {
-    std::atomic<int> nRunning{0};   // 1 while a batch or the rename batch runs
-    std::atomic<int> nStop{0};      // "Konvertierungen beenden" sets it; batch preparation clears it
+    std::atomic<int> nRunning{0}; // 1 while a batch or the rename batch runs
+    std::atomic<int> nStop{0};    // "Konvertierungen beenden" sets it; batch preparation clears it
     std::atomic<int> nFinished{0};
     std::atomic<int> nErrors{0};
     std::atomic<int> nAborted{0};
     std::atomic<int> nCorrectionSeconds{0};
     std::atomic<int> bAutoClose{1}; // check box "Ausgabefenster schließen"
     std::atomic<int> bRenameMode{0};
-    std::atomic<int> bSound{1};     // copied from "MitSound" when a batch is prepared
+    std::atomic<int> bSound{1}; // copied from "MitSound" when a batch is prepared
 };
 
 // The owner of every batch: the main dialog in the program, a window-less host in tests and benchmarks.
@@ -38,7 +38,7 @@ public:
     // Creates the output window of a run (conversionRun: the window asks before it aborts the run).
     // Returns null when no window could be created.
     virtual std::shared_ptr<IOutputSink> CreateOutputWindow(const std::shared_ptr<THREAD_PARAM>& run,
-                                                             bool conversionRun) = 0;
+                                                            bool conversionRun) = 0;
 
     // Enables or disables both start buttons ("Start", "Start mit Dialog"); disabled while a batch runs.
     virtual void EnableStartButtons(bool enable) = 0;

@@ -25,17 +25,17 @@ struct SlotRect
 // One run slot of a batch (or the version query's own run): what the runner needs for one conversion.
 struct THREAD_PARAM
 {
-    QString csCommandLine;           // the complete command line, as shown in the output window
-    QStringList aszArguments;        // what the child is started with: the program path, then its arguments
-    CInputRows* pList = nullptr;     // null for a run that belongs to no row (version query)
-    int nRow = -1;                   // row of the current or last run; -1 before the first run
+    QString csCommandLine;       // the complete command line, as shown in the output window
+    QStringList aszArguments;    // what the child is started with: the program path, then its arguments
+    CInputRows* pList = nullptr; // null for a run that belongs to no row (version query)
+    int nRow = -1;               // row of the current or last run; -1 before the first run
     CConversionHost* pMainDlg = nullptr;
-    int nCorrection = 0;             // correction seconds, copied from the batch
-    QString csOutputPath;            // the row's output path
-    QString csTitle;                 // input path, or the pattern path of an image series
+    int nCorrection = 0;                // correction seconds, copied from the batch
+    QString csOutputPath;               // the row's output path
+    QString csTitle;                    // input path, or the pattern path of an image series
     std::atomic<std::uint8_t> bIdle{1}; // 1 = free, 0 = running
-    int nChangeDate = 1;             // setting "ChangeFiledatum"
-    SlotRect rcSlot;                 // written by the slot's output windows when they close
+    int nChangeDate = 1;                // setting "ChangeFiledatum"
+    SlotRect rcSlot;                    // written by the slot's output windows when they close
 };
 
 // The slots of one batch. Shared ownership lets an output window that outlives its batch hold a weak

@@ -1,5 +1,5 @@
-#include "app/ModuleVersion.h"
 #include "app/PathHelpers.h"
+#include "app/ModuleVersion.h"
 
 #include <gtest/gtest.h>
 

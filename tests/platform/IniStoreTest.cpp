@@ -49,8 +49,7 @@ TEST_F(IniStoreTest, ReadsValuesAsTheProfileFunctionsDo)
         int expected;
     };
     const Case cases[] = {
-        {"N=7", 7}, {"N = 12 ", 12}, {"N=12abc", 12}, {"N=abc", 0}, {"N=", 0}, {"N=-3", -3}, {"n=9", 9},
-        {"N=\"5\"", 5},
+        {"N=7", 7}, {"N = 12 ", 12}, {"N=12abc", 12}, {"N=abc", 0}, {"N=", 0}, {"N=-3", -3}, {"n=9", 9}, {"N=\"5\"", 5},
     };
     platform::IniStore store(Path());
     for (const Case& c : cases) {
@@ -88,8 +87,7 @@ TEST_F(IniStoreTest, AValueCannotAddALineOrKey)
     const QString hostile = QStringLiteral("Name\r\nPath=/tmp/evil\n[FFMPEG]\nPath=/tmp/evil2");
     ASSERT_TRUE(store.WriteString(u"Ausgabe", u"Profile", hostile));
     EXPECT_EQ(store.GetString(u"FFMPEG", u"Path"), QStringLiteral("/usr/bin/ffmpeg"));
-    EXPECT_EQ(store.GetString(u"Ausgabe", u"Profile"),
-              QStringLiteral("Name  Path=/tmp/evil [FFMPEG] Path=/tmp/evil2"));
+    EXPECT_EQ(store.GetString(u"Ausgabe", u"Profile"), QStringLiteral("Name  Path=/tmp/evil [FFMPEG] Path=/tmp/evil2"));
     EXPECT_EQ(ReadRaw().count('\n'), 4) << ReadRaw().toStdString();
 }
 

@@ -39,13 +39,22 @@ struct IntCase
 TEST(Numbers, ReadsLeadingWholeNumbers)
 {
     const IntCase cases[] = {
-        {u"", 0},          {u"abc", 0},        {u"42", 42},         {u"  42", 42},
-        {u"\t-7x", -7},    {u"+8", 8},         {u"12abc", 12},      {u"44,1", 44},
-        {u"1.9", 1},       {u"- 5", 0},        {u"99999999999", std::numeric_limits<int>::max()},
+        {u"", 0},
+        {u"abc", 0},
+        {u"42", 42},
+        {u"  42", 42},
+        {u"\t-7x", -7},
+        {u"+8", 8},
+        {u"12abc", 12},
+        {u"44,1", 44},
+        {u"1.9", 1},
+        {u"- 5", 0},
+        {u"99999999999", std::numeric_limits<int>::max()},
         {u"-99999999999", std::numeric_limits<int>::min()},
     };
     for (const IntCase& c : cases) {
-        EXPECT_EQ(platform::ReadLeadingInt(QStringView(c.text)), c.expected) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(platform::ReadLeadingInt(QStringView(c.text)), c.expected)
+            << QString::fromUtf16(c.text).toStdString();
     }
     EXPECT_EQ(platform::ReadLeadingInt64(u"9223372036854775807"), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(platform::ReadLeadingInt64(u"-9223372036854775808"), std::numeric_limits<std::int64_t>::min());
@@ -61,10 +70,11 @@ struct DoubleCase
 TEST(Numbers, ReadsLeadingDecimalsWithAPointOnly)
 {
     const DoubleCase cases[] = {
-        {u"", 0.0},        {u"x", 0.0},       {u"44,1", 44.0},     {u"44.1", 44.1},   {u" 1500.5K", 1500.5},
-        {u"-2.5", -2.5},   {u".5", 0.5},      {u"5.", 5.0},        {u".", 0.0},       {u"1e3", 1000.0},
-        {u"2e", 2.0},      {u"2e+", 2.0},     {u"11.025", 11.025}, {u"+3", 3.0},      {u"1e400",
-                                                                                        std::numeric_limits<double>::max()},
+        {u"", 0.0},          {u"x", 0.0},           {u"44,1", 44.0},
+        {u"44.1", 44.1},     {u" 1500.5K", 1500.5}, {u"-2.5", -2.5},
+        {u".5", 0.5},        {u"5.", 5.0},          {u".", 0.0},
+        {u"1e3", 1000.0},    {u"2e", 2.0},          {u"2e+", 2.0},
+        {u"11.025", 11.025}, {u"+3", 3.0},          {u"1e400", std::numeric_limits<double>::max()},
         {u"1e-400", 0.0},
     };
     for (const DoubleCase& c : cases) {

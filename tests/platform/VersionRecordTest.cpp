@@ -25,7 +25,10 @@ TEST(VersionRecord, AFileWithoutRecordGivesTheEmptyText)
 
     QFile garbage(dir.filePath(QStringLiteral("garbage")));
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
-    garbage.write(QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(200, '\xff'));
+    garbage.write(QByteArray("\x7f"
+                             "ELF\x02\x01\x01",
+                             7) +
+                  QByteArray(200, '\xff'));
     garbage.close();
     EXPECT_EQ(platform::ReadVersionRecord(garbage.fileName()), QString());
 }
