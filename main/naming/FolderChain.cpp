@@ -1,5 +1,7 @@
 #include "naming/FolderChain.h"
 
+#include "naming/WholeFolderPart.h"
+
 #include <QFile>
 #include <QStringList>
 
@@ -14,13 +16,6 @@ QString WithoutTrailingSeparators(QString path)
         path.chop(1);
     }
     return path;
-}
-
-// The folder part of a path up to and with its last "/". Unlike GetFolderPart it keeps paths longer than
-// 255 characters whole, as a cut parent would name some other folder.
-QString ParentOf(const QString& path)
-{
-    return path.left(path.lastIndexOf(u'/') + 1);
 }
 
 bool MakeFolder(const QString& folder)
@@ -47,7 +42,7 @@ bool CreateFolderChain(const QString& path)
     QStringList missing;
     QString folder = WithoutTrailingSeparators(path);
     while (true) {
-        const QString parent = ParentOf(folder);
+        const QString parent = WholeFolderPart(folder);
         if (parent == folder) {
             break; // the root, or the current directory for an empty path
         }

@@ -3,6 +3,7 @@
 #include "app/PathHelpers.h"
 #include "naming/DateCorrection.h"
 #include "naming/OutputName.h"
+#include "naming/WholeFolderPart.h"
 #include "platform/Numbers.h"
 
 QString PictureSizeText(int width, int height)
@@ -17,7 +18,7 @@ QString ComposeOutputPath(const NamingSettings& naming, const ProfileOutput& pro
     QString folder = naming.csOutPath;
     QString extension = profile.csExtension;
     if (renameMode) {
-        folder = GetFolderPart(inputPath);
+        folder = WholeFolderPart(inputPath);
         extension = GetExtension(inputPath).mid(1);
     }
     QString path = ComposeOutputName(folder, naming.rule, inputPath, date, profile.csSizeText);

@@ -86,6 +86,12 @@ TEST_F(UpdateOutputNamesTest, RenameModeKeepsTheInputsFolderAndExtension)
     UpdateOutputNames(m_rows, 0, 0, true, pictures);
     EXPECT_EQ(Paths(), (QStringList{"/filme/20240503140509.mts", "/filme/urlaub/20240503233000.MTS",
                                     "/filme/Invalid DateTime"}));
+
+    // A deep folder stays whole: a folder cut short would send the renamed file somewhere else.
+    const QString deep = QStringLiteral("/filme/") + QString(300, u'd') + QStringLiteral("/");
+    m_rows.Row(0).csInputPath = deep + QStringLiteral("00020.mts");
+    UpdateOutputNames(m_rows, 0, 0, true, pictures);
+    EXPECT_EQ(m_rows.Row(0).csOutputPath, deep + QStringLiteral("20240503140509.mts"));
 }
 
 TEST_F(UpdateOutputNamesTest, PanelDecidesExtensionSizeAndPicturePattern)
