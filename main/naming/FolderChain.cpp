@@ -25,8 +25,7 @@ bool MakeFolder(const QString& folder)
         return true;
     }
     // Another thread or program may have made it in the meantime.
-    struct stat status
-    {};
+    struct stat status = {};
     return errno == EEXIST && ::stat(native.constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
@@ -46,8 +45,7 @@ bool CreateFolderChain(const QString& path)
         if (parent == folder) {
             break; // the root, or the current directory for an empty path
         }
-        struct stat status
-        {};
+        struct stat status = {};
         if (::stat(QFile::encodeName(folder).constData(), &status) == 0) {
             if (!S_ISDIR(status.st_mode)) {
                 return false; // a file of that name is no folder to write into

@@ -21,8 +21,7 @@ DateTime DateTimeFromUnixTime(std::int64_t secondsSinceEpoch)
 
 DateTime FileModifiedDate(const QString& path)
 {
-    struct stat status
-    {};
+    struct stat status = {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
         return DateTime::Invalid();
     }

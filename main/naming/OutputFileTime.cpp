@@ -9,8 +9,7 @@
 bool SetOutputFileTime(const QString& path, const DateTime& date)
 {
     const QByteArray nativePath = QFile::encodeName(path);
-    struct stat status
-    {};
+    struct stat status = {};
     if (::stat(nativePath.constData(), &status) != 0) {
         return false;
     }

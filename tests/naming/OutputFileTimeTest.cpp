@@ -31,8 +31,7 @@ protected:
 
     static struct stat Status(const QString& path)
     {
-        struct stat status
-        {};
+        struct stat status = {};
         EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
         return status;
     }
