@@ -1,0 +1,23 @@
+#pragma once
+
+#include "naming/OutputPath.h"
+#include "profiles/PanelValues.h"
+
+#include <functional>
+
+class CInputRows;
+
+// The rows' output paths. The composition itself is the naming library's (ComposeOutputPath); this walks
+// the rows, which belong to the engine, so that the naming library needs nothing of the engine.
+
+// What the shown codec panel says about the output: extension (1023), "Video" (2028) and "Audio" (2029),
+// where a missing box counts as checked, and the size from width (2026) and height (2027) read leniently
+// as whole numbers when "Video" is checked.
+ProfileOutput ProfileOutputFromPanel(const PanelValues& panel);
+
+// Recomputes the output paths of the rows from firstRow to the last: reads the naming settings from the
+// settings file now, moves each row's date by the correction seconds and stores the composed path in the
+// row. rowComposed, when given, is called for each recomputed row after its path is stored, so that the
+// list can show it.
+void UpdateOutputNames(CInputRows& rows, int firstRow, int correctionSeconds, bool renameMode, const PanelValues& panel,
+                       const std::function<void(int row)>& rowComposed = {});

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "naming/DateTime.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The date formats offered for output names, in the order of the naming page's list.
+inline constexpr std::array<const char16_t*, 6> kDateFormats = {
+    u"%Y.%m.%d_%H.%M.%S", u"%y.%m.%d_%H.%M.%S", u"%Y.%m.%d.%H.%M.%S",
+    u"%y.%m.%d.%H.%M.%S", u"%Y%m%d%H%M%S",      u"%y%m%d%H%M%S",
+};
+
+// The list entry of a stored format: the entry whose format is exactly equal (case matters, so %Y and %y
+// differ); entry 0 when none is.
+int DateFormatIndex(const QString& storedFormat);
+
+// The list's texts: the given moment (the current local time) formatted with each format, in list order.
+QStringList DateFormatChoices(const DateTime& now);

@@ -1,0 +1,54 @@
+#include "naming/DateTimeFormat.h"
+
+#include <QDate>
+
+#include <clocale>
+#include <ctime>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+constexpr std::size_t kBufferChars = 256;
+
+// The "C" locale, made once and kept for the life of the program.
+locale_t ClassicLocale()
+{
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return classic;
+}
+
+} // namespace
+
+QString FormatDateTime(const DateTime& date, QStringView format)
+{
+    if (date.IsEmpty()) {
+        return QString();
+    }
+    const std::optional<DateTimeFields> fields = ToFields(date);
+    if (!fields) {
+        return QString::fromUtf16(kInvalidDateTimeText);
+    }
+    const QDate calendar(fields->nYear, fields->nMonth, fields->nDay);
+    std::tm time{};
+    time.tm_year = fields->nYear - 1900;
+    time.tm_mon = fields->nMonth - 1;
+    time.tm_mday = fields->nDay;
+    time.tm_hour = fields->nHour;
+    time.tm_min = fields->nMinute;
+    time.tm_sec = fields->nSecond;
+    time.tm_wday = calendar.dayOfWeek() % 7;
+    time.tm_yday = calendar.dayOfYear() - 1;
+    // A wall-clock time without a zone: whether daylight saving applies is unknown.
+    time.tm_isdst = -1;
+
+    const std::wstring wideFormat = format.toString().toStdWString();
+    wchar_t buffer[kBufferChars];
+    const std::size_t length = wcsftime_l(buffer, kBufferChars, wideFormat.c_str(), &time, ClassicLocale());
+    return QString::fromWCharArray(buffer, static_cast<qsizetype>(length));
+}
+
+QString FormatListDate(const DateTime& date)
+{
+    return FormatDateTime(date, u"%d.%m.%Y %H:%M:%S");
+}

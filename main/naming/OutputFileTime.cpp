@@ -1,0 +1,42 @@
+#include "naming/OutputFileTime.h"
+
+#include <QFile>
+
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+bool SetOutputFileTime(const QString& path, const DateTime& date)
+{
+    const QByteArray nativePath = QFile::encodeName(path);
+    struct stat status = {};
+    if (::stat(nativePath.constData(), &status) != 0) {
+        return false;
+    }
+    const std::optional<DateTimeFields> fields = ToFields(date);
+    if (!fields) {
+        return false;
+    }
+    if (fields->nYear < 1900) {
+        return true;
+    }
+    std::tm local{};
+    local.tm_year = fields->nYear - 1900;
+    local.tm_mon = fields->nMonth - 1;
+    local.tm_mday = fields->nDay;
+    local.tm_hour = fields->nHour;
+    local.tm_min = fields->nMinute;
+    local.tm_sec = fields->nSecond;
+    local.tm_isdst = -1;
+    // mktime fills in the weekday only on success; -1 alone is also a real moment (one second before 1970).
+    local.tm_wday = -1;
+    const std::time_t moment = std::mktime(&local);
+    if (moment == static_cast<std::time_t>(-1) && local.tm_wday == -1) {
+        return false;
+    }
+    struct timespec times[2]{};
+    times[0].tv_nsec = UTIME_OMIT; // access time kept
+    times[1].tv_sec = moment;
+    times[1].tv_nsec = 0;
+    return ::utimensat(AT_FDCWD, nativePath.constData(), times, 0) == 0;
+}

@@ -1,0 +1,33 @@
+#include "naming/OutputPath.h"
+
+#include "app/PathHelpers.h"
+#include "naming/DateCorrection.h"
+#include "naming/OutputName.h"
+#include "naming/WholeFolderPart.h"
+#include "platform/Numbers.h"
+
+QString PictureSizeText(int width, int height)
+{
+    return platform::FormatInt(width) + u'x' + platform::FormatInt(height);
+}
+
+QString ComposeOutputPath(const NamingSettings& naming, const ProfileOutput& profile, bool renameMode,
+                          const QString& inputPath, const DateTime& modified, int correctionSeconds)
+{
+    const DateTime date = CorrectedDate(modified, correctionSeconds);
+    QString folder = naming.csOutPath;
+    QString extension = profile.csExtension;
+    if (renameMode) {
+        folder = WholeFolderPart(inputPath);
+        extension = GetExtension(inputPath).mid(1);
+    }
+    QString path = ComposeOutputName(folder, naming.rule, inputPath, date, profile.csSizeText);
+    if (!profile.bVideo && !profile.bAudio && !renameMode) {
+        path += QStringLiteral("_%04d");
+    }
+    if (!extension.isEmpty()) {
+        path += u'.';
+        path += extension;
+    }
+    return path;
+}

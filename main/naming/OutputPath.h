@@ -1,0 +1,27 @@
+#pragma once
+
+#include "naming/DateTime.h"
+#include "naming/NamingSettings.h"
+
+#include <QString>
+
+// What the chosen profile contributes to its output paths.
+struct ProfileOutput
+{
+    QString csExtension; // the profile's extension, without the dot ("mpg")
+    bool bVideo = true;  // the profile writes a video stream
+    bool bAudio = true;  // the profile writes an audio stream
+    QString csSizeText;  // picture size "%dx%d" ("1920x1080"); empty when there is no video
+};
+
+// The size text of a picture size: "%dx%d".
+QString PictureSizeText(int width, int height);
+
+// The complete output path of one input row: the input's modified date moved by the correction seconds,
+// composed by the naming settings (ComposeOutputName), then "_%04d" when the profile writes neither video
+// nor audio (the converter numbers the pictures of a series there), then "." and the extension.
+// In rename mode the folder is the input's own folder (whole, also beyond 255 characters) and the extension
+// its own, and no picture pattern is added. An empty extension adds no "." either: a name ending in "." would be
+// another file here.
+QString ComposeOutputPath(const NamingSettings& naming, const ProfileOutput& profile, bool renameMode,
+                          const QString& inputPath, const DateTime& modified, int correctionSeconds);

@@ -1,0 +1,41 @@
+#include "naming/NamingPageRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NamingPageRules, ExampleUsesTheExampleInputSizeAndExtension)
+{
+    const DateTime now = FromFields(2024, 5, 3, 14, 5, 9);
+    EXPECT_EQ(QString::fromUtf16(kExampleInput), QStringLiteral("c:\\Filme\\00020.mts"));
+    EXPECT_EQ(NamingExample(QStringLiteral("/out"), NameRule{}, now), QStringLiteral("/out/00020.mpg"));
+    NameRule date;
+    date.nMode = kModeDateName;
+    date.csDateFormat = QStringLiteral("%Y%m%d%H%M%S");
+    EXPECT_EQ(NamingExample(QString(), date, now), QStringLiteral("20240503140509_00020.mpg"));
+    NameRule size;
+    size.nMode = kModeSizeName;
+    size.csFixedName = QStringLiteral("clip");
+    EXPECT_EQ(NamingExample(QStringLiteral("/out/"), size, now), QStringLiteral("/out/clip_1920x1080.mpg"));
+}
+
+TEST(NamingPageRules, EnableRuleFollowsTheModeAndTheUseOriginalBox)
+{
+    struct Case
+    {
+        int mode;
+        bool useOriginal;
+        NamingPageEnables expected; // date list, append box, text, fixed name, use-original box
+    };
+    const Case cases[] = {
+        {1073, false, {false, false, false, false, false}}, {1073, true, {false, false, false, false, false}},
+        {1074, false, {true, true, true, false, false}},    {1074, true, {true, true, true, false, false}},
+        {1075, false, {false, false, false, true, true}},   {1075, true, {false, false, false, false, true}},
+        {0, false, {false, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NamingPageEnableRule(c.mode, c.useOriginal), c.expected) << c.mode << " " << c.useOriginal;
+    }
+}
+
+} // namespace

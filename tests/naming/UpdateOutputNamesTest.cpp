@@ -1,0 +1,127 @@
+#include "app/AppSettings.h"
+#include "engine/CInputRows.h"
+#include "engine/OutputNames.h"
+#include "naming/NamingSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+class UpdateOutputNamesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetSettingsFilePath(m_dir.filePath(QStringLiteral("Kestrix.ini")));
+        AddRow(QStringLiteral("/filme/00020.mts"), FromFields(2024, 5, 3, 14, 5, 9));
+        AddRow(QStringLiteral("/filme/urlaub/b.MTS"), FromFields(2024, 5, 3, 23, 30, 0));
+        AddRow(QStringLiteral("/filme/ohne"), DateTime::Invalid());
+        m_video.texts = {{1023, QStringLiteral("mpg")}, {2026, QStringLiteral("1920")}, {2027, QStringLiteral("1080")}};
+        m_video.checks = {{2028, true}, {2029, true}};
+    }
+
+    void AddRow(const QString& input, const DateTime& modified)
+    {
+        auto row = std::make_unique<EINGABE_DATEN>();
+        row->csInputPath = input;
+        row->nSizeKB = 1;
+        row->dtModified = modified;
+        m_rows.Append(std::move(row));
+    }
+
+    QStringList Paths() const
+    {
+        QStringList paths;
+        for (int row = 0; row < m_rows.Count(); ++row) {
+            paths.append(m_rows.Row(row).csOutputPath);
+        }
+        return paths;
+    }
+
+    QTemporaryDir m_dir;
+    CInputRows m_rows;
+    PanelValues m_video;
+};
+
+TEST_F(UpdateOutputNamesTest, ComposesEveryRowFromTheStoredSettings)
+{
+    NamingSettings naming;
+    naming.csOutPath = QStringLiteral("/out");
+    naming.rule.nMode = kModeDateName;
+    naming.rule.csDateFormat = QStringLiteral("%Y.%m.%d_%H.%M.%S");
+    WriteNamingSettings(naming);
+
+    QList<int> shown;
+    UpdateOutputNames(m_rows, 0, 0, false, m_video, [&shown](int row) { shown.append(row); });
+    EXPECT_EQ(Paths(), (QStringList{"/out/2024.05.03_14.05.09_00020.mpg", "/out/2024.05.03_23.30.00_b.mpg",
+                                    "/out/Invalid DateTime_ohne.mpg"}));
+    EXPECT_EQ(shown, (QList<int>{0, 1, 2}));
+
+    // A correction of an hour moves the date, across midnight too; settings are read at each call.
+    WriteSetting(settings::kOutPath, QStringLiteral("/neu/"));
+    UpdateOutputNames(m_rows, 0, 3600, false, m_video);
+    EXPECT_EQ(Paths(), (QStringList{"/neu/2024.05.03_15.05.09_00020.mpg", "/neu/2024.05.04_00.30.00_b.mpg",
+                                    "/neu/Invalid DateTime_ohne.mpg"}));
+}
+
+TEST_F(UpdateOutputNamesTest, StartsAtTheFirstRowGiven)
+{
+    UpdateOutputNames(m_rows, 2, 0, false, m_video);
+    EXPECT_EQ(Paths(), (QStringList{"", "", "ohne.mpg"}));
+    UpdateOutputNames(m_rows, 3, 0, false, m_video);
+    UpdateOutputNames(m_rows, -1, 0, false, m_video);
+    EXPECT_EQ(Paths(), (QStringList{"00020.mpg", "b.mpg", "ohne.mpg"}));
+}
+
+TEST_F(UpdateOutputNamesTest, RenameModeKeepsTheInputsFolderAndExtension)
+{
+    WriteSetting(settings::kOutPath, QStringLiteral("/out"));
+    WriteSetting(settings::kNamingMode, kModeDateName);
+    WriteSetting(settings::kDateFormat, QStringLiteral("%Y%m%d%H%M%S"));
+    WriteSetting(settings::kAppendOriginalName, 0);
+    PanelValues pictures = m_video;
+    pictures.checks = {{2028, false}, {2029, false}};
+    UpdateOutputNames(m_rows, 0, 0, true, pictures);
+    EXPECT_EQ(Paths(), (QStringList{"/filme/20240503140509.mts", "/filme/urlaub/20240503233000.MTS",
+                                    "/filme/Invalid DateTime"}));
+
+    // A deep folder stays whole: a folder cut short would send the renamed file somewhere else.
+    const QString deep = QStringLiteral("/filme/") + QString(300, u'd') + QStringLiteral("/");
+    m_rows.Row(0).csInputPath = deep + QStringLiteral("00020.mts");
+    UpdateOutputNames(m_rows, 0, 0, true, pictures);
+    EXPECT_EQ(m_rows.Row(0).csOutputPath, deep + QStringLiteral("20240503140509.mts"));
+}
+
+TEST_F(UpdateOutputNamesTest, PanelDecidesExtensionSizeAndPicturePattern)
+{
+    WriteSetting(settings::kNamingMode, kModeSizeName);
+    struct Case
+    {
+        const char* name;
+        QMap<int, QString> texts;
+        QMap<int, bool> checks;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"video", {{1023, "mkv"}, {2026, "1280"}, {2027, "720"}}, {{2028, true}, {2029, false}}, "00020_1280x720.mkv"},
+        {"lenient size", {{1023, "mkv"}, {2026, " 720px"}, {2027, "x"}}, {{2028, true}}, "00020_720x0.mkv"},
+        {"boxes missing count as checked", {{1023, "avi"}, {2026, "640"}, {2027, "480"}}, {}, "00020_640x480.avi"},
+        {"audio only: no size",
+         {{1023, "mp3"}, {2026, "640"}, {2027, "480"}},
+         {{2028, false}, {2029, true}},
+         "00020_.mp3"},
+        {"pictures", {{1023, "png"}, {2026, "640"}, {2027, "480"}}, {{2028, false}, {2029, false}}, "00020__%04d.png"},
+        {"no extension", {{2026, "640"}, {2027, "480"}}, {{2029, false}}, "00020_640x480"},
+    };
+    for (const Case& c : cases) {
+        PanelValues panel;
+        panel.texts = c.texts;
+        panel.checks = c.checks;
+        UpdateOutputNames(m_rows, 0, 0, false, panel);
+        EXPECT_EQ(m_rows.Row(0).csOutputPath, c.expected) << c.name;
+    }
+}
+
+} // namespace
