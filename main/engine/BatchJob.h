@@ -24,10 +24,10 @@ struct JOB_PARAM
 {
     QString csArguments;
     QString csConverterPath;
-    int nSlots = 2;                       // parallel runs, 1 to 10
-    CInputRows* pList = nullptr;          // the rows, unchanged while the batch runs
-    CConversionHost* pMainDlg = nullptr;  // the host
-    int nCorrection = 0;                  // correction seconds at the start
+    int nSlots = 2;                      // parallel runs, 1 to 10
+    CInputRows* pList = nullptr;         // the rows, unchanged while the batch runs
+    CConversionHost* pMainDlg = nullptr; // the host
+    int nCorrection = 0;                 // correction seconds at the start
     std::int32_t bBildserie = 0;
     std::uint32_t crTransparent = 0;
     double dFramerate = 0;

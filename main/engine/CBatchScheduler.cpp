@@ -26,9 +26,7 @@ constexpr std::chrono::milliseconds kPollInterval{500};
 
 } // namespace
 
-CBatchScheduler::CBatchScheduler(CConversionHost& host) : m_host(host)
-{
-}
+CBatchScheduler::CBatchScheduler(CConversionHost& host) : m_host(host) {}
 
 CBatchScheduler::~CBatchScheduler()
 {

@@ -12,6 +12,7 @@ CHeadlessHost::CHeadlessHost()
 {
     m_previousMessageBoxHandler = platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& request) {
         m_messageBoxes.append(request);
+        m_events.append(QStringLiteral("box ") + request.caption + QStringLiteral(": ") + request.text);
         return request.defaultAnswer;
     });
 }
@@ -33,6 +34,30 @@ std::shared_ptr<IOutputSink> CHeadlessHost::CreateOutputWindow(const std::shared
         m_windowOpened(window);
     }
     return window;
+}
+
+void CHeadlessHost::EnableStartButtons(bool enable)
+{
+    m_startButtonStates.append(enable);
+    m_events.append(enable ? QStringLiteral("start buttons on") : QStringLiteral("start buttons off"));
+}
+
+void CHeadlessHost::SetStatusBarText(const QString& text)
+{
+    m_statusBarTexts.append(text);
+    m_events.append(QStringLiteral("status bar ") + text);
+}
+
+void CHeadlessHost::PlayEndSound(int resourceId)
+{
+    m_endSounds.append(resourceId);
+    m_events.append(QStringLiteral("sound ") + QString::number(resourceId));
+}
+
+void CHeadlessHost::BatchEnded()
+{
+    m_bBatchEnded = true;
+    m_events.append(QStringLiteral("batch ended"));
 }
 
 bool CHeadlessHost::ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs)

@@ -28,11 +28,11 @@ public:
 
     std::shared_ptr<IOutputSink> CreateOutputWindow(const std::shared_ptr<THREAD_PARAM>& run,
                                                     bool conversionRun) override;
-    void EnableStartButtons(bool enable) override { m_startButtonStates.append(enable); }
-    void SetStatusBarText(const QString& text) override { m_statusBarTexts.append(text); }
+    void EnableStartButtons(bool enable) override;
+    void SetStatusBarText(const QString& text) override;
     SlotRect NormalWindowRect() const override { return m_rcWindow; }
-    void PlayEndSound(int resourceId) override { m_endSounds.append(resourceId); }
-    void BatchEnded() override { m_bBatchEnded = true; }
+    void PlayEndSound(int resourceId) override;
+    void BatchEnded() override;
 
     // Settings of the simulated window.
     void SetNormalWindowRect(const SlotRect& rect) { m_rcWindow = rect; }
@@ -58,6 +58,8 @@ public:
     const QList<int>& EndSounds() const { return m_endSounds; }
     const QList<platform::MessageBoxRequest>& MessageBoxes() const { return m_messageBoxes; }
     QStringList MessageBoxTexts() const;
+    // Every host operation and message box, one line each ("sound 141", "box Statistik: ..."), in order.
+    const QStringList& Events() const { return m_events; }
 
 protected:
     void RowStatusChanged(CInputRows& list, int row) override;
@@ -73,5 +75,6 @@ private:
     QList<bool> m_startButtonStates;
     QList<int> m_endSounds;
     QList<platform::MessageBoxRequest> m_messageBoxes;
+    QStringList m_events;
     platform::MessageBoxHandler m_previousMessageBoxHandler;
 };

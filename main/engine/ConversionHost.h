@@ -52,6 +52,13 @@ public:
     // Plays end sound 140 (no errors) or 141 (errors) without waiting for it.
     virtual void PlayEndSound(int resourceId) = 0;
 
+    // A row's output path was recomputed: refresh the column that shows it.
+    virtual void OutputPathChanged(CInputRows& list, int row)
+    {
+        Q_UNUSED(list);
+        Q_UNUSED(row);
+    }
+
     // The scheduler of a batch has done its last call into the host; its thread ends now.
     virtual void BatchEnded() {}
 

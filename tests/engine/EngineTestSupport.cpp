@@ -1,16 +1,21 @@
 #include "engine/EngineTestSupport.h"
 
+#include "app/AppSettings.h"
 #include "engine/CHeadlessHost.h"
+#include "engine/CInputRows.h"
+#include "naming/LocalTime.h"
 #include "platform/UiThread.h"
 #include "strings/MainStrings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <thread>
 
@@ -84,6 +89,33 @@ long RecordedPid(const QString& outputPath)
         return 0;
     }
     return text.mid(4, text.indexOf(u'\n') - 4).toLong();
+}
+
+int AddFileRow(CInputRows& rows, const QString& path, const QString& outputPath)
+{
+    auto row = std::make_unique<EINGABE_DATEN>();
+    row->csInputPath = path;
+    row->nSizeKB = SizeInKB(static_cast<std::uint64_t>(QFileInfo(path).size()));
+    row->dtModified = FileModifiedDate(path);
+    row->csOutputPath = outputPath;
+    return rows.Append(std::move(row));
+}
+
+DateTime ModifiedDate(const QString& path)
+{
+    return FileModifiedDate(path);
+}
+
+bool SameSecond(const DateTime& a, const DateTime& b)
+{
+    return a.IsValid() && b.IsValid() && std::abs(a.dDays - b.dDays) * 86400.0 < 0.5;
+}
+
+void UseSettingsIn(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("Kestrix.ini"));
+    QFile::remove(path);
+    SetSettingsFilePath(path);
 }
 
 int OpenDescriptorCount()

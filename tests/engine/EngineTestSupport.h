@@ -7,6 +7,8 @@
 #include <ostream>
 
 class CHeadlessHost;
+class CInputRows;
+struct DateTime;
 
 // Readable texts in test failures.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -38,6 +40,16 @@ bool ProcessExists(long pid);
 
 // The process id the fake converter wrote into its output file; 0 when there is none.
 long RecordedPid(const QString& outputPath);
+
+// Adds a row for an existing file, as a file drop does: size in KB and modification date from the file.
+int AddFileRow(CInputRows& rows, const QString& path, const QString& outputPath = QString());
+
+// The file's modification date as a row holds it, and whether two dates are the same second.
+DateTime ModifiedDate(const QString& path);
+bool SameSecond(const DateTime& a, const DateTime& b);
+
+// Points the settings store at a fresh file in the folder.
+void UseSettingsIn(const QString& folder);
 
 // The number of open descriptors of this process.
 int OpenDescriptorCount();
