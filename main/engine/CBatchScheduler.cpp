@@ -129,7 +129,8 @@ void CBatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
             // A row counts as done when its slot is handed the next file.
             doneKB += rows.Row(slot.nRow).nSizeKB;
             const QString progress = FormatOverallProgress(doneKB, totalKB, platform::TickCountMs() - startMs);
-            platform::CallOnUiThread([this, &progress]() { m_host.SetStatusBarText(progress); });
+            // Nothing to wait for: the text is shown in order, before the batch's last call.
+            platform::PostToUiThread([host = &m_host, progress]() { host->SetStatusBarText(progress); });
         }
         slot.csCommandLine = command.csDisplay;
         slot.aszArguments = command.arguments;

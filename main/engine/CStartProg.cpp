@@ -36,6 +36,8 @@ constexpr int kStatusAborted = 219;
 constexpr std::size_t kChunkBytes = 4095;
 // How long a read waits before the runner looks whether the output window is still open.
 constexpr int kWindowCheckMs = 100;
+// How long a chunk waits for more text that follows at once.
+constexpr int kGatherMs = 2;
 
 // The file actions and attributes of one spawn, released on every path.
 class SpawnSetup
@@ -137,8 +139,17 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
     m_nRow = run->nRow;
     m_pMainDlg = run->pMainDlg;
 
-    // One call into the UI thread opens the window and shows the command line, as the window's first lines.
-    m_pOutput = platform::CallOnUiThread([this, &run, mode]() -> std::shared_ptr<IOutputSink> {
+    // Close-on-exec from the start: a child of a parallel run must never hold this pipe open.
+    int pipeEnds[2];
+    const bool piped = pipe2(pipeEnds, O_CLOEXEC) == 0;
+    if (piped) {
+        m_hReadPipe = pipeEnds[0];
+        m_hWritePipe = pipeEnds[1];
+    }
+
+    // One call into the UI thread opens the window, shows the command line as its first lines and, when the
+    // child is about to start, marks the row "In Arbeit".
+    m_pOutput = platform::CallOnUiThread([this, &run, mode, piped]() -> std::shared_ptr<IOutputSink> {
         if (m_pMainDlg == nullptr) {
             return nullptr;
         }
@@ -148,20 +159,18 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
             output->OnOutputText(m_csCommandLine);
             output->OnOutputText(QStringLiteral("\r\n\r\n"));
         }
+        if (piped && m_pList != nullptr) {
+            m_pMainDlg->SetRowStatus(m_pList, m_nRow, platform::LoadString(kStatusWorking));
+        }
         return output;
     });
 
-    // Close-on-exec from the start: a child of a parallel run must never hold this pipe open.
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
+    if (!piped) {
         ReleaseWindow();
         platform::ShowMessageBox(QStringLiteral("Stdout pipe creation failed\n"));
         return;
     }
-    m_hReadPipe = pipeEnds[0];
-    m_hWritePipe = pipeEnds[1];
-
-    if (StartChild() == 0) {
+    if (SpawnAndReport() == 0) {
         ReleaseHandles();
         ReleaseWindow();
         platform::ShowMessageBox(QStringLiteral("Create process failed with"));
@@ -169,32 +178,33 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
     }
 
     bool succeeded = PumpOutput() == 1;
-    const int failedAtEnd = platform::CallOnUiThread([this]() { return m_pOutput ? m_pOutput->OnEndOfOutput() : 0; });
-    if (failedAtEnd != 0) {
-        succeeded = false;
-    }
     ReleaseHandles();
 
-    if (m_pMainDlg != nullptr && m_pMainDlg->State().bAutoClose.load() != 0 && succeeded && mode == Mode::Conversion &&
-        m_pOutput) {
-        platform::PostToUiThread([output = m_pOutput]() { output->RequestClose(); });
-    }
-
-    if (m_pList != nullptr && m_pMainDlg != nullptr) {
-        HostState& state = m_pMainDlg->State();
-        int status = kStatusFailed;
-        if (m_bAborted != 0) {
-            state.nAborted.fetch_add(1);
-            status = kStatusAborted;
-        } else if (succeeded) {
-            state.nFinished.fetch_add(1);
-            status = kStatusFinished;
-        } else {
-            state.nErrors.fetch_add(1);
+    // The end in one call into the UI thread: the window's verdict, its auto-close, the counters and the row.
+    platform::CallOnUiThread([this, &succeeded, mode]() {
+        if (m_pOutput && m_pOutput->OnEndOfOutput() != 0) {
+            succeeded = false;
         }
-        SetRowStatus(platform::LoadString(status));
-    }
-    ReleaseWindow();
+        if (m_pMainDlg != nullptr && m_pMainDlg->State().bAutoClose.load() != 0 && succeeded &&
+            mode == Mode::Conversion && m_pOutput) {
+            platform::PostToUiThread([output = m_pOutput]() { output->RequestClose(); });
+        }
+        if (m_pList != nullptr && m_pMainDlg != nullptr) {
+            HostState& state = m_pMainDlg->State();
+            int status = kStatusFailed;
+            if (m_bAborted != 0) {
+                state.nAborted.fetch_add(1);
+                status = kStatusAborted;
+            } else if (succeeded) {
+                state.nFinished.fetch_add(1);
+                status = kStatusFinished;
+            } else {
+                state.nErrors.fetch_add(1);
+            }
+            m_pMainDlg->SetRowStatus(m_pList, m_nRow, platform::LoadString(status));
+        }
+        m_pOutput.reset();
+    });
 }
 
 int CStartProg::StartChild()
@@ -202,6 +212,11 @@ int CStartProg::StartChild()
     if (m_pList != nullptr) {
         SetRowStatus(platform::LoadString(kStatusWorking));
     }
+    return SpawnAndReport();
+}
+
+int CStartProg::SpawnAndReport()
+{
     const int error = SpawnChild();
     if (error != 0) {
         if (m_pList != nullptr) {
@@ -274,20 +289,20 @@ int CStartProg::PumpOutput()
             }
             continue;
         }
-        const ssize_t count = read(m_hReadPipe, buffer, kChunkBytes);
-        if (count < 0 && (errno == EINTR || errno == EAGAIN)) {
-            continue;
+        bool ended = false;
+        const std::size_t count = ReadChunk(buffer, &ended);
+        if (count > 0) {
+            int errorReply = 0;
+            const bool open = SendText(decoder.Decode(buffer, count), &errorReply);
+            if (errorReply > 0) {
+                result = 0;
+            }
+            if (!open) {
+                Terminate();
+                break;
+            }
         }
-        if (count <= 0) {
-            break;
-        }
-        int errorReply = 0;
-        const bool open = SendText(decoder.Decode(buffer, static_cast<std::size_t>(count)), &errorReply);
-        if (errorReply > 0) {
-            result = 0;
-        }
-        if (!open) {
-            Terminate();
+        if (ended) {
             break;
         }
     }
@@ -303,6 +318,35 @@ int CStartProg::PumpOutput()
         }
     }
     return result;
+}
+
+std::size_t CStartProg::ReadChunk(char* buffer, bool* ended)
+{
+    // A converter writes its console text line by line. What follows a read within a moment joins the same
+    // chunk, so that the window gets a handful of texts per run instead of one per line; the end of the
+    // output is never waited for.
+    std::size_t size = 0;
+    *ended = false;
+    while (size < kChunkBytes) {
+        const ssize_t count = read(m_hReadPipe, buffer + size, kChunkBytes - size);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            *ended = true;
+            break;
+        }
+        size += static_cast<std::size_t>(count);
+        pollfd more{m_hReadPipe, POLLIN, 0};
+        int polled = 0;
+        do {
+            polled = poll(&more, 1, kGatherMs);
+        } while (polled < 0 && errno == EINTR);
+        if (polled <= 0) {
+            break;
+        }
+    }
+    return size;
 }
 
 bool CStartProg::SendText(const QString& text, int* errorReply)

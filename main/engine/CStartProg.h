@@ -46,7 +46,9 @@ public:
     int PumpOutput();
 
 private:
-    int SpawnChild(); // 0 or the system error code
+    int SpawnAndReport(); // StartChild without the "In Arbeit" that Run shows together with the window
+    int SpawnChild();     // 0 or the system error code
+    std::size_t ReadChunk(char* buffer, bool* ended);
     bool SendText(const QString& text, int* errorReply);
     bool IsWindowOpen();
     enum class ChildEnd { Exited, Signalled, Terminated };
