@@ -2,11 +2,9 @@
 
 #include "engine/CInputRows.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
-#include <algorithm>
 
 CHeadlessHost::CHeadlessHost()
 {
@@ -62,14 +60,15 @@ void CHeadlessHost::BatchEnded()
 
 bool CHeadlessHost::ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    // Wakes the loop now and then to look at the clock; everything else arrives as events.
-    QTimer wake;
-    wake.start(std::min(50, std::max(1, timeoutMs)));
+    // Everything that can change done() arrives as an event; only the time limit needs a timer of its own.
+    bool timedOut = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [&timedOut]() { timedOut = true; });
+    limit.start(timeoutMs);
     QEventLoop loop;
     while (!done()) {
-        if (clock.elapsed() > timeoutMs) {
+        if (timedOut) {
             return false;
         }
         loop.processEvents(QEventLoop::WaitForMoreEvents);

@@ -43,7 +43,8 @@ public:
         m_windowOpened = std::move(hook);
     }
 
-    // Runs the UI thread's events until done() holds (true) or timeoutMs have passed (false).
+    // Runs the UI thread's events until done() holds (true) or timeoutMs have passed (false). done() is looked
+    // at after each event, so whatever makes it true must reach this thread as an event (a call or a post).
     bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs);
     // The same until the scheduler of the current batch has ended.
     bool WaitForBatchEnd(int timeoutMs);
