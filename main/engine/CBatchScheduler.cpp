@@ -1,5 +1,6 @@
 #include "engine/CBatchScheduler.h"
 
+#include "engine/AbortedOutput.h"
 #include "engine/BatchTexts.h"
 #include "engine/CInputRows.h"
 #include "engine/CStartProg.h"
@@ -14,7 +15,6 @@
 #include "platform/UiThread.h"
 
 #include <QEventLoop>
-#include <QFile>
 #include <QTimer>
 
 #include <chrono>
@@ -205,7 +205,7 @@ void CBatchScheduler::RunOneFile(std::shared_ptr<THREAD_PARAM> slot)
     CStartProg runner;
     runner.Run(slot, CStartProg::Mode::Conversion);
     if (runner.IsAborted()) {
-        QFile::remove(slot->csOutputPath);
+        DeleteAbortedOutput(slot->csOutputPath, slot->pList->Row(slot->nRow).csInputPath);
     } else if (slot->nChangeDate != 0) {
         // Also after a failed run: the file the converter left gets its date.
         const DateTime modified = slot->pList->Row(slot->nRow).dtModified;

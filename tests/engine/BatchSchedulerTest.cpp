@@ -1,4 +1,5 @@
 #include "app/AppSettings.h"
+#include "engine/AbortedOutput.h"
 #include "engine/CBatchScheduler.h"
 #include "engine/CHeadlessHost.h"
 #include "engine/CInputRows.h"
@@ -113,8 +114,17 @@ TEST_F(BatchSchedulerTest, FiveFilesInTwoSlotsWithTheRealConverter)
     }
     EXPECT_EQ(m_nMostRunning, 2) << "both slots run at once, never more";
     ASSERT_EQ(m_host.Windows().size(), 5u);
-    const SlotRect first = m_host.Windows()[0]->OpenedAt();
-    const SlotRect second = m_host.Windows()[1]->OpenedAt();
+    // Rows 1 and 2 go to slots 1 and 2, whichever of their windows opens first.
+    SlotRect first;
+    SlotRect second;
+    for (const auto& window : m_host.Windows()) {
+        if (window->Row() == 0) {
+            first = window->OpenedAt();
+        } else if (window->Row() == 1) {
+            second = window->OpenedAt();
+        }
+    }
+    EXPECT_FALSE(first.IsEmpty());
     EXPECT_EQ(second.left - first.left, 20);
     EXPECT_EQ(second.top - first.top, 40);
     EXPECT_EQ(m_host.MessageBoxTexts(),
@@ -190,6 +200,38 @@ TEST_F(BatchSchedulerTest, AFailedRunGetsItsDateAndAnAbortedRunLosesItsOutput)
     ASSERT_TRUE(m_host.Windows()[0]->IsOpen());
     m_host.Windows()[0]->RequestClose();
     EXPECT_FALSE(m_host.Windows()[0]->IsOpen());
+}
+
+TEST_F(BatchSchedulerTest, AnAbortedRunNeverDeletesItsOwnInput)
+{
+    // An output composed to the input's own path: aborting must not take the source with it.
+    const QString input = Path(QStringLiteral("same.wav"));
+    ASSERT_TRUE(WriteTextFile(input, QStringLiteral("silent\n")));
+    AddFileRow(m_rows, input, input);
+    m_host.SetWindowOpenedHook([](const std::shared_ptr<CHeadlessOutputSink>& window) {
+        QTimer::singleShot(200, [window]() { window->CloseByUser(); });
+    });
+    RunBatch(FakeStart());
+    EXPECT_EQ(m_rows.Row(0).csStatus, kAborted);
+    EXPECT_TRUE(QFile::exists(input));
+}
+
+TEST(AbortedOutput, OnlyAFileOtherThanTheInputIsDeleted)
+{
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("in.wav"));
+    const QString linked = dir.filePath(QStringLiteral("other name.wav"));
+    const QString output = dir.filePath(QStringLiteral("out.wav"));
+    ASSERT_TRUE(WriteTextFile(input, QStringLiteral("source")));
+    ASSERT_TRUE(QFile::link(input, linked));
+    ASSERT_TRUE(WriteTextFile(output, QStringLiteral("half")));
+
+    EXPECT_FALSE(DeleteAbortedOutput(input, input));
+    EXPECT_FALSE(DeleteAbortedOutput(linked, input)) << "another name of the input is the input";
+    EXPECT_TRUE(QFile::exists(input));
+    EXPECT_TRUE(DeleteAbortedOutput(output, input));
+    EXPECT_FALSE(QFile::exists(output));
+    EXPECT_FALSE(DeleteAbortedOutput(output, input)) << "nothing left to delete";
 }
 
 TEST_F(BatchSchedulerTest, ASecondStartWhileABatchRunsIsRefused)
