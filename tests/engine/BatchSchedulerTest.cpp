@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace enginetest;
 
 namespace {
@@ -197,9 +199,12 @@ TEST_F(BatchSchedulerTest, AFailedRunGetsItsDateAndAnAbortedRunLosesItsOutput)
 
     // The failed run's window stays open after its batch released the slots; closing it now must not touch
     // the released slot record (the sanitizer build would see it).
-    ASSERT_TRUE(m_host.Windows()[0]->IsOpen());
-    m_host.Windows()[0]->RequestClose();
-    EXPECT_FALSE(m_host.Windows()[0]->IsOpen());
+    const auto failed = std::find_if(m_host.Windows().begin(), m_host.Windows().end(),
+                                     [](const auto& window) { return window->Row() == 0; });
+    ASSERT_NE(failed, m_host.Windows().end());
+    ASSERT_TRUE((*failed)->IsOpen());
+    (*failed)->RequestClose();
+    EXPECT_FALSE((*failed)->IsOpen());
 }
 
 TEST_F(BatchSchedulerTest, AnAbortedRunNeverDeletesItsOwnInput)
