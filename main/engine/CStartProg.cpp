@@ -170,7 +170,7 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
         platform::ShowMessageBox(QStringLiteral("Stdout pipe creation failed\n"));
         return;
     }
-    if (SpawnAndReport() == 0) {
+    if (StartChild() == 0) {
         ReleaseHandles();
         ReleaseWindow();
         platform::ShowMessageBox(QStringLiteral("Create process failed with"));
@@ -208,14 +208,6 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
 }
 
 int CStartProg::StartChild()
-{
-    if (m_pList != nullptr) {
-        SetRowStatus(platform::LoadString(kStatusWorking));
-    }
-    return SpawnAndReport();
-}
-
-int CStartProg::SpawnAndReport()
 {
     const int error = SpawnChild();
     if (error != 0) {
@@ -274,7 +266,7 @@ int CStartProg::PumpOutput()
 
     int result = 1;
     Utf8ChunkDecoder decoder;
-    char buffer[kChunkBytes + 1];
+    char buffer[kChunkBytes];
     for (;;) {
         pollfd ready{m_hReadPipe, POLLIN, 0};
         const int polled = poll(&ready, 1, kWindowCheckMs);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <memory>
 #include <sys/types.h>
 
@@ -38,16 +39,16 @@ public:
     // Set when the run ended because its output window was closed; the output file is then deleted.
     bool IsAborted() const { return m_bAborted != 0; }
 
-    // Starts the program on the pipe; nonzero on success. On failure the row reads "Fehler (Fehlercode = n)"
-    // with the system error code n (2 for a missing program).
+private:
+    // The steps of Run. StartChild starts the program on the pipe and returns nonzero on success; on failure
+    // the row reads "Fehler (Fehlercode = n)" with the system error code n (2 for a missing program). Run has
+    // marked the row "In Arbeit" before, in the same call into the UI thread that opened the window.
     int StartChild();
-
-    // Forwards the output to the window until the program closes it; 1 when no text raised an error, else 0.
+    // Forwards the output to the window until the program closes it; 1 when no text raised an error and the
+    // program did not die by a signal, else 0.
     int PumpOutput();
 
-private:
-    int SpawnAndReport(); // StartChild without the "In Arbeit" that Run shows together with the window
-    int SpawnChild();     // 0 or the system error code
+    int SpawnChild(); // 0 or the system error code
     std::size_t ReadChunk(char* buffer, bool* ended);
     bool SendText(const QString& text, int* errorReply);
     bool IsWindowOpen();
