@@ -1,0 +1,58 @@
+#include "engine/ArgumentSplitter.h"
+
+QStringList SplitArgumentString(QStringView text)
+{
+    QStringList arguments;
+    QString current;
+    bool inArgument = false; // an argument has begun (a lone "" yields an empty one)
+    bool quoted = false;
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const QChar c = text[i];
+        if (!quoted && (c == u' ' || c == u'\t')) {
+            if (inArgument) {
+                arguments.append(current);
+                current.clear();
+                inArgument = false;
+            }
+            ++i;
+            continue;
+        }
+        inArgument = true;
+        if (c == u'\\') {
+            qsizetype backslashes = 0;
+            while (i < size && text[i] == u'\\') {
+                ++backslashes;
+                ++i;
+            }
+            if (i < size && text[i] == u'"') {
+                current += QString(backslashes / 2, u'\\');
+                if (backslashes % 2 == 1) {
+                    current += u'"';
+                    ++i;
+                }
+                // An even count leaves the quote to the code below.
+            } else {
+                current += QString(backslashes, u'\\');
+            }
+            continue;
+        }
+        if (c == u'"') {
+            if (quoted && i + 1 < size && text[i + 1] == u'"') {
+                current += u'"';
+                i += 2;
+                continue;
+            }
+            quoted = !quoted;
+            ++i;
+            continue;
+        }
+        current += c;
+        ++i;
+    }
+    if (inArgument) {
+        arguments.append(current);
+    }
+    return arguments;
+}

@@ -1,0 +1,84 @@
+#include "profiles/CodecLists.h"
+
+#include "profiles/CodecsDaten.h"
+#include "profiles/Keyword.h"
+
+namespace {
+
+constexpr const char16_t* kHintNoAudio = u"Es wird kein Audio ausgegeben";
+constexpr const char16_t* kHintCopyVideo = u"Video wird von der Quelldatei kopiert und nicht neu kodiert.\n"
+                                           u"Breite,Höhe,Bitrate und Framerate werden ignoriert.";
+constexpr const char16_t* kHintCopyAudio = u"Audio wird von der Quelldatei kopiert und nicht neu kodiert.\n"
+                                           u"Bitrate und Samplerate werden ignoriert.";
+
+} // namespace
+
+const CODEC_ENTRY g_mp4VideoCodecs[] = {
+    {u"H264 / X264", u"libx264", u"Codec ist x264"},
+    {u"H265 / X265", u"libx265", u"Codec ist x265"},
+    {u"Kopieren", u"copy", kHintCopyVideo},
+    {nullptr, nullptr, nullptr},
+};
+
+const CODEC_ENTRY g_mp4AudioCodecs[] = {
+    {u"ohne Audio", u"", kHintNoAudio},
+    {u"AC-3", u"ac3", u"Codec ist AC-3, Audio Bitrate muß >= 96 sein"},
+    {u"AAC", u"aac", u"Codec ist AAC, Notwendig für Flash Wiedergabe"},
+    {u"Kopieren", u"copy", kHintCopyAudio},
+    {nullptr, nullptr, nullptr},
+};
+
+const CODEC_ENTRY g_webmVideoCodecs[] = {
+    {u"VP8", u"libvpx", u"Codec ist VP8 (VP9 liefert eine bessere Qualität als VP8)"},
+    {u"VP9", u"libvpx-vp9", u"Codec ist VP9"},
+    {u"Kopieren", u"copy", kHintCopyVideo},
+    {nullptr, nullptr, nullptr},
+};
+
+const CODEC_ENTRY g_webmAudioCodecs[] = {
+    {u"ohne Audio", u"", kHintNoAudio},
+    {u"Vorbis", u"libvorbis", u"Codec ist Vorbis, Audio Bitrate muß >= 96 sein"},
+    {u"Opus", u"libopus", u"Codec ist Opus"},
+    {u"Kopieren", u"copy", kHintCopyAudio},
+    {nullptr, nullptr, nullptr},
+};
+
+int CodecListCount(const CODEC_ENTRY* list)
+{
+    int count = 0;
+    while (list != nullptr && list[count].pszDisplay != nullptr) {
+        ++count;
+    }
+    return count;
+}
+
+const CODEC_ENTRY* CodecListEntry(const CODEC_ENTRY* list, int index)
+{
+    if (index < 0 || index >= CodecListCount(list)) {
+        return nullptr;
+    }
+    return &list[index];
+}
+
+QString CodecNameAt(const CODEC_ENTRY* list, int index)
+{
+    const CODEC_ENTRY* entry = CodecListEntry(list, index);
+    return entry != nullptr ? QString::fromUtf16(entry->pszCodecName) : QString();
+}
+
+void AssignCodecLists(CODECS_DATEN& record)
+{
+    record.pVideoCodecs = nullptr;
+    record.pAudioCodecs = nullptr;
+    if (record.nDialog != kDialogExtended) {
+        return;
+    }
+    const QString ext = TextOf(record.szExt);
+    if (KeywordEquals(ext, u"webm")) {
+        record.pVideoCodecs = g_webmVideoCodecs;
+        record.pAudioCodecs = g_webmAudioCodecs;
+    } else if (KeywordEquals(ext, u"mp4")) {
+        record.pVideoCodecs = g_mp4VideoCodecs;
+        record.pAudioCodecs = g_mp4AudioCodecs;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+struct CODECS_DATEN;
+
+// One entry of a codec list: what the box shows, the converter's codec name and the hint shown as the
+// box's tooltip while the entry is chosen. A list ends with an entry whose display text is null.
+struct CODEC_ENTRY
+{
+    const char16_t* pszDisplay;
+    const char16_t* pszCodecName; // empty: no such stream
+    const char16_t* pszHint;
+};
+
+// The four fixed lists; a record refers to them by their first entry.
+extern const CODEC_ENTRY g_mp4VideoCodecs[];
+extern const CODEC_ENTRY g_mp4AudioCodecs[];
+extern const CODEC_ENTRY g_webmVideoCodecs[];
+extern const CODEC_ENTRY g_webmAudioCodecs[];
+
+// Number of entries before the terminating one; 0 for no list.
+int CodecListCount(const CODEC_ENTRY* list);
+
+// The entry at index, or null when the list is unset or the index lies outside it.
+const CODEC_ENTRY* CodecListEntry(const CODEC_ENTRY* list, int index);
+
+// The converter codec name of the entry at index; empty when there is no such entry.
+QString CodecNameAt(const CODEC_ENTRY* list, int index);
+
+// Sets both list references of a panel-144 record from its extension (ASCII case-insensitive): "webm" the
+// WebM lists, "mp4" the MP4 lists, anything else none. Other records get none.
+void AssignCodecLists(CODECS_DATEN& record);

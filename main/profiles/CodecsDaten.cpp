@@ -1,0 +1,7 @@
+#include "profiles/CodecsDaten.h"
+
+std::unique_ptr<CODECS_DATEN> NewCodecsDaten()
+{
+    // Value-initialisation zeroes every field, the arrays and the list references included.
+    return std::make_unique<CODECS_DATEN>();
+}

@@ -1,0 +1,79 @@
+#include "profiles/ProfileFile.h"
+
+#include "platform/MessageBox.h"
+#include "platform/StringTable.h"
+#include "profiles/CodecsDaten.h"
+#include "profiles/ProfileStream.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int kIdsCannotCreate = 214;
+
+// The standard texts the program shows for file errors that have no number of their own.
+QString EndOfFileText(const QString& path)
+{
+    return QStringLiteral("Beim Lesen der Datei \"%1\" wurde unerwartet das Dateiende erreicht.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString ReadErrorText(const QString& path)
+{
+    return QStringLiteral("Beim Lesen der Datei \"%1\" ist ein Fehler aufgetreten.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString WriteErrorText(const QString& path)
+{
+    return QStringLiteral("Beim Schreiben der Datei \"%1\" ist ein Fehler aufgetreten.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+void ShowFileError(const QString& text)
+{
+    platform::ShowMessageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+}
+
+} // namespace
+
+bool WriteProfile(const QString& path, const CODECS_DATEN& record)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        platform::ShowMessageBox(platform::LoadString(kIdsCannotCreate));
+        return false;
+    }
+    const QByteArray stream = SerializeProfile(record);
+    if (file.write(stream) != stream.size() || !file.commit()) {
+        file.cancelWriting();
+        ShowFileError(WriteErrorText(path));
+        return false;
+    }
+    return true;
+}
+
+bool ReadProfile(const QString& path, CODECS_DATEN& record)
+{
+    // Only plain files: a pipe or a device would make the read wait or never end.
+    if (!QFileInfo(path).isFile()) {
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = file.read(kProfileStreamSize);
+    if (file.error() != QFileDevice::NoError) {
+        ShowFileError(ReadErrorText(path));
+        return false;
+    }
+    if (ParseProfile(bytes, record) != ProfileStreamResult::Complete) {
+        ShowFileError(EndOfFileText(path));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,130 @@
+#include "profiles/ProfileFolder.h"
+#include "app/AppSettings.h"
+#include "profiles/CArrayCODECS_DATEN.h"
+#include "profiles/CodecLists.h"
+#include "profiles/ProfileFile.h"
+#include "profiles/ProfileStream.h"
+#include "strings/MainStrings.h"
+
+#include "common/MessageBoxRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class ProfileFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::InstallStringTable(MainStringTable());
+        ASSERT_TRUE(m_dir.isValid());
+        SetSettingsFilePath(m_dir.filePath(QStringLiteral("Kestrix.ini")));
+        m_folder = m_dir.filePath(QStringLiteral("Profile"));
+        ASSERT_TRUE(QDir().mkpath(m_folder));
+    }
+
+    void Save(const QString& fileName, const QString& name, int dialog, const QString& ext, int videoCodec = 0)
+    {
+        CODECS_DATEN r{};
+        SetText(r.szName, name);
+        r.nDialog = dialog;
+        SetText(r.szExt, ext);
+        r.cVideoCodec = static_cast<std::uint8_t>(videoCodec);
+        ASSERT_TRUE(WriteProfile(m_folder + u'/' + fileName, r));
+    }
+
+    static QStringList Names(const CArrayCODECS_DATEN& profiles)
+    {
+        QStringList names;
+        for (int i = 0; i < profiles.GetSize(); ++i) {
+            names.append(TextOf(profiles.GetAt(i)->szName));
+        }
+        names.sort();
+        return names;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_folder;
+    MessageBoxRecorder m_boxes;
+};
+
+TEST_F(ProfileFolder, LoadsEveryReadableProfileFileOfTheFolderItself)
+{
+    Save(QStringLiteral("Test.PROFILE"), QStringLiteral("Gross geschrieben"), 109, QStringLiteral("mpg"));
+    Save(QStringLiteral("umbenannt.profile"), QStringLiteral("Name aus der Datei"), 109, QStringLiteral("mp4"));
+    Save(QStringLiteral("webm.profile"), QStringLiteral("Web"), 144, QStringLiteral("WEBM"), 1);
+    Save(QStringLiteral("mkv.profile"), QStringLiteral("Matroska"), 144, QStringLiteral("mkv"));
+    Save(QStringLiteral("notiz.txt"), QStringLiteral("Keine Endung"), 109, QStringLiteral("mpg"));
+    Save(QStringLiteral("a.profile.bak"), QStringLiteral("Sicherung"), 109, QStringLiteral("mpg"));
+    ASSERT_TRUE(QDir().mkpath(m_folder + QStringLiteral("/Unterordner")));
+    Save(QStringLiteral("Unterordner/tief.profile"), QStringLiteral("Tief"), 109, QStringLiteral("mpg"));
+    {
+        QFile truncated(m_folder + QStringLiteral("/kaputt.profile"));
+        ASSERT_TRUE(truncated.open(QIODevice::WriteOnly));
+        truncated.write(QByteArray(100, '\x08'));
+    }
+
+    WriteSetting(settings::kProfileFolder, m_folder);
+    CArrayCODECS_DATEN profiles;
+    LoadProfileFolder(profiles);
+
+    EXPECT_EQ(Names(profiles), (QStringList{QStringLiteral("Gross geschrieben"), QStringLiteral("Matroska"),
+                                            QStringLiteral("Name aus der Datei"), QStringLiteral("Web")}));
+    EXPECT_EQ(m_boxes.Texts().size(), 1); // the truncated file, which is skipped
+    for (int i = 0; i < profiles.GetSize(); ++i) {
+        const CODECS_DATEN* r = profiles.GetAt(i);
+        const QString name = TextOf(r->szName);
+        if (name == u"Web") {
+            EXPECT_EQ(r->pVideoCodecs, g_webmVideoCodecs);
+            EXPECT_EQ(r->pAudioCodecs, g_webmAudioCodecs);
+            EXPECT_EQ(CodecNameAt(r->pVideoCodecs, r->cVideoCodec), u"libvpx-vp9");
+        } else {
+            EXPECT_EQ(r->pVideoCodecs, nullptr) << name.toStdString();
+            EXPECT_EQ(r->pAudioCodecs, nullptr);
+        }
+        EXPECT_EQ(r->bIntern, 0);
+    }
+}
+
+TEST_F(ProfileFolder, ReloadingReplacesTheRecordsAndAMissingFolderKeepsThem)
+{
+    Save(QStringLiteral("a.profile"), QStringLiteral("A"), 109, QStringLiteral("mpg"));
+    CArrayCODECS_DATEN profiles;
+    LoadProfileFolder(m_folder, profiles);
+    LoadProfileFolder(m_folder, profiles);
+    EXPECT_EQ(Names(profiles), QStringList{QStringLiteral("A")});
+
+    LoadProfileFolder(m_dir.filePath(QStringLiteral("gibt es nicht")), profiles);
+    EXPECT_EQ(Names(profiles), QStringList{QStringLiteral("A")});
+    WriteSetting(settings::kProfileFolder, QString());
+    LoadProfileFolder(profiles);
+    EXPECT_EQ(Names(profiles), QStringList{QStringLiteral("A")});
+
+    QFile::remove(m_folder + QStringLiteral("/a.profile"));
+    LoadProfileFolder(m_folder, profiles);
+    EXPECT_TRUE(profiles.IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(CArrayCODECS_DATEN, OwnsItsRecordsAndAnswersNullOutsideThem)
+{
+    CArrayCODECS_DATEN profiles;
+    EXPECT_EQ(profiles.Add(nullptr), -1);
+    EXPECT_EQ(profiles.Add(NewCodecsDaten()), 0);
+    EXPECT_EQ(profiles.Add(NewCodecsDaten()), 1);
+    EXPECT_NE(profiles.GetAt(1), nullptr);
+    EXPECT_EQ(profiles.GetAt(2), nullptr);
+    EXPECT_EQ(profiles.GetAt(-1), nullptr);
+    profiles.RemoveAll(); // the sanitizer build reports a record that is not deleted
+    EXPECT_TRUE(profiles.IsEmpty());
+}
+
+} // namespace
