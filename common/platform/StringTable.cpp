@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -26,8 +28,13 @@ const StringEntry* Find(int id)
 
 void InstallStringTable(std::span<const StringEntry> table)
 {
-    // The old view is kept alive on purpose: a reader may still hold it. Tables are installed once or twice.
-    g_table.store(new std::span<const StringEntry>(table));
+    // Every installed view stays alive, as a reader on another thread may still hold it; the list that keeps
+    // them is never freed, so they stay reachable until the program ends. Tables are installed once or twice.
+    static std::mutex installMutex;
+    static auto* installed = new std::deque<std::span<const StringEntry>>();
+    const std::lock_guard<std::mutex> lock(installMutex);
+    installed->push_back(table);
+    g_table.store(&installed->back());
 }
 
 QString LoadString(int id)
