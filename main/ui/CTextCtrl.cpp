@@ -55,6 +55,7 @@ CTextCtrl::CTextCtrlIntern::CTextCtrlIntern(CTextCtrl* pOwner) : QWidget(pOwner)
 {
     // Clicks and the wheel go through to the view, which takes the focus.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CTextCtrl::CTextCtrlIntern::paintEvent(QPaintEvent*)
@@ -93,6 +94,7 @@ void CTextCtrl::PreSubclassWindow()
         QMutexLocker lock(&m_lock);
         m_font = font();
         m_metrics = QFontMetrics(m_font);
+        ++m_nGeneration;
     }
     m_pArea->setFont(m_font);
     Clear();
@@ -117,6 +119,7 @@ void CTextCtrl::Clear()
         QMutexLocker lock(&m_lock);
         std::vector<QString>().swap(m_lines);
         m_nWidestLine = 0;
+        ++m_nGeneration;
     }
     Refresh();
 }
@@ -218,22 +221,43 @@ void CTextCtrl::resizeEvent(QResizeEvent* pEvent)
 void CTextCtrl::PaintLines(QWidget* pArea)
 {
     QPainter painter(pArea);
+    // The area shows the dialog's background; it fills it itself so that no window behind it is painted.
+    painter.fillRect(pArea->rect(), palette().color(QPalette::Window));
     QMutexLocker lock(&m_lock);
     painter.setFont(m_font);
     painter.setPen(palette().color(QPalette::WindowText));
+    if (m_nLaidOutGeneration != m_nGeneration) {
+        m_laidOut.clear();
+        m_nLaidOutGeneration = m_nGeneration;
+    }
     const int lineHeight = std::max(m_metrics.height(), 1);
     const int visible = pArea->height() / lineHeight;
     const int count = static_cast<int>(m_lines.size());
     const int x = kLeftMargin - m_horz.Pos();
-    int y = m_metrics.ascent();
-    int drawn = 0;
+    int y = 0;
+    std::vector<LaidOutLine> laidOut;
+    laidOut.reserve(static_cast<std::size_t>(std::max(visible, 1)));
     // At least the first line, even in an area lower than one line.
-    for (int index = m_vert.Pos(); index >= 0 && index < count && (drawn == 0 || drawn < visible); ++index) {
-        painter.drawText(x, y, m_lines[index]);
+    for (int index = m_vert.Pos();
+         index >= 0 && index < count && (laidOut.empty() || laidOut.size() < static_cast<std::size_t>(visible));
+         ++index) {
+        // Lines never change once added: a line laid out for the last painting is drawn as it was.
+        const auto old = std::find_if(m_laidOut.begin(), m_laidOut.end(),
+                                      [index](const LaidOutLine& line) { return line.nIndex == index; });
+        if (old != m_laidOut.end()) {
+            laidOut.push_back(std::move(*old));
+        } else {
+            QStaticText text(m_lines[index]);
+            text.setTextFormat(Qt::PlainText);
+            text.setPerformanceHint(QStaticText::AggressiveCaching);
+            text.prepare(QTransform(), m_font);
+            laidOut.push_back(LaidOutLine{index, std::move(text)});
+        }
+        painter.drawStaticText(x, y, laidOut.back().text);
         y += lineHeight;
-        ++drawn;
     }
-    m_nPaintedLines = drawn;
+    m_nPaintedLines = static_cast<int>(laidOut.size());
+    m_laidOut = std::move(laidOut);
 }
 
 void CTextCtrl::Scroll(QScrollBar* pBar, ui::ScrollInfo& info, int nPos)

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QMutex>
+#include <QStaticText>
 #include <QWidget>
 
 #include <atomic>
@@ -96,6 +97,16 @@ private:
     QFontMetrics m_metrics;
     std::vector<QString> m_lines;
     int m_nWidestLine = 0;
+    int m_nGeneration = 0; // counts clears, so that painting knows its laid-out lines are stale
+
+    // The laid-out lines of the last painting, kept so that scrolling by a line lays out only the new one.
+    struct LaidOutLine
+    {
+        int nIndex;
+        QStaticText text;
+    };
+    std::vector<LaidOutLine> m_laidOut;
+    int m_nLaidOutGeneration = -1;
 
     // Touched on the UI thread only.
     ui::ScrollInfo m_vert;
