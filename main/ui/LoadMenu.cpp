@@ -6,9 +6,38 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 
 namespace ui {
 namespace {
+
+// Disabled commands are highlighted under the mouse like the others, so that their prompt still tells
+// what they would do.
+class CMenuStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_Menu_AllowActiveAndDisabled) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// One style for every menu of the program, alive as long as the program.
+QStyle* MenuStyle()
+{
+    static CMenuStyle* const style = new CMenuStyle();
+    return style;
+}
+
+QMenu* AddPopup(QMenu* menu)
+{
+    menu->setStyle(MenuStyle());
+    return menu;
+}
 
 void AddItems(QMenu* menu, const MenuItemTemplate* items, std::size_t count)
 {
@@ -17,7 +46,7 @@ void AddItems(QMenu* menu, const MenuItemTemplate* items, std::size_t count)
         if (item.IsSeparator()) {
             menu->addSeparator();
         } else if (item.IsPopup()) {
-            AddItems(menu->addMenu(QString::fromUtf8(item.pszText)), item.pItems, item.nItemCount);
+            AddItems(AddPopup(menu->addMenu(QString::fromUtf8(item.pszText))), item.pItems, item.nItemCount);
         } else {
             menu->addAction(QString::fromUtf8(item.pszText))->setData(item.nId);
         }
@@ -38,7 +67,7 @@ QMenuBar* LoadMenu(int nIDMenu, QWidget* parent)
     for (std::size_t i = 0; i < menuTemplate->nItemCount; ++i) {
         const MenuItemTemplate& popup = menuTemplate->pItems[i];
         if (popup.IsPopup()) {
-            AddItems(bar->addMenu(QString::fromUtf8(popup.pszText)), popup.pItems, popup.nItemCount);
+            AddItems(AddPopup(bar->addMenu(QString::fromUtf8(popup.pszText))), popup.pItems, popup.nItemCount);
         } else if (!popup.IsSeparator()) {
             bar->addAction(QString::fromUtf8(popup.pszText))->setData(popup.nId);
         }

@@ -109,12 +109,22 @@ TEST_F(ModelessMainTest, HighlightedCommandShowsItsPromptAndClosingShowsBereit)
     datei->setActiveAction(parameter);
     EXPECT_EQ(bar->GetPaneText(0), QStringLiteral("Der Parameterdialog wird angezeigt"));
 
+    // A disabled command still shows what it would do.
+    QAction* stop = FindCommand(dialog.GetMenu(), ID_STOP);
+    dialog.GetMenu()->setActiveAction(MenuOf(stop)->menuAction());
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(stop->isEnabled());
+    MenuOf(stop)->setActiveAction(stop);
+    EXPECT_EQ(bar->GetPaneText(0),
+              QStringLiteral("Es werden keine Konvertierungen mehr angefangen.Laufende werden nicht abgebrochen."));
+
     // "Zephyrel ..." has no string: the pane keeps what it shows.
     QAction* updater = FindCommand(dialog.GetMenu(), ID_UPDATER);
     dialog.GetMenu()->setActiveAction(MenuOf(updater)->menuAction());
     QCoreApplication::processEvents();
     MenuOf(updater)->setActiveAction(updater);
-    EXPECT_EQ(bar->GetPaneText(0), QStringLiteral("Der Parameterdialog wird angezeigt"));
+    EXPECT_EQ(bar->GetPaneText(0),
+              QStringLiteral("Es werden keine Konvertierungen mehr angefangen.Laufende werden nicht abgebrochen."));
 
     QTest::keyClick(MenuOf(updater), Qt::Key_Escape);
     QTest::keyClick(dialog.GetMenu(), Qt::Key_Escape);
