@@ -9,11 +9,13 @@
 #include "ui/MenuPrompts.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -229,6 +231,48 @@ TEST_F(ModelessMainTest, StatusBarPanesAndFreeClientArea)
     EXPECT_EQ(bare.GetStatusBar(), nullptr);
     EXPECT_EQ(bare.GetFreeClientRect(), bare.GetClientRect());
     EXPECT_EQ(bare.SetMessageString(ID_PARAMETER), 0) << "prompts without a bar change nothing";
+}
+
+TEST_F(ModelessMainTest, PaneUpdateHandlersRunWhenTheProgramIsIdle)
+{
+    class CCountingMain : public CTestMain
+    {
+    public:
+        CCountingMain()
+        {
+            MapUpdateCommandUI(5000, [this](CCmdUI* pCmdUI) { pCmdUI->SetText(QString::number(m_nRows)); });
+        }
+        int m_nRows = 0;
+    };
+    CCountingMain dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.show();
+    dialog.GetStatusBar()->SetPaneText(0, QStringLiteral("unverändert"));
+    dialog.m_nRows = 17;
+    // The event loop waits for the next event: the program is idle.
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(dialog.GetStatusBar()->GetPaneText(1), QStringLiteral("17"));
+    EXPECT_EQ(dialog.GetStatusBar()->GetPaneText(0), QStringLiteral("unverändert")) << "no handler: the text stays";
+}
+
+TEST_F(ModelessMainTest, RegisteredControlsFollowTheSizeByTheirShare)
+{
+    CTestMain dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.show();
+    QWidget* edit = dialog.GetDlgItem(IDC_TWO_LINES);
+    QWidget* button = dialog.GetDlgItem(IDC_NO_STRING);
+    const QRect editBefore = edit->geometry();
+    const QRect buttonBefore = button->geometry();
+    const QSize sizeBefore = dialog.size();
+    dialog.AddResizableControl(IDC_TWO_LINES, 0, 0, 100, 50); // grows with the width, half with the height
+    dialog.AddResizableControl(IDC_NO_STRING, 100, 50, 0, 0); // moves right, half down
+    dialog.resize(sizeBefore + QSize(40, 30));
+    EXPECT_EQ(edit->geometry(), editBefore.adjusted(0, 0, 40, 15));
+    EXPECT_EQ(button->geometry(), buttonBefore.translated(40, 15));
+    EXPECT_EQ(dialog.minimumSize(), sizeBefore) << "never smaller than when the controls were registered";
 }
 
 TEST_F(ModelessMainTest, ControlsShowTheTooltipOfTheirString)
