@@ -249,7 +249,6 @@ void CTextCtrl::PaintLines(QWidget* pArea)
         } else {
             QStaticText text(m_lines[index]);
             text.setTextFormat(Qt::PlainText);
-            text.setPerformanceHint(QStaticText::AggressiveCaching);
             text.prepare(QTransform(), m_font);
             laidOut.push_back(LaidOutLine{index, std::move(text)});
         }
