@@ -15,12 +15,15 @@ endif()
 # A library made of every source file of one folder; the folder is the include root's child.
 function(kx_add_library name)
     cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;LIBS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    # Headers are listed too, so that AUTOMOC sees a new Q_OBJECT header at once.
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
     foreach(excluded IN LISTS ARG_EXCLUDE)
         list(REMOVE_ITEM sources ${ARG_DIR}/${excluded})
     endforeach()
+    set(compiled ${sources})
+    list(FILTER compiled INCLUDE REGEX "\\.cpp$")
     set(scope PUBLIC)
-    if(sources)
+    if(compiled)
         add_library(${name} STATIC ${sources})
     else()
         # Only headers so far.

@@ -2,6 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "app/SettingsLocation.h"
+#include "dialogs/MainResources.h"
 #include "platform/StringTable.h"
 #include "platform/VersionRecord.h"
 #include "strings/MainStrings.h"
@@ -17,6 +18,7 @@ CKestrixApp::~CKestrixApp() = default;
 bool CKestrixApp::InitInstance()
 {
     platform::InstallStringTable(MainStringTable());
+    ui::InstallResourceTables(MainResourceTables());
     ui::InstallQtMessageBox();
 
     // The settings file is decided once, before the main dialog exists, and never changes afterwards.

@@ -24,7 +24,8 @@ struct ConverterCommand
 //
 // With bBildserie not 0 the input part reads the numbered series the input file belongs to, over a colour
 // source of crTransparent (0x00BBGGRR) in the size of the input picture (0x0 when it cannot be read), at
-// dFramerate when that is greater than 0. A picture name without trailing digits gives bOk false.
+// dFramerate when that is greater than 0 (pattern rules: MakeImageSeriesPattern). A picture name without
+// trailing digits gives bOk false: the file cannot be converted.
 ConverterCommand ComposeCommandLine(const QString& converterPath, const QString& arguments, const QString& inputPath,
                                     const QString& outputPath, int bBildserie, std::uint32_t crTransparent,
                                     double dFramerate);

@@ -17,7 +17,11 @@ public:
     int GetSize() const { return static_cast<int>(m_records.size()); }
     bool IsEmpty() const { return m_records.empty(); }
 
-    CODECS_DATEN* GetAt(int index) const { return m_records.at(static_cast<std::size_t>(index)).get(); }
+    // The record at index; null outside the array.
+    CODECS_DATEN* GetAt(int index) const
+    {
+        return index >= 0 && index < GetSize() ? m_records[static_cast<std::size_t>(index)].get() : nullptr;
+    }
 
     // Takes the record over and returns its index; a null record is not added (-1).
     int Add(std::unique_ptr<CODECS_DATEN> record);

@@ -1,21 +1,31 @@
 #include "ui/CKestrixDlg.h"
 
-#include <QCloseEvent>
+#include "ui/CAboutDlg.h"
+#include "ui/ResourceTables.h"
 
-CKestrixDlg::CKestrixDlg(QWidget* parent) : QDialog(parent)
+namespace {
+constexpr int IDR_MAINMENU = 131;
+constexpr int ID_STATUS_COUNT = 5000;
+constexpr int ID_APP_EXIT = 32772;
+constexpr int ID_APP_ABOUT = 32775;
+constexpr int IDR_MAINFRAME = 128;
+} // namespace
+
+CKestrixDlg::CKestrixDlg(QWidget* parent) : CModelessMain(IDD, IDR_MAINMENU, {0, ID_STATUS_COUNT}, parent)
 {
-    setWindowTitle(QStringLiteral("Kestrix"));
-    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setMinimumSize(928, 546);
+    SetIcon(ui::LoadIcon(IDR_MAINFRAME));
+    MapCommand(ID_APP_EXIT, [this] { OnCancel(); });
+    MapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
 }
 
 void CKestrixDlg::Create()
 {
-    show();
+    CModelessMain::Create();
+    setMinimumSize(928, 546);
 }
 
-void CKestrixDlg::closeEvent(QCloseEvent* event)
+void CKestrixDlg::OnAppAbout()
 {
-    event->accept();
-    Q_EMIT Destroyed();
+    CAboutDlg dialog(this);
+    dialog.DoModal();
 }

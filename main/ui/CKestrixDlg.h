@@ -1,22 +1,21 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/CModelessMain.h"
 
-// The main window of the converter front end: a modeless dialog whose destruction ends the program.
-class CKestrixDlg : public QDialog
+// The main window of the converter front end: a modeless dialog (template 102) with menu 131 and the
+// status panes 0 and 5000, whose destruction ends the program.
+class CKestrixDlg : public CModelessMain
 {
     Q_OBJECT
 
 public:
+    static constexpr int IDD = 102;
+
     explicit CKestrixDlg(QWidget* parent = nullptr);
 
     // Creates and shows the window.
     void Create();
 
-Q_SIGNALS:
-    // The window was closed for good; the program ends.
-    void Destroyed();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
+private:
+    void OnAppAbout();
 };

@@ -111,3 +111,20 @@ TEST_F(ProfileFolder, ReloadingReplacesTheRecordsAndAMissingFolderKeepsThem)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CArrayCODECS_DATEN, OwnsItsRecordsAndAnswersNullOutsideThem)
+{
+    CArrayCODECS_DATEN profiles;
+    EXPECT_EQ(profiles.Add(nullptr), -1);
+    EXPECT_EQ(profiles.Add(NewCodecsDaten()), 0);
+    EXPECT_EQ(profiles.Add(NewCodecsDaten()), 1);
+    EXPECT_NE(profiles.GetAt(1), nullptr);
+    EXPECT_EQ(profiles.GetAt(2), nullptr);
+    EXPECT_EQ(profiles.GetAt(-1), nullptr);
+    profiles.RemoveAll(); // the sanitizer build reports a record that is not deleted
+    EXPECT_TRUE(profiles.IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+// Dialog units scale with the dialog's font: a horizontal unit is a quarter of the font's average
+// character width, a vertical unit an eighth of its character height.
+namespace ui {
+
+struct DialogBaseUnits
+{
+    int cxChar; // average character width in pixels
+    int cyChar; // character height in pixels
+};
+
+// a · b / c, rounded to the nearest whole number (halves away from zero); 0 when c is 0.
+int MulDiv(int a, int b, int c);
+
+// Each edge is mapped on its own, so neighbouring controls stay flush.
+QRect MapDialogRect(const QRect& dialogUnits, const DialogBaseUnits& units);
+
+// The average width is taken over the 52 Latin letters, the height is the font's ascent plus descent.
+DialogBaseUnits BaseUnitsOf(const QFont& font);
+
+// The font a template names. "MS Shell Dlg" and "MS Sans Serif" at 8 points are the desktop's default UI
+// font as it is; other fonts are taken by name, their size in proportion to the default font's 8 points.
+QFont DialogFont(const char* pszFace, int nPointSize);
+
+} // namespace ui

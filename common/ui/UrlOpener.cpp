@@ -1,0 +1,23 @@
+#include "ui/UrlOpener.h"
+
+#include <QDesktopServices>
+
+namespace ui {
+namespace {
+
+UrlOpener g_opener;
+
+} // namespace
+
+bool OpenUrl(const QUrl& url)
+{
+    return g_opener ? g_opener(url) : QDesktopServices::openUrl(url);
+}
+
+UrlOpener SetUrlOpener(UrlOpener opener)
+{
+    std::swap(g_opener, opener);
+    return opener;
+}
+
+} // namespace ui

@@ -1,0 +1,15 @@
+#include "ui/BuildSettings.h"
+
+namespace ui {
+
+QString SupportEmailAddress()
+{
+    return QStringLiteral(KESTRIX_SUPPORT_EMAIL);
+}
+
+QString WebPageAddress()
+{
+    return QStringLiteral(KESTRIX_WEB_PAGE);
+}
+
+} // namespace ui

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/CMyMFCLinkCtrl.h"
+
+// The link to the support e-mail address: it opens a new mail with a prepared subject and text.
+class CMyMFCEmailCtrl : public CMyMFCLinkCtrl
+{
+    Q_OBJECT
+
+public:
+    explicit CMyMFCEmailCtrl(QWidget* parent = nullptr);
+
+    void PreSubclassWindow() override;
+};

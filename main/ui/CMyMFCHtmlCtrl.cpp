@@ -1,0 +1,14 @@
+#include "ui/CMyMFCHtmlCtrl.h"
+
+#include "ui/BuildSettings.h"
+
+CMyMFCHtmlCtrl::CMyMFCHtmlCtrl(QWidget* parent) : CMyMFCLinkCtrl(parent) {}
+
+void CMyMFCHtmlCtrl::PreSubclassWindow()
+{
+    const QString address = ui::WebPageAddress();
+    setText(address);
+    SetURL(address);
+    SetTooltip(QStringLiteral("Zur Software Seite."));
+    SizeToContent();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/CMyMFCLinkCtrl.h"
+
+// The link to the program's web page.
+class CMyMFCHtmlCtrl : public CMyMFCLinkCtrl
+{
+    Q_OBJECT
+
+public:
+    explicit CMyMFCHtmlCtrl(QWidget* parent = nullptr);
+
+    void PreSubclassWindow() override;
+};

@@ -1,0 +1,15 @@
+#include "dialogs/MainResources.h"
+
+#include "dialogs/MainDialogTemplates.h"
+
+namespace {
+
+const ui::DialogTemplate* const kDialogs[] = {&kAboutDialog, &kMainDialog};
+const ui::MenuTemplate* const kMenus[] = {&kMainMenu};
+
+} // namespace
+
+ui::ResourceTables MainResourceTables()
+{
+    return ui::ResourceTables{kDialogs, kMenus};
+}
