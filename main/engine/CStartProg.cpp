@@ -36,7 +36,7 @@ constexpr int kStatusAborted = 219;
 constexpr std::size_t kChunkBytes = 4095;
 // How long a read waits before the runner looks whether the output window is still open.
 constexpr int kWindowCheckMs = 100;
-// How long a chunk waits for more text that follows at once.
+// How long a chunk waits for the text that follows at once.
 constexpr int kGatherMs = 2;
 
 // The file actions and attributes of one spawn, released on every path.
@@ -314,31 +314,25 @@ int CStartProg::PumpOutput()
 
 std::size_t CStartProg::ReadChunk(char* buffer, bool* ended)
 {
-    // A converter writes its console text line by line. What follows a read within a moment joins the same
-    // chunk, so that the window gets a handful of texts per run instead of one per line; the end of the
-    // output is never waited for.
-    std::size_t size = 0;
+    // A converter writes its console text line by line. Waiting a moment before reading lets the lines that
+    // follow at once join the same chunk, so that the window gets a handful of texts per run instead of one
+    // per line. The wait asks for no event but the end of the output: the lines arriving meanwhile do not
+    // wake the runner, and the end is never waited for.
+    pollfd end{m_hReadPipe, 0, 0};
+    while (poll(&end, 1, kGatherMs) < 0 && errno == EINTR) {
+    }
     *ended = false;
-    while (size < kChunkBytes) {
-        const ssize_t count = read(m_hReadPipe, buffer + size, kChunkBytes - size);
+    for (;;) {
+        const ssize_t count = read(m_hReadPipe, buffer, kChunkBytes);
         if (count < 0 && errno == EINTR) {
             continue;
         }
         if (count <= 0) {
             *ended = true;
-            break;
+            return 0;
         }
-        size += static_cast<std::size_t>(count);
-        pollfd more{m_hReadPipe, POLLIN, 0};
-        int polled = 0;
-        do {
-            polled = poll(&more, 1, kGatherMs);
-        } while (polled < 0 && errno == EINTR);
-        if (polled <= 0) {
-            break;
-        }
+        return static_cast<std::size_t>(count);
     }
-    return size;
 }
 
 bool CStartProg::SendText(const QString& text, int* errorReply)
