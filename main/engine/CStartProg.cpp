@@ -38,6 +38,8 @@ constexpr std::size_t kChunkBytes = 4095;
 constexpr int kWindowCheckMs = 100;
 // How long a chunk waits for the text that follows at once.
 constexpr int kGatherMs = 2;
+// How many texts may be on their way to the window before the runner waits for it.
+constexpr int kMaxQueuedTexts = 4;
 
 // The file actions and attributes of one spawn, released on every path.
 class SpawnSetup
@@ -132,6 +134,7 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
 {
     ReleaseHandles();
     m_bAborted = 0;
+    m_bTextError = false;
     m_csCommandLine = run->csCommandLine;
     m_aszArguments = run->aszArguments;
     m_csTitle = run->csTitle;
@@ -164,6 +167,7 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
         }
         return output;
     });
+    m_bWindowOpen = m_pOutput != nullptr;
 
     if (!piped) {
         ReleaseWindow();
@@ -182,7 +186,9 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
 
     // The end in one call into the UI thread: the window's verdict, its auto-close, the counters and the row.
     platform::CallOnUiThread([this, &succeeded, mode]() {
-        if (m_pOutput && m_pOutput->OnEndOfOutput() != 0) {
+        // Every text sent before has been shown by now: this call queues behind them.
+        const bool failedAtEnd = m_pOutput && m_pOutput->OnEndOfOutput() != 0;
+        if (failedAtEnd || m_bTextError.load()) {
             succeeded = false;
         }
         if (m_pMainDlg != nullptr && m_pMainDlg->State().bAutoClose.load() != 0 && succeeded &&
@@ -284,12 +290,7 @@ int CStartProg::PumpOutput()
         bool ended = false;
         const std::size_t count = ReadChunk(buffer, &ended);
         if (count > 0) {
-            int errorReply = 0;
-            const bool open = SendText(decoder.Decode(buffer, count), &errorReply);
-            if (errorReply > 0) {
-                result = 0;
-            }
-            if (!open) {
+            if (!SendText(decoder.Decode(buffer, count))) {
                 Terminate();
                 break;
             }
@@ -300,9 +301,8 @@ int CStartProg::PumpOutput()
     }
     if (m_bAborted == 0) {
         const QString rest = decoder.Flush();
-        int errorReply = 0;
-        if (!rest.isEmpty() && SendText(rest, &errorReply) && errorReply > 0) {
-            result = 0;
+        if (!rest.isEmpty()) {
+            SendText(rest);
         }
         // Success is read from the text, but a converter that crashed has not finished, whatever it printed.
         if (WaitForChildExit() == ChildEnd::Signalled) {
@@ -335,23 +335,33 @@ std::size_t CStartProg::ReadChunk(char* buffer, bool* ended)
     }
 }
 
-bool CStartProg::SendText(const QString& text, int* errorReply)
+bool CStartProg::SendText(const QString& text)
 {
-    struct Reply
-    {
-        int error = 0;
-        bool open = false;
-    };
-    const Reply reply = platform::CallOnUiThread([this, &text]() {
-        Reply answer;
-        if (m_pOutput) {
-            answer.error = m_pOutput->OnOutputText(text);
-            answer.open = m_pOutput->IsOpen();
-        }
-        return answer;
-    });
-    *errorReply = reply.error;
-    return reply.open;
+    // The window shows the texts in order without the runner waiting for each: only when a few are still on
+    // their way does the runner wait, so that a window that cannot keep up slows the converter down instead
+    // of piling up text. The answers (an "Error" line, a closed window) arrive with a delay of a text or so.
+    if (platform::IsUiThread() || m_nTextsQueued.load() >= kMaxQueuedTexts) {
+        platform::CallOnUiThread([this, &text]() { DeliverText(text); });
+    } else {
+        ++m_nTextsQueued;
+        platform::PostToUiThread([this, text]() {
+            DeliverText(text);
+            --m_nTextsQueued;
+        });
+    }
+    return m_bWindowOpen.load();
+}
+
+void CStartProg::DeliverText(const QString& text)
+{
+    if (!m_pOutput) {
+        m_bWindowOpen = false;
+        return;
+    }
+    if (m_pOutput->OnOutputText(text) > 0) {
+        m_bTextError = true;
+    }
+    m_bWindowOpen = m_pOutput->IsOpen();
 }
 
 bool CStartProg::IsWindowOpen()

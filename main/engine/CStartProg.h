@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <sys/types.h>
@@ -44,13 +45,14 @@ private:
     // the row reads "Fehler (Fehlercode = n)" with the system error code n (2 for a missing program). Run has
     // marked the row "In Arbeit" before, in the same call into the UI thread that opened the window.
     int StartChild();
-    // Forwards the output to the window until the program closes it; 1 when no text raised an error and the
-    // program did not die by a signal, else 0.
+    // Forwards the output to the window until the program closes it; 0 when the program died by a signal,
+    // else 1. The window's answers to the texts ("Error" lines) count when the run ends.
     int PumpOutput();
 
     int SpawnChild(); // 0 or the system error code
     std::size_t ReadChunk(char* buffer, bool* ended);
-    bool SendText(const QString& text, int* errorReply);
+    bool SendText(const QString& text); // false once the window is known to be closed
+    void DeliverText(const QString& text);
     bool IsWindowOpen();
     enum class ChildEnd { Exited, Signalled, Terminated };
     ChildEnd WaitForChildExit();
@@ -70,4 +72,7 @@ private:
     CInputRows* m_pList = nullptr;
     int m_nRow = -1;
     CConversionHost* m_pMainDlg = nullptr;
+    std::atomic<bool> m_bTextError{false};  // a text had a line with "Error"
+    std::atomic<bool> m_bWindowOpen{false}; // as the window answered to the last text
+    std::atomic<int> m_nTextsQueued{0};     // texts sent and not yet shown
 };

@@ -180,13 +180,17 @@ TEST_F(StartProgTest, ProgressReachesTheRowAndNotAvailableShowsAsNA)
     EXPECT_TRUE(m_host.RowStatusHistory(0).contains(QStringLiteral("N/A")));
 }
 
-TEST_F(StartProgTest, ClosingTheWindowOfASilentConverterAbortsItAtOnce)
+class ClosingTheWindow : public StartProgTest, public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(ClosingTheWindow, AbortsTheRunAtOnce)
 {
-    // The fake prints its duration and then says nothing for 30 s; the user closes the window after 300 ms.
+    // The fake prints its duration and then nothing (silent) or a progress line every 50 ms (chatty), for 30 s;
+    // the user closes the window after 300 ms.
     m_host.SetWindowOpenedHook([](const std::shared_ptr<CHeadlessOutputSink>& window) {
         QTimer::singleShot(300, [window]() { window->CloseByUser(); });
     });
-    const std::shared_ptr<THREAD_PARAM> run = MakeFakeRun(QStringLiteral("silent"));
+    const std::shared_ptr<THREAD_PARAM> run = MakeFakeRun(QString::fromLatin1(GetParam()));
     CStartProg runner;
     QElapsedTimer clock;
     clock.start();
@@ -197,6 +201,26 @@ TEST_F(StartProgTest, ClosingTheWindowOfASilentConverterAbortsItAtOnce)
     EXPECT_EQ(m_host.RowStatusHistory(0).last(), kAborted);
     EXPECT_EQ(Counters(), (QList<int>{0, 0, 1}));
     EXPECT_FALSE(ProcessExists(RecordedPid(run->csOutputPath))) << "the child is terminated and reaped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Converters, ClosingTheWindow, ::testing::Values("silent", "chatty"));
+
+TEST_F(StartProgTest, AFloodOfOutputArrivesWholeAndInOrder)
+{
+    CStartProg runner;
+    RunOnce(runner, MakeFakeRun(QStringLiteral("flood")));
+    EXPECT_EQ(m_rows.Row(0).csStatus, kFinished);
+    ASSERT_EQ(m_host.Windows().size(), 1u);
+    const QStringList& lines = m_host.Windows().front()->Lines();
+    const qsizetype first = lines.indexOf(QStringLiteral("Zeile 00001 äöü"));
+    ASSERT_GE(first, 0);
+    ASSERT_GE(lines.size(), first + 20000);
+    for (int k = 0; k < 20000; ++k) {
+        const QString expected = QStringLiteral("Zeile %1 äöü").arg(k + 1, 5, 10, QLatin1Char('0'));
+        if (lines.at(first + k) != expected) {
+            FAIL() << "line " << k + 1 << " reads " << lines.at(first + k).toStdString();
+        }
+    }
 }
 
 TEST_F(StartProgTest, WithoutAWindowTheRunIsAbortedOnItsFirstOutput)
