@@ -40,6 +40,28 @@ public:
     virtual std::shared_ptr<IOutputSink> CreateOutputWindow(const std::shared_ptr<THREAD_PARAM>& run,
                                                             bool conversionRun) = 0;
 
+    // Enables or disables both start buttons ("Start", "Start mit Dialog"); disabled while a batch runs.
+    virtual void EnableStartButtons(bool enable) = 0;
+
+    // The status bar text: the overall progress of a batch, empty when it ends.
+    virtual void SetStatusBarText(const QString& text) = 0;
+
+    // The host window's normal (restored) position on the screen; the slots' output windows start from it.
+    virtual SlotRect NormalWindowRect() const = 0;
+
+    // Plays end sound 140 (no errors) or 141 (errors) without waiting for it.
+    virtual void PlayEndSound(int resourceId) = 0;
+
+    // A row's output path was recomputed: refresh the column that shows it.
+    virtual void OutputPathChanged(CInputRows& list, int row)
+    {
+        Q_UNUSED(list);
+        Q_UNUSED(row);
+    }
+
+    // The scheduler of a batch has done its last call into the host; its thread ends now.
+    virtual void BatchEnded() {}
+
     // Stores the status text in the row's record and shows it in the row's first column.
     void SetRowStatus(CInputRows* list, int row, const QString& status);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <cstdint>
@@ -25,6 +26,7 @@ struct SlotRect
 struct THREAD_PARAM
 {
     QString csCommandLine;       // the complete command line, as shown in the output window
+    QStringList aszArguments;    // what the child is started with: the program path, then its arguments
     CInputRows* pList = nullptr; // null for a run that belongs to no row (version query)
     int nRow = -1;               // row of the current or last run; -1 before the first run
     CConversionHost* pMainDlg = nullptr;

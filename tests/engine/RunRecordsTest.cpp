@@ -16,6 +16,10 @@ public:
     {
         return nullptr;
     }
+    void EnableStartButtons(bool) override {}
+    void SetStatusBarText(const QString&) override {}
+    SlotRect NormalWindowRect() const override { return {}; }
+    void PlayEndSound(int) override {}
     QList<int> refreshed;
 
 protected:

@@ -1,0 +1,208 @@
+// The batch engine against the plainest parallel runner there is: the same converter command lines, once
+// through the scheduler, the runner and the output parser of a window-less host, once through "xargs -P".
+// Prints the wall-time ratio (engine / xargs, medians over the rounds) and the front end's own CPU time as a
+// share of the CPU time of the converters it ran.
+#include "app/AppSettings.h"
+#include "engine/CBatchScheduler.h"
+#include "engine/CHeadlessHost.h"
+#include "engine/CInputRows.h"
+#include "engine/CommandLine.h"
+#include "engine/PrepareRun.h"
+#include "naming/LocalTime.h"
+#include "profiles/PanelValues.h"
+#include "strings/MainStrings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+struct Measurement
+{
+    double wallSeconds = 0;
+    double ownCpuSeconds = 0;
+    double childCpuSeconds = 0;
+};
+
+double CpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+bool Run(const QString& program, const QStringList& arguments, const QString& inputFile = QString())
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.setStandardInputFile(inputFile.isEmpty() ? QProcess::nullDevice() : inputFile);
+    process.start(program, arguments);
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// Panel 109 with the WAV keyword: audio at 8 kHz.
+PanelValues WavPanel()
+{
+    PanelValues panel;
+    panel.nPanelId = 109;
+    panel.texts = {{1022, QStringLiteral("WAV")},
+                   {1023, QStringLiteral("wav")},
+                   {2020, QStringLiteral("64")},
+                   {2021, QStringLiteral("8")}};
+    panel.checks = {{2028, false}, {2029, true}};
+    return panel;
+}
+
+Measurement RunEngine(CInputRows& rows)
+{
+    CHeadlessHost host;
+    host.State().bAutoClose = 1;
+    CBatchScheduler scheduler(host);
+    const double ownBefore = CpuSeconds(RUSAGE_SELF);
+    const double childrenBefore = CpuSeconds(RUSAGE_CHILDREN);
+    QElapsedTimer clock;
+    clock.start();
+    START_PARAM start;
+    if (!PrepareRun(host, rows, WavPanel(), &start) || !scheduler.Start(MakeJob(start, rows, host)) ||
+        !host.WaitForBatchEnd(3600 * 1000)) {
+        std::fprintf(stderr, "the batch did not run\n");
+        std::exit(1);
+    }
+    Measurement result;
+    result.wallSeconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    result.ownCpuSeconds = CpuSeconds(RUSAGE_SELF) - ownBefore;
+    result.childCpuSeconds = CpuSeconds(RUSAGE_CHILDREN) - childrenBefore;
+    if (host.State().nFinished.load() != rows.Count()) {
+        std::fprintf(stderr, "only %d of %d files converted\n", host.State().nFinished.load(), rows.Count());
+        std::exit(1);
+    }
+    return result;
+}
+
+double RunXargs(const QString& converter, const QString& argumentFile, int argumentsPerRun, int slots)
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (!Run(QStringLiteral("xargs"),
+             {QStringLiteral("-0"), QStringLiteral("-n"), QString::number(argumentsPerRun), QStringLiteral("-P"),
+              QString::number(slots), converter},
+             argumentFile)) {
+        std::fprintf(stderr, "xargs failed\n");
+        std::exit(1);
+    }
+    return static_cast<double>(clock.nsecsElapsed()) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    const int fileCount = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 200;
+    const int slots = argc > 2 ? std::clamp(QString::fromLocal8Bit(argv[2]).toInt(), 1, 10) : 4;
+    const int rounds = argc > 3 ? std::max(1, QString::fromLocal8Bit(argv[3]).toInt()) : 5;
+    platform::InstallStringTable(MainStringTable());
+
+    const QString converter = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (converter.isEmpty()) {
+        std::fprintf(stderr, "ffmpeg not found\n");
+        return 1;
+    }
+    QTemporaryDir dir;
+    SetSettingsFilePath(dir.filePath(QStringLiteral("Kestrix.ini")));
+    WriteSetting(settings::kConverterPath, converter);
+    WriteSetting(settings::kParallel, slots);
+    WriteSetting(settings::kWithSound, 0);
+    WriteSetting(settings::kOutPath, dir.filePath(QStringLiteral("out")));
+
+    // 0.1 s of audio, copied under as many names as there are files.
+    const QString first = dir.filePath(QStringLiteral("in/ton0000.wav"));
+    QDir(dir.path()).mkpath(QStringLiteral("in"));
+    if (!Run(converter, {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-f"),
+                         QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=f=440:d=0.1"), first})) {
+        std::fprintf(stderr, "could not make the input\n");
+        return 1;
+    }
+    CInputRows rows;
+    for (int i = 0; i < fileCount; ++i) {
+        const QString path = dir.filePath(QStringLiteral("in/ton%1.wav").arg(i, 4, 10, QLatin1Char('0')));
+        if (i > 0) {
+            std::filesystem::copy_file(first.toStdString(), path.toStdString());
+        }
+        auto row = std::make_unique<EINGABE_DATEN>();
+        row->csInputPath = path;
+        row->nSizeKB = SizeInKB(static_cast<std::uint64_t>(QFileInfo(path).size()));
+        row->dtModified = FileModifiedDate(path);
+        rows.Append(std::move(row));
+    }
+
+    // The same command lines for xargs: everything after the program, NUL-separated.
+    START_PARAM start;
+    {
+        CHeadlessHost host;
+        if (!PrepareRun(host, rows, WavPanel(), &start)) {
+            std::fprintf(stderr, "the batch cannot be prepared\n");
+            return 1;
+        }
+    }
+    QFile argumentFile(dir.filePath(QStringLiteral("arguments")));
+    argumentFile.open(QIODevice::WriteOnly);
+    int argumentsPerRun = 0;
+    for (int i = 0; i < rows.Count(); ++i) {
+        const ConverterCommand command =
+            ComposeCommandLine(start.csConverterPath, start.csArguments, rows.Row(i).csInputPath,
+                               rows.Row(i).csOutputPath, start.bBildserie, start.crTransparent, start.dFramerate);
+        argumentsPerRun = static_cast<int>(command.arguments.size()) - 1;
+        for (const QString& argument : command.arguments.mid(1)) {
+            argumentFile.write(argument.toUtf8());
+            argumentFile.write("", 1);
+        }
+    }
+    argumentFile.close();
+
+    QDir(dir.path()).mkpath(QStringLiteral("out")); // the engine makes it itself; xargs runs first
+    RunXargs(converter, argumentFile.fileName(), argumentsPerRun, slots); // warms the caches
+    std::vector<double> engineWall;
+    std::vector<double> xargsWall;
+    std::vector<double> shares;
+    double ownCpu = 0;
+    double childCpu = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const Measurement engine = RunEngine(rows);
+        engineWall.push_back(engine.wallSeconds);
+        shares.push_back(engine.ownCpuSeconds / engine.childCpuSeconds);
+        ownCpu += engine.ownCpuSeconds;
+        childCpu += engine.childCpuSeconds;
+        xargsWall.push_back(RunXargs(converter, argumentFile.fileName(), argumentsPerRun, slots));
+        std::printf("round %d: engine %.3f s, xargs %.3f s\n", round + 1, engine.wallSeconds, xargsWall.back());
+    }
+    const double engineMedian = Median(engineWall);
+    const double xargsMedian = Median(xargsWall);
+    std::printf("%d files of 0.1 s audio, %d slots, %d rounds\n", fileCount, slots, rounds);
+    std::printf("wall time, median: engine %.3f s, xargs -P %d %.3f s\n", engineMedian, slots, xargsMedian);
+    std::printf("wall-time ratio engine / xargs: %.3f\n", engineMedian / xargsMedian);
+    std::printf("front end CPU %.3f s of converters' CPU %.3f s: share %.2f %% (median per round %.2f %%)\n", ownCpu,
+                childCpu, 100.0 * ownCpu / childCpu, 100.0 * Median(shares));
+    return 0;
+}

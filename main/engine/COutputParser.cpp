@@ -1,0 +1,107 @@
+#include "engine/COutputParser.h"
+
+#include "engine/ClockTime.h"
+#include "engine/LineSink.h"
+
+#include <algorithm>
+
+const QString kOutputEndBanner = QStringLiteral("\n************** Fertig **************\n\n");
+
+namespace {
+
+const QString kDurationKey = QStringLiteral("Duration:");
+const QString kTimeKey = QStringLiteral("time=");
+constexpr qsizetype kClockFieldLength = 12;
+
+} // namespace
+
+COutputParser::COutputParser(ILineSink* lineSink, ProgressReport progress)
+    : m_pLineSink(lineSink), m_progress(std::move(progress))
+{}
+
+void COutputParser::Reset()
+{
+    m_csPending.clear();
+    m_nDurationSeconds = 0;
+    m_nCurrentSeconds = 0;
+}
+
+int COutputParser::OnOutputText(const QString& text)
+{
+    // CR LF becomes one line break; a lone CR (a progress line rewritten in place) ends a line too.
+    QString normalised = text;
+    normalised.remove(u'\n');
+    normalised.replace(u'\r', u'\n');
+    m_csPending += normalised;
+    return ProcessPendingLines();
+}
+
+int COutputParser::OnEndOfOutput()
+{
+    m_csPending += kOutputEndBanner;
+    int failed = ProcessPendingLines();
+    m_csPending.clear();
+    if (m_nDurationSeconds == 0 || m_nCurrentSeconds == 0) {
+        failed = 1;
+    }
+    m_nDurationSeconds = 0;
+    m_nCurrentSeconds = 0;
+    return failed;
+}
+
+int COutputParser::ProcessPendingLines()
+{
+    int error = 0;
+    qsizetype start = 0;
+    for (qsizetype end = m_csPending.indexOf(u'\n'); end >= 0; end = m_csPending.indexOf(u'\n', start)) {
+        const QString line = m_csPending.mid(start, end - start);
+        start = end + 1;
+        if (m_pLineSink != nullptr) {
+            m_pLineSink->AppendLine(line);
+        }
+        if (line.contains(QLatin1String("Error"))) {
+            error = 1;
+        }
+        if (m_nDurationSeconds == 0) {
+            ReadDuration(line);
+        }
+        if (m_nDurationSeconds != 0) {
+            ReadProgress(line);
+        }
+    }
+    m_csPending.remove(0, start);
+    if (m_pLineSink != nullptr) {
+        m_pLineSink->ScrollToEnd();
+    }
+    return error;
+}
+
+void COutputParser::ReadDuration(const QString& line)
+{
+    const qsizetype at = line.indexOf(kDurationKey);
+    if (at < 0) {
+        return;
+    }
+    // The value follows "Duration:" and one blank.
+    const QStringView field = QStringView(line).mid(at + kDurationKey.size() + 1).left(kClockFieldLength);
+    m_nDurationSeconds = ParseClockTime(field);
+    if (field.trimmed().startsWith(QLatin1String("N/A"))) {
+        m_nDurationSeconds = -1;
+    }
+}
+
+void COutputParser::ReadProgress(const QString& line)
+{
+    if (!line.startsWith(QLatin1String("frame=")) && !line.startsWith(QLatin1String("size="))) {
+        return;
+    }
+    const qsizetype at = line.indexOf(kTimeKey);
+    if (at < 0) {
+        return;
+    }
+    m_nCurrentSeconds = ParseClockTime(QStringView(line).mid(at + kTimeKey.size()).left(kClockFieldLength));
+    if (m_progress) {
+        const int percent = m_nDurationSeconds >= 1 ? std::min(m_nCurrentSeconds * 100 / m_nDurationSeconds, 100) : -1;
+        m_progress(percent);
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <ostream>
+
+class CHeadlessHost;
+class CInputRows;
+struct DateTime;
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace enginetest {
+
+// Installs the main program's string table (status texts, messages).
+void InstallMainStrings();
+
+// The fake converter of tests/fixtures, and the real one.
+QString FakeConverterPath();
+QString FfmpegPath();
+
+// Makes a tiny media file with the real converter from a lavfi source (for example "sine=d=0.3").
+bool MakeMedia(const QString& path, const QString& lavfiSource, const QStringList& extraArguments = {});
+
+// Writes a small text file (the fake converter reads its behaviour from its input file).
+bool WriteTextFile(const QString& path, const QString& text);
+QString ReadTextFile(const QString& path);
+
+// Runs work on a thread of its own while this (the UI) thread serves the calls it makes; false on timeout.
+bool RunOnWorker(CHeadlessHost& host, const std::function<void()>& work, int timeoutMs = 20000);
+
+// True while a process with this id exists, zombies included.
+bool ProcessExists(long pid);
+
+// The process id the fake converter wrote into its output file; 0 when there is none.
+long RecordedPid(const QString& outputPath);
+
+// Adds a row for an existing file, as a file drop does: size in KB and modification date from the file.
+int AddFileRow(CInputRows& rows, const QString& path, const QString& outputPath = QString());
+
+// The file's modification date as a row holds it, and whether two dates are the same second.
+DateTime ModifiedDate(const QString& path);
+bool SameSecond(const DateTime& a, const DateTime& b);
+
+// Points the settings store at a fresh file in the folder.
+void UseSettingsIn(const QString& folder);
+
+// The number of open descriptors of this process.
+int OpenDescriptorCount();
+
+} // namespace enginetest

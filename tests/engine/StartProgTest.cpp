@@ -1,0 +1,343 @@
+#include "engine/CHeadlessHost.h"
+#include "engine/CInputRows.h"
+#include "engine/CStartProg.h"
+#include "engine/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+using namespace enginetest;
+
+namespace {
+
+const QString kWorking = QStringLiteral("In Arbeit");
+const QString kFinished = QStringLiteral("Fertig");
+const QString kFailed = QStringLiteral("Fehler");
+const QString kAborted = QStringLiteral("Abbruch");
+const QString kBanner = QStringLiteral("************** Fertig **************");
+
+QString DisplayText(const QStringList& arguments)
+{
+    QStringList quoted;
+    for (const QString& argument : arguments) {
+        quoted.append(u'"' + argument + u'"');
+    }
+    return quoted.join(u' ');
+}
+
+class StartProgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InstallMainStrings();
+        ASSERT_TRUE(m_dir.isValid());
+        auto row = std::make_unique<EINGABE_DATEN>();
+        row->nSizeKB = 1;
+        m_rows.Append(std::move(row));
+    }
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    // A run of the given program on the row 0; paths with blanks and quotes must reach the child as they are.
+    std::shared_ptr<THREAD_PARAM> MakeRun(const QString& program, const QString& input, const QString& output)
+    {
+        auto run = std::make_shared<THREAD_PARAM>();
+        run->aszArguments = QStringList{program, QStringLiteral("-y"), QStringLiteral("-i"), input, output};
+        run->csCommandLine = DisplayText(run->aszArguments);
+        run->csTitle = input;
+        run->csOutputPath = output;
+        run->pList = &m_rows;
+        run->nRow = 0;
+        run->pMainDlg = &m_host;
+        return run;
+    }
+
+    // The fake converter on an input file that names its behaviour.
+    std::shared_ptr<THREAD_PARAM> MakeFakeRun(const QString& behaviour)
+    {
+        const QString input = Path(QStringLiteral("-in \"") + behaviour + QStringLiteral("\" 1.wav"));
+        EXPECT_TRUE(WriteTextFile(input, behaviour + u'\n'));
+        return MakeRun(FakeConverterPath(), input, Path(behaviour + QStringLiteral(" out.wav")));
+    }
+
+    void RunOnce(CStartProg& runner, const std::shared_ptr<THREAD_PARAM>& run,
+                 CStartProg::Mode mode = CStartProg::Mode::Conversion)
+    {
+        ASSERT_TRUE(RunOnWorker(m_host, [&]() { runner.Run(run, mode); }));
+        // Let a posted close request arrive.
+        m_host.ProcessEventsUntil([]() { return false; }, 30);
+    }
+
+    QList<int> Counters()
+    {
+        HostState& state = m_host.State();
+        return {state.nFinished.load(), state.nErrors.load(), state.nAborted.load()};
+    }
+
+    QTemporaryDir m_dir;
+    CHeadlessHost m_host;
+    CInputRows m_rows;
+};
+
+struct FakeCase
+{
+    const char* behaviour;
+    bool autoClose;
+    QString status;
+    QList<int> counters; // finished, errors, aborted
+    bool windowStaysOpen;
+    QString expectedLine; // a line the window must show; empty for none
+};
+
+void PrintTo(const FakeCase& c, std::ostream* out)
+{
+    *out << c.behaviour;
+}
+
+class FakeConverterRuns : public StartProgTest, public ::testing::WithParamInterface<FakeCase>
+{};
+
+TEST_P(FakeConverterRuns, StatusCountersWindowAndArguments)
+{
+    const FakeCase& c = GetParam();
+    m_host.State().bAutoClose = c.autoClose ? 1 : 0;
+    const std::shared_ptr<THREAD_PARAM> run = MakeFakeRun(QString::fromLatin1(c.behaviour));
+    CStartProg runner;
+    RunOnce(runner, run);
+
+    EXPECT_FALSE(runner.IsAborted());
+    const QStringList statuses = m_host.RowStatusHistory(0);
+    ASSERT_GE(statuses.size(), 2);
+    EXPECT_EQ(statuses.first(), kWorking);
+    EXPECT_EQ(statuses.last(), c.status);
+    EXPECT_EQ(m_rows.Row(0).csStatus, c.status);
+    EXPECT_EQ(Counters(), c.counters);
+
+    ASSERT_EQ(m_host.Windows().size(), 1u);
+    const CHeadlessOutputSink& window = *m_host.Windows().front();
+    EXPECT_EQ(window.Title(), run->csTitle);
+    EXPECT_EQ(window.IsOpen(), c.windowStaysOpen);
+    EXPECT_TRUE(window.RunFinished());
+    ASSERT_GE(window.Lines().size(), 3);
+    EXPECT_EQ(window.Lines().mid(0, 2), (QStringList{run->csCommandLine, QString()}));
+    EXPECT_EQ(window.Lines().at(window.Lines().size() - 2), kBanner);
+    if (!c.expectedLine.isEmpty()) {
+        EXPECT_TRUE(window.Lines().contains(c.expectedLine)) << window.Lines().join(u'|').toStdString();
+    }
+
+    // The child got every path as one argument, unchanged, and is gone (reaped, not a zombie).
+    const QString recorded = ReadTextFile(run->csOutputPath);
+    EXPECT_EQ(recorded.section(u'\n', 1), run->aszArguments.mid(1).join(u'\n') + u'\n');
+    EXPECT_FALSE(ProcessExists(RecordedPid(run->csOutputPath)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Behaviours, FakeConverterRuns,
+    ::testing::Values(
+        FakeCase{"ok", true, QStringLiteral("Fertig"), {1, 0, 0}, false, {}},
+        FakeCase{"ok", false, QStringLiteral("Fertig"), {1, 0, 0}, true, {}},
+        FakeCase{"noduration", true, QStringLiteral("Fehler"), {0, 1, 0}, true, {}},
+        FakeCase{"error",
+                 true,
+                 QStringLiteral("Fehler"),
+                 {0, 1, 0},
+                 true,
+                 QStringLiteral("Error while decoding stream #0:0: Invalid data found when processing input")},
+        FakeCase{
+            "na", true, QStringLiteral("Fertig"), {1, 0, 0}, false, QStringLiteral("  Duration: N/A, bitrate: N/A")},
+        FakeCase{"crash",
+                 true,
+                 QStringLiteral("Fehler"),
+                 {0, 1, 0},
+                 true,
+                 QStringLiteral("size=       1kB time=00:00:01.00 bitrate=   8.0kbits/s speed=10x")},
+        FakeCase{"utf8split",
+                 true,
+                 QStringLiteral("Fertig"),
+                 {1, 0, 0},
+                 false,
+                 QStringLiteral("    title           : Größe")}),
+    [](const ::testing::TestParamInfo<FakeCase>& info) {
+        return std::string(info.param.behaviour) + (info.param.autoClose ? "" : "_noAutoClose");
+    });
+
+TEST_F(StartProgTest, ProgressReachesTheRowAndNotAvailableShowsAsNA)
+{
+    CStartProg runner;
+    RunOnce(runner, MakeFakeRun(QStringLiteral("ok")));
+    EXPECT_EQ(m_host.RowStatusHistory(0),
+              (QStringList{kWorking, QStringLiteral(" 50 %"), QStringLiteral("100 %"), kFinished}));
+
+    m_host.State().nFinished = 0;
+    RunOnce(runner, MakeFakeRun(QStringLiteral("na")));
+    EXPECT_TRUE(m_host.RowStatusHistory(0).contains(QStringLiteral("N/A")));
+}
+
+class ClosingTheWindow : public StartProgTest, public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(ClosingTheWindow, AbortsTheRunAtOnce)
+{
+    // The fake prints its duration and then nothing (silent) or a progress line every 50 ms (chatty), for 30 s;
+    // the user closes the window after 300 ms.
+    m_host.SetWindowOpenedHook([](const std::shared_ptr<CHeadlessOutputSink>& window) {
+        QTimer::singleShot(300, [window]() { window->CloseByUser(); });
+    });
+    const std::shared_ptr<THREAD_PARAM> run = MakeFakeRun(QString::fromLatin1(GetParam()));
+    CStartProg runner;
+    QElapsedTimer clock;
+    clock.start();
+    RunOnce(runner, run);
+
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_TRUE(runner.IsAborted());
+    EXPECT_EQ(m_host.RowStatusHistory(0).last(), kAborted);
+    EXPECT_EQ(Counters(), (QList<int>{0, 0, 1}));
+    EXPECT_FALSE(ProcessExists(RecordedPid(run->csOutputPath))) << "the child is terminated and reaped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Converters, ClosingTheWindow, ::testing::Values("silent", "chatty"));
+
+TEST_F(StartProgTest, AFloodOfOutputArrivesWholeAndInOrder)
+{
+    CStartProg runner;
+    RunOnce(runner, MakeFakeRun(QStringLiteral("flood")));
+    EXPECT_EQ(m_rows.Row(0).csStatus, kFinished);
+    ASSERT_EQ(m_host.Windows().size(), 1u);
+    const QStringList& lines = m_host.Windows().front()->Lines();
+    const qsizetype first = lines.indexOf(QStringLiteral("Zeile 00001 äöü"));
+    ASSERT_GE(first, 0);
+    ASSERT_GE(lines.size(), first + 20000);
+    for (int k = 0; k < 20000; ++k) {
+        const QString expected = QStringLiteral("Zeile %1 äöü").arg(k + 1, 5, 10, QLatin1Char('0'));
+        if (lines.at(first + k) != expected) {
+            FAIL() << "line " << k + 1 << " reads " << lines.at(first + k).toStdString();
+        }
+    }
+}
+
+TEST_F(StartProgTest, WithoutAWindowTheRunIsAbortedOnItsFirstOutput)
+{
+    m_host.SetWindowCreationFails(true);
+    const std::shared_ptr<THREAD_PARAM> run = MakeFakeRun(QStringLiteral("ok"));
+    CStartProg runner;
+    RunOnce(runner, run);
+    EXPECT_TRUE(runner.IsAborted());
+    EXPECT_EQ(m_rows.Row(0).csStatus, kAborted);
+    EXPECT_EQ(Counters(), (QList<int>{0, 0, 1}));
+}
+
+struct StartFailure
+{
+    const char* name;
+    int code;
+};
+
+void PrintTo(const StartFailure& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class StartFailures : public StartProgTest, public ::testing::WithParamInterface<StartFailure>
+{};
+
+TEST_P(StartFailures, RowShowsTheErrorCodeAndNoCounterChanges)
+{
+    const StartFailure& c = GetParam();
+    QString program = Path(QStringLiteral("no converter here"));
+    if (c.code == EACCES) {
+        program = Path(QStringLiteral("not executable"));
+        ASSERT_TRUE(WriteTextFile(program, QStringLiteral("#!/bin/sh\n")));
+    }
+    const std::shared_ptr<THREAD_PARAM> run =
+        MakeRun(program, Path(QStringLiteral("in.wav")), Path(QStringLiteral("out.wav")));
+    if (std::string(c.name) == "EmptyArgumentList") {
+        run->aszArguments.clear();
+    }
+    CStartProg runner;
+    RunOnce(runner, run);
+
+    EXPECT_EQ(m_host.RowStatusHistory(0),
+              (QStringList{kWorking, QStringLiteral("Fehler (Fehlercode = %1)").arg(c.code)}));
+    EXPECT_EQ(m_host.MessageBoxTexts(), QStringList{QStringLiteral("Create process failed with")});
+    EXPECT_EQ(Counters(), (QList<int>{0, 0, 0}));
+    EXPECT_FALSE(runner.IsAborted());
+    ASSERT_EQ(m_host.Windows().size(), 1u);
+    EXPECT_EQ(m_host.Windows().front()->Lines(), (QStringList{run->csCommandLine, QString()}))
+        << "the window shows only the command line";
+    EXPECT_FALSE(m_host.Windows().front()->RunFinished()) << "no end-of-output for a run that never started";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, StartFailures,
+                         ::testing::Values(StartFailure{"MissingProgram", ENOENT},
+                                           StartFailure{"NotExecutable", EACCES},
+                                           StartFailure{"EmptyArgumentList", ENOENT}),
+                         [](const ::testing::TestParamInfo<StartFailure>& info) { return info.param.name; });
+
+TEST_F(StartProgTest, NoDescriptorOrChildIsLeftOnAnyPath)
+{
+    CStartProg runner;
+    RunOnce(runner, MakeFakeRun(QStringLiteral("ok"))); // lets the threads and queues settle
+    const int before = OpenDescriptorCount();
+
+    RunOnce(runner, MakeFakeRun(QStringLiteral("ok")));
+    RunOnce(runner, MakeFakeRun(QStringLiteral("crash")));
+    RunOnce(runner, MakeRun(Path(QStringLiteral("missing")), QString(), Path(QStringLiteral("x"))));
+    m_host.SetWindowOpenedHook([](const std::shared_ptr<CHeadlessOutputSink>& window) {
+        QTimer::singleShot(150, [window]() { window->CloseByUser(); });
+    });
+    const std::shared_ptr<THREAD_PARAM> silent = MakeFakeRun(QStringLiteral("silent"));
+    RunOnce(runner, silent);
+
+    EXPECT_EQ(OpenDescriptorCount(), before);
+    EXPECT_FALSE(ProcessExists(RecordedPid(silent->csOutputPath)));
+}
+
+TEST_F(StartProgTest, RealConverterConvertsAndReportsProgress)
+{
+    const QString input = Path(QStringLiteral("tone -a.wav"));
+    ASSERT_TRUE(MakeMedia(input, QStringLiteral("sine=f=440:d=0.4")));
+    const std::shared_ptr<THREAD_PARAM> run = MakeRun(FfmpegPath(), input, Path(QStringLiteral("Ergebnis 1.wav")));
+    run->aszArguments.insert(run->aszArguments.size() - 1, QStringLiteral("-ar"));
+    run->aszArguments.insert(run->aszArguments.size() - 1, QStringLiteral("8000"));
+    CStartProg runner;
+    RunOnce(runner, run);
+
+    EXPECT_EQ(m_host.RowStatusHistory(0).first(), kWorking);
+    EXPECT_EQ(m_host.RowStatusHistory(0).last(), kFinished);
+    EXPECT_TRUE(m_host.RowStatusHistory(0).contains(QStringLiteral("100 %")));
+    EXPECT_EQ(Counters(), (QList<int>{1, 0, 0}));
+    EXPECT_TRUE(QFile::exists(run->csOutputPath));
+    EXPECT_FALSE(m_host.Windows().front()->IsOpen()) << "auto-close after success";
+}
+
+TEST_F(StartProgTest, VersionQueryTouchesNoRowOrCounterAndKeepsItsWindow)
+{
+    auto run = std::make_shared<THREAD_PARAM>();
+    run->aszArguments = QStringList{FfmpegPath(), QStringLiteral("-version")};
+    run->csCommandLine = DisplayText({FfmpegPath()}) + QStringLiteral(" -version");
+    run->csTitle = QStringLiteral("Version");
+    run->pMainDlg = &m_host;
+    CStartProg runner;
+    runner.Run(run, CStartProg::Mode::Version); // on the UI thread, as the settings page does
+    m_host.ProcessEventsUntil([]() { return false; }, 30);
+
+    EXPECT_TRUE(m_host.RowStatusHistory(0).isEmpty());
+    EXPECT_EQ(Counters(), (QList<int>{0, 0, 0}));
+    ASSERT_EQ(m_host.Windows().size(), 1u);
+    const CHeadlessOutputSink& window = *m_host.Windows().front();
+    EXPECT_EQ(window.Title(), QStringLiteral("Version"));
+    EXPECT_TRUE(window.IsOpen());
+    ASSERT_GE(window.Lines().size(), 3);
+    EXPECT_TRUE(window.Lines().at(2).startsWith(QStringLiteral("ffmpeg version")))
+        << window.Lines().at(2).toStdString();
+}
+
+} // namespace
