@@ -22,17 +22,27 @@ COutputParser::COutputParser(ILineSink* lineSink, ProgressReport progress)
 void COutputParser::Reset()
 {
     m_csPending.clear();
+    m_bAfterCarriageReturn = false;
     m_nDurationSeconds = 0;
     m_nCurrentSeconds = 0;
 }
 
 int COutputParser::OnOutputText(const QString& text)
 {
-    // CR LF becomes one line break; a lone CR (a progress line rewritten in place) ends a line too.
-    QString normalised = text;
-    normalised.remove(u'\n');
-    normalised.replace(u'\r', u'\n');
-    m_csPending += normalised;
+    // CR LF becomes one line break, also when a text ends between the two; a lone CR (a progress line
+    // rewritten in place) ends a line too. A lone LF ends a line as well: it is the line end of every
+    // console program on this platform, so dropping it would glue the converter's lines together and hide
+    // the first progress line behind the header text.
+    m_csPending.reserve(m_csPending.size() + text.size());
+    for (const QChar c : text) {
+        const bool afterCarriageReturn = m_bAfterCarriageReturn;
+        m_bAfterCarriageReturn = c == u'\r';
+        if (c == u'\r') {
+            m_csPending += u'\n';
+        } else if (c != u'\n' || !afterCarriageReturn) {
+            m_csPending += c;
+        }
+    }
     return ProcessPendingLines();
 }
 
@@ -41,6 +51,7 @@ int COutputParser::OnEndOfOutput()
     m_csPending += kOutputEndBanner;
     int failed = ProcessPendingLines();
     m_csPending.clear();
+    m_bAfterCarriageReturn = false;
     if (m_nDurationSeconds == 0 || m_nCurrentSeconds == 0) {
         failed = 1;
     }

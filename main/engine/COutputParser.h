@@ -38,7 +38,8 @@ private:
     void ReadProgress(const QString& line);
 
     QString m_csPending;
-    int m_nDurationSeconds = 0; // 0 = not seen yet; -1 = not available
+    bool m_bAfterCarriageReturn = false; // the last text ended with CR: a LF opening the next is its pair
+    int m_nDurationSeconds = 0;          // 0 = not seen yet; -1 = not available
     int m_nCurrentSeconds = 0;
     ILineSink* m_pLineSink;
     ProgressReport m_progress;
