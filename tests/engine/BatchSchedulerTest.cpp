@@ -69,12 +69,6 @@ protected:
         AddFileRow(m_rows, input, Path(name + QStringLiteral(".out")));
     }
 
-    QList<int> Counters()
-    {
-        HostState& state = m_host.State();
-        return {state.nFinished.load(), state.nErrors.load(), state.nAborted.load()};
-    }
-
     QTemporaryDir m_dir;
     CHeadlessHost m_host;
     CInputRows m_rows;
@@ -170,7 +164,7 @@ TEST_F(BatchSchedulerTest, AnImageSeriesWithoutNumbersStopsTheBatchWithOneError)
     RunBatch(start);
 
     EXPECT_TRUE(m_host.Windows().empty()) << "no file is started";
-    EXPECT_EQ(Counters(), (QList<int>{0, 1, 0}));
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 1, 0}));
     EXPECT_EQ(m_host.EndSounds(), QList<int>{141});
     ASSERT_EQ(m_host.MessageBoxes().size(), 1);
     EXPECT_EQ(m_host.MessageBoxes().front().text,
@@ -194,7 +188,7 @@ TEST_F(BatchSchedulerTest, AFailedRunGetsItsDateAndAnAbortedRunLosesItsOutput)
     EXPECT_TRUE(SameSecond(ModifiedDate(m_rows.Row(0).csOutputPath), CorrectedDate(m_rows.Row(0).dtModified, -7200)));
     EXPECT_EQ(m_rows.Row(1).csStatus, kAborted);
     EXPECT_FALSE(QFile::exists(m_rows.Row(1).csOutputPath)) << "the fake wrote it at its start";
-    EXPECT_EQ(Counters(), (QList<int>{0, 1, 1}));
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 1, 1}));
     EXPECT_EQ(m_host.EndSounds(), QList<int>{141});
 
     // The failed run's window stays open after its batch released the slots; closing it now must not touch
@@ -259,7 +253,7 @@ TEST_F(BatchSchedulerTest, ASecondStartWhileABatchRunsIsRefused)
     m_rows.Row(0).csInputPath = Path(QStringLiteral("ok.in"));
     ASSERT_TRUE(WriteTextFile(m_rows.Row(0).csInputPath, QStringLiteral("ok\n")));
     RunBatch(FakeStart());
-    EXPECT_EQ(Counters(), (QList<int>{1, 0, 0}));
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{1, 0, 0}));
 }
 
 TEST_F(BatchSchedulerTest, SlotCountsOutsideOneToTenAreClamped)
@@ -270,7 +264,7 @@ TEST_F(BatchSchedulerTest, SlotCountsOutsideOneToTenAreClamped)
     }
     RunBatch(FakeStart());
     EXPECT_EQ(m_nMostRunning, 1);
-    EXPECT_EQ(Counters(), (QList<int>{3, 0, 0}));
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{3, 0, 0}));
 
     WriteSetting(settings::kParallel, 50);
     EXPECT_EQ(MakeJob(FakeStart(), m_rows, m_host)->nSlots, 10);

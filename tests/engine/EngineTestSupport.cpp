@@ -123,4 +123,10 @@ int OpenDescriptorCount()
     return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
 }
 
+QList<int> RunCounters(CHeadlessHost& host)
+{
+    HostState& state = host.State();
+    return {state.nFinished.load(), state.nErrors.load(), state.nAborted.load()};
+}
+
 } // namespace enginetest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +51,9 @@ bool SameSecond(const DateTime& a, const DateTime& b);
 
 // Points the settings store at a fresh file in the folder.
 void UseSettingsIn(const QString& folder);
+
+// The host's finished, error and aborted counters, in that order.
+QList<int> RunCounters(CHeadlessHost& host);
 
 // The number of open descriptors of this process.
 int OpenDescriptorCount();

@@ -42,12 +42,6 @@ protected:
         return path;
     }
 
-    QList<int> Counters()
-    {
-        HostState& state = m_host.State();
-        return {state.nFinished.load(), state.nErrors.load(), state.nAborted.load()};
-    }
-
     QTemporaryDir m_dir;
     CHeadlessHost m_host;
     CInputRows m_rows;
@@ -72,7 +66,7 @@ TEST_F(RenameBatchTest, RenamedFilesGetTheCorrectedDate)
         const DateTime expected = CorrectedDate(m_rows.Row(row).dtModified, 3600);
         EXPECT_TRUE(SameSecond(ModifiedDate(m_rows.Row(row).csOutputPath), expected)) << row;
     }
-    EXPECT_EQ(Counters(), (QList<int>{2, 0, 0}));
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{2, 0, 0}));
     EXPECT_EQ(m_host.State().nRunning.load(), 0);
     EXPECT_EQ(m_host.Events(),
               (QStringList{QStringLiteral("start buttons off"), QStringLiteral("status bar "),
@@ -103,7 +97,7 @@ TEST_F(RenameBatchTest, AnExistingTargetIsNeverOverwrittenAndEveryRowIsTried)
     EXPECT_EQ(m_host.RowStatusHistory(0), QStringList{QStringLiteral("Fehler")});
     EXPECT_EQ(m_host.RowStatusHistory(1), QStringList{QStringLiteral("Fehler")});
     EXPECT_EQ(m_host.RowStatusHistory(2), QStringList{QStringLiteral("Fertig")});
-    EXPECT_EQ(Counters(), (QList<int>{1, 2, 0}));
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{1, 2, 0}));
     // The error sound plays before the statistic shows.
     const QStringList events = m_host.Events();
     ASSERT_EQ(events.size(), 5);

@@ -75,12 +75,6 @@ protected:
         m_host.ProcessEventsUntil([]() { return false; }, 30);
     }
 
-    QList<int> Counters()
-    {
-        HostState& state = m_host.State();
-        return {state.nFinished.load(), state.nErrors.load(), state.nAborted.load()};
-    }
-
     QTemporaryDir m_dir;
     CHeadlessHost m_host;
     CInputRows m_rows;
@@ -118,7 +112,7 @@ TEST_P(FakeConverterRuns, StatusCountersWindowAndArguments)
     EXPECT_EQ(statuses.first(), kWorking);
     EXPECT_EQ(statuses.last(), c.status);
     EXPECT_EQ(m_rows.Row(0).csStatus, c.status);
-    EXPECT_EQ(Counters(), c.counters);
+    EXPECT_EQ(RunCounters(m_host), c.counters);
 
     ASSERT_EQ(m_host.Windows().size(), 1u);
     const CHeadlessOutputSink& window = *m_host.Windows().front();
@@ -199,7 +193,7 @@ TEST_P(ClosingTheWindow, AbortsTheRunAtOnce)
     EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_TRUE(runner.IsAborted());
     EXPECT_EQ(m_host.RowStatusHistory(0).last(), kAborted);
-    EXPECT_EQ(Counters(), (QList<int>{0, 0, 1}));
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 0, 1}));
     EXPECT_FALSE(ProcessExists(RecordedPid(run->csOutputPath))) << "the child is terminated and reaped";
 }
 
@@ -231,7 +225,7 @@ TEST_F(StartProgTest, WithoutAWindowTheRunIsAbortedOnItsFirstOutput)
     RunOnce(runner, run);
     EXPECT_TRUE(runner.IsAborted());
     EXPECT_EQ(m_rows.Row(0).csStatus, kAborted);
-    EXPECT_EQ(Counters(), (QList<int>{0, 0, 1}));
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 0, 1}));
 }
 
 struct StartFailure
@@ -267,7 +261,7 @@ TEST_P(StartFailures, RowShowsTheErrorCodeAndNoCounterChanges)
     EXPECT_EQ(m_host.RowStatusHistory(0),
               (QStringList{kWorking, QStringLiteral("Fehler (Fehlercode = %1)").arg(c.code)}));
     EXPECT_EQ(m_host.MessageBoxTexts(), QStringList{QStringLiteral("Create process failed with")});
-    EXPECT_EQ(Counters(), (QList<int>{0, 0, 0}));
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 0, 0}));
     EXPECT_FALSE(runner.IsAborted());
     ASSERT_EQ(m_host.Windows().size(), 1u);
     EXPECT_EQ(m_host.Windows().front()->Lines(), (QStringList{run->csCommandLine, QString()}))
@@ -313,7 +307,7 @@ TEST_F(StartProgTest, RealConverterConvertsAndReportsProgress)
     EXPECT_EQ(m_host.RowStatusHistory(0).first(), kWorking);
     EXPECT_EQ(m_host.RowStatusHistory(0).last(), kFinished);
     EXPECT_TRUE(m_host.RowStatusHistory(0).contains(QStringLiteral("100 %")));
-    EXPECT_EQ(Counters(), (QList<int>{1, 0, 0}));
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{1, 0, 0}));
     EXPECT_TRUE(QFile::exists(run->csOutputPath));
     EXPECT_FALSE(m_host.Windows().front()->IsOpen()) << "auto-close after success";
 }
@@ -330,7 +324,7 @@ TEST_F(StartProgTest, VersionQueryTouchesNoRowOrCounterAndKeepsItsWindow)
     m_host.ProcessEventsUntil([]() { return false; }, 30);
 
     EXPECT_TRUE(m_host.RowStatusHistory(0).isEmpty());
-    EXPECT_EQ(Counters(), (QList<int>{0, 0, 0}));
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 0, 0}));
     ASSERT_EQ(m_host.Windows().size(), 1u);
     const CHeadlessOutputSink& window = *m_host.Windows().front();
     EXPECT_EQ(window.Title(), QStringLiteral("Version"));
