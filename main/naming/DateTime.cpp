@@ -81,6 +81,23 @@ std::optional<DateTimeFields> ToFields(const DateTime& date)
     return fields;
 }
 
+std::tm ToTm(const DateTimeFields& fields)
+{
+    const QDate calendar(fields.nYear, fields.nMonth, fields.nDay);
+    std::tm time{};
+    time.tm_year = fields.nYear - 1900;
+    time.tm_mon = fields.nMonth - 1;
+    time.tm_mday = fields.nDay;
+    time.tm_hour = fields.nHour;
+    time.tm_min = fields.nMinute;
+    time.tm_sec = fields.nSecond;
+    time.tm_wday = calendar.dayOfWeek() % 7;
+    time.tm_yday = calendar.dayOfYear() - 1;
+    // A wall-clock time without a zone: whether daylight saving applies is unknown.
+    time.tm_isdst = -1;
+    return time;
+}
+
 int CompareDateTimes(const DateTime& a, const DateTime& b)
 {
     if (!a.IsValid() || !b.IsValid()) {

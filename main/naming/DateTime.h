@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <optional>
 
 // A date-time value: days since 30 December 1899 00:00 with the time of day as the fraction, and a
@@ -51,6 +52,10 @@ DateTime FromFields(int year, int month, int day, int hour, int minute, int seco
 // The calendar fields of a valid date, rounded to the nearest second; nothing for a date that is not valid
 // or lies outside the years 100 to 9999.
 std::optional<DateTimeFields> ToFields(const DateTime& date);
+
+// The fields as the C library's broken-down local time, with daylight saving left open (tm_isdst −1) and
+// weekday and day of the year filled in.
+std::tm ToTm(const DateTimeFields& fields);
 
 // Orders two dates by time: -1 when a is earlier, +1 when it is later, 0 when they are equal or either of
 // them is not valid.

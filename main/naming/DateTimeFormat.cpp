@@ -1,6 +1,5 @@
 #include "naming/DateTimeFormat.h"
 
-#include <QDate>
 
 #include <clocale>
 #include <ctime>
@@ -29,18 +28,7 @@ QString FormatDateTime(const DateTime& date, QStringView format)
     if (!fields) {
         return QString::fromUtf16(kInvalidDateTimeText);
     }
-    const QDate calendar(fields->nYear, fields->nMonth, fields->nDay);
-    std::tm time{};
-    time.tm_year = fields->nYear - 1900;
-    time.tm_mon = fields->nMonth - 1;
-    time.tm_mday = fields->nDay;
-    time.tm_hour = fields->nHour;
-    time.tm_min = fields->nMinute;
-    time.tm_sec = fields->nSecond;
-    time.tm_wday = calendar.dayOfWeek() % 7;
-    time.tm_yday = calendar.dayOfYear() - 1;
-    // A wall-clock time without a zone: whether daylight saving applies is unknown.
-    time.tm_isdst = -1;
+    const std::tm time = ToTm(*fields);
 
     const std::wstring wideFormat = format.toString().toStdWString();
     wchar_t buffer[kBufferChars];

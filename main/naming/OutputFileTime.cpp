@@ -20,14 +20,7 @@ bool SetOutputFileTime(const QString& path, const DateTime& date)
     if (fields->nYear < 1900) {
         return true;
     }
-    std::tm local{};
-    local.tm_year = fields->nYear - 1900;
-    local.tm_mon = fields->nMonth - 1;
-    local.tm_mday = fields->nDay;
-    local.tm_hour = fields->nHour;
-    local.tm_min = fields->nMinute;
-    local.tm_sec = fields->nSecond;
-    local.tm_isdst = -1;
+    std::tm local = ToTm(*fields);
     // mktime fills in the weekday only on success; -1 alone is also a real moment (one second before 1970).
     local.tm_wday = -1;
     const std::time_t moment = std::mktime(&local);
