@@ -1,0 +1,84 @@
+#include "common/ui/UpDownCtrl.h"
+
+#include "platform/Numbers.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <algorithm>
+
+UpDownCtrl::UpDownCtrl(QWidget* parent) : QWidget(parent), m_pUp(new QToolButton(this)), m_pDown(new QToolButton(this))
+{
+    m_pUp->setArrowType(Qt::UpArrow);
+    m_pDown->setArrowType(Qt::DownArrow);
+    for (QToolButton* button : {m_pUp, m_pDown}) {
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    m_pUp->setAccessibleName(QStringLiteral("Erhöhen"));
+    m_pDown->setAccessibleName(QStringLiteral("Verringern"));
+    connect(m_pUp, &QToolButton::clicked, this, [this] { Step(1); });
+    connect(m_pDown, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+UpDownCtrl::~UpDownCtrl() = default;
+
+void UpDownCtrl::SetBuddy(QLineEdit* pBuddy)
+{
+    if (m_pBuddy != nullptr) {
+        m_pBuddy->removeEventFilter(this);
+    }
+    m_pBuddy = pBuddy;
+    if (m_pBuddy != nullptr) {
+        m_pBuddy->installEventFilter(this);
+        const QString name = m_pBuddy->accessibleName();
+        if (!name.isEmpty()) {
+            m_pUp->setAccessibleName(name + QStringLiteral(" erhöhen"));
+            m_pDown->setAccessibleName(name + QStringLiteral(" verringern"));
+        }
+    }
+}
+
+void UpDownCtrl::SetRange(int nLower, int nUpper)
+{
+    m_nLower = std::min(nLower, nUpper);
+    m_nUpper = std::max(nLower, nUpper);
+}
+
+void UpDownCtrl::Step(int nDelta)
+{
+    if (m_pBuddy == nullptr || !isEnabled() || m_pBuddy->isReadOnly()) {
+        return;
+    }
+    // The edit's number read leniently; a text that is no number counts from the lower end.
+    const QString text = m_pBuddy->text().trimmed();
+    const long long current = text.isEmpty() ? m_nLower : platform::ReadLeadingInt(text);
+    const long long next = std::clamp<long long>(current + nDelta, m_nLower, m_nUpper);
+    const QString nextText = platform::FormatInt(static_cast<int>(next));
+    if (nextText != m_pBuddy->text()) {
+        m_pBuddy->setText(nextText);
+    }
+    m_pBuddy->selectAll();
+}
+
+bool UpDownCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pBuddy && pEvent->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(pEvent);
+        if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            Step(key->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void UpDownCtrl::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    const int half = height() / 2;
+    m_pUp->setGeometry(0, 0, width(), half);
+    m_pDown->setGeometry(0, half, width(), height() - half);
+}

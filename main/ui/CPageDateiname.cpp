@@ -1,0 +1,166 @@
+#include "main/ui/CPageDateiname.h"
+
+#include "common/platform/MessageBox.h"
+#include "common/platform/StringTable.h"
+#include "common/ui/CDataExchange.h"
+#include "naming/DateFormats.h"
+#include "naming/LocalTime.h"
+#include "naming/NamingPageRules.h"
+#include "naming/NamingSettings.h"
+#include "resources/MainIds.h"
+
+#include <QComboBox>
+
+CPageDateiname::CPageDateiname() : CPropertyPage(IDD_PAGE_DATEINAME), m_now(CurrentLocalDateTime)
+{
+    for (const int nID : {IDC_MODE_ORIGINAL, IDC_MODE_DATE, IDC_MODE_SIZE}) {
+        MapCommand(nID, [this] { OnModeClicked(); });
+    }
+    for (const int nID : {IDC_OUTPUT_FOLDER, IDC_POST_STRING, IDC_FIXED_NAME}) {
+        MapNotify(nID, EN_CHANGE, [this] { OnValueChanged(); });
+    }
+    MapNotify(IDC_DATE_FORMAT, CBN_SELCHANGE, [this] { OnValueChanged(); });
+    MapCommand(IDC_APPEND_ORIGINAL, [this] { OnValueChanged(); });
+    MapCommand(IDC_USE_ORIGINAL, [this] {
+        OnValueChanged();
+        ApplyEnableRule();
+    });
+    MapCommand(IDC_CHANGE_FILE_DATE, [this] {
+        m_bModified = 1;
+        SetModified(true);
+    });
+}
+
+// The browse edit is a member: it leaves the window before the page's own clean-up.
+CPageDateiname::~CPageDateiname() = default;
+
+void CPageDateiname::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_OUTPUT_FOLDER, m_editOutPath);
+    DDX_Text(pDX, IDC_OUTPUT_FOLDER, m_csOutPath);
+    DDX_CBIndex(pDX, IDC_DATE_FORMAT, m_nDateFormat);
+    DDX_Check(pDX, IDC_APPEND_ORIGINAL, m_bAppendOriginal);
+    DDX_Text(pDX, IDC_POST_STRING, m_csPostString);
+    DDX_Text(pDX, IDC_FIXED_NAME, m_csFixedName);
+    DDX_Check(pDX, IDC_USE_ORIGINAL, m_bUseOriginal);
+    DDX_Check(pDX, IDC_CHANGE_FILE_DATE, m_bChangeFileDate);
+    DDX_Text(pDX, IDC_EXAMPLE_INPUT, m_csExampleInput);
+    DDX_Text(pDX, IDC_EXAMPLE_OUTPUT, m_csExampleOutput);
+    // The mode is the id of the checked radio button; with none checked the stored value stays.
+    if (pDX->IsSaving()) {
+        if (const int nChecked = GetCheckedRadioButton(IDC_MODE_ORIGINAL, IDC_MODE_SIZE); nChecked != 0) {
+            m_nMode = nChecked;
+        }
+    } else {
+        CheckRadioButton(IDC_MODE_ORIGINAL, IDC_MODE_SIZE, m_nMode);
+    }
+}
+
+bool CPageDateiname::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    EnableToolTips();
+    m_editOutPath.EnableFolderBrowseButton();
+    if (auto* list = qobject_cast<QComboBox*>(GetDlgItem(IDC_DATE_FORMAT))) {
+        list->clear();
+        list->addItems(DateFormatChoices(m_now()));
+    }
+
+    const NamingSettings stored = ReadNamingSettings();
+    m_csOutPath = stored.csOutPath;
+    m_nMode = stored.rule.nMode;
+    m_nDateFormat = DateFormatIndex(stored.rule.csDateFormat);
+    m_bAppendOriginal = stored.rule.bAppendOriginal ? 1 : 0;
+    m_csPostString = stored.rule.csPostString;
+    m_csFixedName = stored.rule.csFixedName;
+    m_bUseOriginal = stored.rule.bUseOriginal ? 1 : 0;
+    m_bChangeFileDate = stored.bChangeFileDate ? 1 : 0;
+    m_csExampleInput = QString::fromUtf16(kExampleInput);
+    m_csExampleOutput.clear();
+    UpdateData(false);
+
+    ApplyEnableRule();
+    UpdateExample();
+    // Showing the values changed the fields; that is no change by the user.
+    m_bModified = 0;
+    SetModified(false);
+    return true;
+}
+
+void CPageDateiname::OnModeClicked()
+{
+    m_bModified = 1;
+    SetModified(true);
+    ApplyEnableRule();
+    UpdateExample();
+}
+
+void CPageDateiname::OnValueChanged()
+{
+    m_bModified = 1;
+    SetModified(true);
+    UpdateExample();
+}
+
+void CPageDateiname::ApplyEnableRule()
+{
+    const int nChecked = GetCheckedRadioButton(IDC_MODE_ORIGINAL, IDC_MODE_SIZE);
+    const NamingPageEnables enables =
+        NamingPageEnableRule(nChecked != 0 ? nChecked : m_nMode, IsDlgButtonChecked(IDC_USE_ORIGINAL) != 0);
+    EnableDlgItem(IDC_DATE_FORMAT, enables.bDateList);
+    EnableDlgItem(IDC_APPEND_ORIGINAL, enables.bAppendOriginal);
+    EnableDlgItem(IDC_POST_STRING, enables.bPostString);
+    EnableDlgItem(IDC_FIXED_NAME, enables.bFixedName);
+    EnableDlgItem(IDC_USE_ORIGINAL, enables.bUseOriginal);
+}
+
+void CPageDateiname::UpdateExample()
+{
+    // Straight from the controls: no value on this page is checked, so this never fails.
+    NameRule rule;
+    const int nChecked = GetCheckedRadioButton(IDC_MODE_ORIGINAL, IDC_MODE_SIZE);
+    rule.nMode = nChecked != 0 ? nChecked : m_nMode;
+    const int nFormat = GetCurSel(IDC_DATE_FORMAT);
+    rule.csDateFormat = nFormat >= 0 && nFormat < static_cast<int>(kDateFormats.size())
+                            ? QString::fromUtf16(kDateFormats[static_cast<std::size_t>(nFormat)])
+                            : QString();
+    rule.bAppendOriginal = IsDlgButtonChecked(IDC_APPEND_ORIGINAL) != 0;
+    rule.csPostString = GetDlgItemText(IDC_POST_STRING);
+    rule.csFixedName = GetDlgItemText(IDC_FIXED_NAME);
+    rule.bUseOriginal = IsDlgButtonChecked(IDC_USE_ORIGINAL) != 0;
+    m_csExampleOutput = NamingExample(GetDlgItemText(IDC_OUTPUT_FOLDER), rule, m_now());
+    SetDlgItemText(IDC_EXAMPLE_OUTPUT, m_csExampleOutput);
+}
+
+bool CPageDateiname::OnApply()
+{
+    if (m_bModified != 0 && UpdateData(true)) {
+        NamingSettings values;
+        values.csOutPath = m_csOutPath;
+        values.rule.nMode = m_nMode;
+        const bool withFormat = m_nDateFormat >= 0 && m_nDateFormat < static_cast<int>(kDateFormats.size());
+        if (withFormat) {
+            values.rule.csDateFormat = QString::fromUtf16(kDateFormats[static_cast<std::size_t>(m_nDateFormat)]);
+        }
+        values.rule.bAppendOriginal = m_bAppendOriginal != 0;
+        values.rule.csPostString = m_csPostString;
+        values.rule.csFixedName = m_csFixedName;
+        values.rule.bUseOriginal = m_bUseOriginal != 0;
+        values.bChangeFileDate = m_bChangeFileDate != 0;
+        WriteNamingSettings(values, withFormat);
+        m_bModified = 0;
+        SetModified(false);
+        Q_EMIT NamesApplied();
+    }
+    return CPropertyPage::OnApply();
+}
+
+bool CPageDateiname::OnQueryCancel()
+{
+    if (m_bModified == 0) {
+        return true;
+    }
+    return platform::ShowMessageBox(platform::LoadString(IDS_DISCARD_CHANGES), platform::MsgButtons::YesNo,
+                                    platform::MsgIcon::Question) == platform::IDYES;
+}

@@ -1,0 +1,37 @@
+#include "main/ui/CParameter.h"
+
+#include "common/platform/StringTable.h"
+#include "engine/ConversionHost.h"
+#include "resources/MainIds.h"
+
+#include <QPushButton>
+
+CParameter::CParameter(QWidget* pParentWnd, int nStartPage)
+    : CPropertySheet(platform::LoadString(IDS_PARAMETER_CAPTION), pParentWnd, nStartPage)
+{
+    AddPage(&m_pageFFMPEG);
+    AddPage(&m_pageDateiname);
+    connect(&m_pageDateiname, &CPageDateiname::NamesApplied, this, [this] { m_bNamesChanged = 1; });
+    if (auto* host = dynamic_cast<CConversionHost*>(pParentWnd)) {
+        m_pageFFMPEG.SetVersionRunStarter([host](const QString& path) { StartVersionRun(*host, path); });
+    }
+}
+
+// The pages are members: they leave the window before the sheet's own clean-up.
+CParameter::~CParameter() = default;
+
+void CParameter::SetVersionRunStarter(VersionRunStarter starter)
+{
+    m_pageFFMPEG.SetVersionRunStarter(std::move(starter));
+}
+
+bool CParameter::OnInitDialog()
+{
+    CPropertySheet::OnInitDialog();
+    if (QPushButton* help = GetDlgItem(IDHELP)) {
+        help->hide();
+        help->setEnabled(false);
+    }
+    m_bNamesChanged = 0;
+    return true;
+}

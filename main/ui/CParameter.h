@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/ui/CPropertySheet.h"
+#include "engine/VersionRun.h"
+#include "main/ui/CPageDateiname.h"
+#include "main/ui/CPageFFMPEG.h"
+
+// The parameters sheet "Parameter": the converter page (tab "FFMPEG") and the output name page (tab
+// "Ausgabedateiname"), with OK, Cancel and Apply. Every opening reads the settings anew; each page writes its
+// own settings when it is applied.
+//
+// Use:
+//     CParameter sheet(this, CParameter::kPageOutputName);
+//     sheet.SetVersionRunStarter(...);   // optional: how "Version ..." shows the converter's version
+//     sheet.DoModal();
+//     if (sheet.NamesChanged()) { /* compose the output names of every row again */ }
+class CParameter : public CPropertySheet
+{
+    Q_OBJECT
+
+public:
+    // Start pages.
+    static constexpr int kPageConverter = 0;
+    static constexpr int kPageOutputName = 1;
+
+    // pParentWnd: the window the sheet belongs to; when it is the conversion host (the main dialog), the
+    // version query opens its output window through it.
+    explicit CParameter(QWidget* pParentWnd = nullptr, int nStartPage = kPageConverter);
+    ~CParameter() override;
+
+    // Replaces how "Version ..." starts its query (tests, or a host other than the parent).
+    void SetVersionRunStarter(VersionRunStarter starter);
+
+    // 1 when the output name page was applied while the sheet was open; read it after DoModal.
+    int NamesChanged() const { return m_bNamesChanged; }
+
+    CPageFFMPEG& ConverterPage() { return m_pageFFMPEG; }
+    CPageDateiname& OutputNamePage() { return m_pageDateiname; }
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    CPageFFMPEG m_pageFFMPEG;
+    CPageDateiname m_pageDateiname;
+    int m_bNamesChanged = 0;
+};
