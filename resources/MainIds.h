@@ -9,6 +9,7 @@
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDD_KESTRIX_DIALOG = 102;
 inline constexpr int IDD_CODECS = 109; // codec panel: MPEG2, MP4, FLV, pictures, audio
+inline constexpr int IDD_FFMPEG = 107; // converter page of the parameters sheet
 inline constexpr int IDD_KORREKTURZEIT = 132;
 inline constexpr int IDD_DATEINAME = 133;
 inline constexpr int IDD_OUTPUT = 134;
@@ -111,11 +112,38 @@ inline constexpr int IDC_FRAME_COUNT = 2022;
 inline constexpr int IDC_START_POSITION = 2023;
 inline constexpr int IDC_LENGTH = 2024;
 
+// Converter page (107).
+inline constexpr int IDC_FFMPEG_PATH = 1000;
+inline constexpr int IDC_PARALLEL = 1001;
+inline constexpr int IDC_PARALLEL_SPIN = 1002;
+inline constexpr int IDC_PROFILE_PATH = 1003;
+inline constexpr int IDC_THREAD_COUNT = 1004;
+inline constexpr int IDC_THREAD_COUNT_SPIN = 1005;
+inline constexpr int IDC_VERSION_QUERY = 1049; // "Version ..."
+inline constexpr int IDC_WITH_SOUND = 1061;
+
 // Output name page (133). The naming mode is stored as the id of its radio button.
 inline constexpr int IDC_NAME_ORIGINAL = 1073;
 inline constexpr int IDC_NAME_DATE = 1074;
 inline constexpr int IDC_NAME_SIZE = 1075;
 inline constexpr int IDC_CHANGE_FILE_DATE = 1054;
+inline constexpr int IDC_POST_STRING = 1019;
+inline constexpr int IDC_DATE_FORMAT = 1035;
+inline constexpr int IDC_OUTPUT_FOLDER = 1036;
+inline constexpr int IDC_APPEND_ORIGINAL = 1037;
+inline constexpr int IDC_USE_ORIGINAL = 1038;
+inline constexpr int IDC_EXAMPLE_INPUT = 1039;
+inline constexpr int IDC_EXAMPLE_OUTPUT = 1040;
+inline constexpr int IDC_FIXED_NAME = 1076;
+
+// Correction calculator (132).
+inline constexpr int IDC_CORRECTION_HINT = 1028;
+inline constexpr int IDC_FILE_DATE = 1029;
+inline constexpr int IDC_FILE_TIME = 1030;
+inline constexpr int IDC_REFERENCE_DATE = 1031;
+inline constexpr int IDC_REFERENCE_TIME = 1032;
+inline constexpr int IDC_CORRECTION_RESULT = 1033;
+inline constexpr int IDC_CORRECTION_LIMITED = 1080; // shown while the result is a limit of its range
 
 // Output window (134).
 inline constexpr int IDC_TEXTCTRL = 1057;

@@ -29,9 +29,10 @@ class CDialog : public QDialog
 public:
     // Control notifications that a dialog may map (button clicks are commands).
     enum Notification {
-        CBN_SELCHANGE, // the user chose another entry of a list
-        EN_CHANGE,     // the text of an edit changed
-        EN_KILLFOCUS,  // an edit lost the focus
+        CBN_SELCHANGE,      // the user chose another entry of a list
+        EN_CHANGE,          // the text of an edit changed
+        EN_KILLFOCUS,       // an edit lost the focus
+        DTN_DATETIMECHANGE, // a date or time picker holds another value
     };
     using Handler = std::function<void()>;
     using UpdateHandler = std::function<void(CCmdUI*)>;

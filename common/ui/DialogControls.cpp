@@ -2,10 +2,13 @@
 
 #include "common/platform/Numbers.h"
 #include "common/ui/ResourceTables.h"
+#include "common/ui/UpDownCtrl.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimeEdit>
 #include <QTreeWidget>
 
 namespace ui {
@@ -104,6 +108,20 @@ QWidget* CreateWidget(const CtrlTemplate& control, QWidget* parent)
         return CreateList(control, parent);
     case CtrlKind::ListView:
         return CreateListView(parent);
+    case CtrlKind::UpDown:
+        return new UpDownCtrl(parent);
+    case CtrlKind::DatePicker: {
+        // A picker holds a value from the start: the current date.
+        auto* picker = new QDateEdit(QDate::currentDate(), parent);
+        picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        picker->setCalendarPopup(true);
+        return picker;
+    }
+    case CtrlKind::TimePicker: {
+        auto* picker = new QTimeEdit(QTime::currentTime(), parent);
+        picker->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+        return picker;
+    }
     }
     return new QWidget(parent);
 }

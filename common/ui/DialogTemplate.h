@@ -21,6 +21,9 @@ enum class CtrlKind : std::uint8_t {
     GroupBox,
     DropDownList, // combo box without an edit part; its height is the height of the opened list
     ListView,     // report-style list
+    UpDown,       // two arrows attached to the edit before it (its buddy): they step its number
+    DatePicker,   // a date with a four-digit year, with a drop-down calendar
+    TimePicker,   // a time of day with seconds, changed with arrows
 };
 
 // Style flags of a control.

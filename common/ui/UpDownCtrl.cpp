@@ -1,6 +1,6 @@
 #include "common/ui/UpDownCtrl.h"
 
-#include "platform/Numbers.h"
+#include "common/platform/Numbers.h"
 
 #include <QEvent>
 #include <QKeyEvent>

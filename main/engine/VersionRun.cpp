@@ -1,6 +1,6 @@
-#include "engine/VersionRun.h"
+#include "main/engine/VersionRun.h"
 
-#include "engine/CStartProg.h"
+#include "main/engine/CStartProg.h"
 
 #include <QFileInfo>
 
@@ -12,7 +12,7 @@ bool IsRunnableProgram(const QString& path)
     return !path.isEmpty() && info.isFile() && info.isExecutable();
 }
 
-std::shared_ptr<THREAD_PARAM> MakeVersionRun(CConversionHost* pHost, const QString& converterPath)
+std::shared_ptr<THREAD_PARAM> MakeVersionRun(ConversionHost* pHost, const QString& converterPath)
 {
     auto run = std::make_shared<THREAD_PARAM>();
     run->aszArguments = QStringList{converterPath, QStringLiteral("-version")};
@@ -24,7 +24,7 @@ std::shared_ptr<THREAD_PARAM> MakeVersionRun(CConversionHost* pHost, const QStri
     return run;
 }
 
-void StartVersionRun(CConversionHost& host, const QString& converterPath)
+void StartVersionRun(ConversionHost& host, const QString& converterPath)
 {
     std::shared_ptr<THREAD_PARAM> run = MakeVersionRun(&host, converterPath);
     // The thread owns its runner and its record; nothing waits for it, and it ends with its run.

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/RunSlot.h"
+#include "main/engine/RunSlot.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
 
-class CConversionHost;
+class ConversionHost;
 
 // The converter's version query ("Version ..." on the converter settings page).
 
@@ -20,9 +20,9 @@ bool IsRunnableProgram(const QString& path);
 
 // The run record of a query: the converter with the one argument "-version", shown as "\"path\" -version",
 // in an output window titled "Version", without input list and row, its window created by the host.
-std::shared_ptr<THREAD_PARAM> MakeVersionRun(CConversionHost* pHost, const QString& converterPath);
+std::shared_ptr<THREAD_PARAM> MakeVersionRun(ConversionHost* pHost, const QString& converterPath);
 
 // Runs the query in version mode on a thread of its own and returns at once: the window that shows the
 // version text stays usable, and a converter that never ends is ended by closing its output window, as any
 // run is. The host must outlive the run; its output window stays open until the user closes it.
-void StartVersionRun(CConversionHost& host, const QString& converterPath);
+void StartVersionRun(ConversionHost& host, const QString& converterPath);

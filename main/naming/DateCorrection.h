@@ -25,3 +25,12 @@ DateTime CorrectedDate(const DateTime& modified, int correctionSeconds);
 // The milliseconds of the times are ignored, as the pickers show none.
 std::int32_t RecalculateCorrection(const QDate& fileDate, const QTime& fileTime, const QDate& referenceDate,
                                    const QTime& referenceTime);
+
+// The same, and whether the result is a limit of the 32-bit range instead of the difference.
+struct CorrectionResult
+{
+    std::int32_t nSeconds = 0;
+    bool bClamped = false;
+};
+CorrectionResult ComputeCorrection(const QDate& fileDate, const QTime& fileTime, const QDate& referenceDate,
+                                   const QTime& referenceTime);

@@ -3,7 +3,7 @@
 #include "common/platform/Numbers.h"
 #include "common/platform/StringTable.h"
 #include "common/ui/CDataExchange.h"
-#include "naming/DateCorrection.h"
+#include "main/naming/DateCorrection.h"
 #include "resources/MainIds.h"
 
 #include <QDateTime>
@@ -46,7 +46,7 @@ bool CDlgKorrekturzeit::OnInitDialog()
         palette.setColor(QPalette::WindowText, QColor(10, 10, 250));
         hint->setPalette(palette);
         hint->setAutoFillBackground(false);
-        hint->setText(platform::LoadString(IDS_CORRECTION_HINT) + platform::LoadString(IDS_CORRECTION_HINT_MORE));
+        hint->setText(platform::LoadString(IDS_CORRECTION_HINT) + platform::LoadString(IDS_CORRECTION_HINT_2));
     }
     // All four from one reading of the clock, so that the first result is 0.
     const QDateTime now = QDateTime::currentDateTime();

@@ -3,17 +3,17 @@
 #include "common/platform/MessageBox.h"
 #include "common/platform/StringTable.h"
 #include "common/ui/CDataExchange.h"
-#include "naming/DateFormats.h"
-#include "naming/LocalTime.h"
-#include "naming/NamingPageRules.h"
-#include "naming/NamingSettings.h"
+#include "main/naming/DateFormats.h"
+#include "main/naming/LocalTime.h"
+#include "main/naming/NamingPageRules.h"
+#include "main/naming/NamingSettings.h"
 #include "resources/MainIds.h"
 
 #include <QComboBox>
 
-CPageDateiname::CPageDateiname() : CPropertyPage(IDD_PAGE_DATEINAME), m_now(CurrentLocalDateTime)
+CPageDateiname::CPageDateiname() : CPropertyPage(IDD_DATEINAME), m_now(CurrentLocalDateTime)
 {
-    for (const int nID : {IDC_MODE_ORIGINAL, IDC_MODE_DATE, IDC_MODE_SIZE}) {
+    for (const int nID : {IDC_NAME_ORIGINAL, IDC_NAME_DATE, IDC_NAME_SIZE}) {
         MapCommand(nID, [this] { OnModeClicked(); });
     }
     for (const int nID : {IDC_OUTPUT_FOLDER, IDC_POST_STRING, IDC_FIXED_NAME}) {
@@ -49,11 +49,11 @@ void CPageDateiname::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_EXAMPLE_OUTPUT, m_csExampleOutput);
     // The mode is the id of the checked radio button; with none checked the stored value stays.
     if (pDX->IsSaving()) {
-        if (const int nChecked = GetCheckedRadioButton(IDC_MODE_ORIGINAL, IDC_MODE_SIZE); nChecked != 0) {
+        if (const int nChecked = GetCheckedRadioButton(IDC_NAME_ORIGINAL, IDC_NAME_SIZE); nChecked != 0) {
             m_nMode = nChecked;
         }
     } else {
-        CheckRadioButton(IDC_MODE_ORIGINAL, IDC_MODE_SIZE, m_nMode);
+        CheckRadioButton(IDC_NAME_ORIGINAL, IDC_NAME_SIZE, m_nMode);
     }
 }
 
@@ -105,7 +105,7 @@ void CPageDateiname::OnValueChanged()
 
 void CPageDateiname::ApplyEnableRule()
 {
-    const int nChecked = GetCheckedRadioButton(IDC_MODE_ORIGINAL, IDC_MODE_SIZE);
+    const int nChecked = GetCheckedRadioButton(IDC_NAME_ORIGINAL, IDC_NAME_SIZE);
     const NamingPageEnables enables =
         NamingPageEnableRule(nChecked != 0 ? nChecked : m_nMode, IsDlgButtonChecked(IDC_USE_ORIGINAL) != 0);
     EnableDlgItem(IDC_DATE_FORMAT, enables.bDateList);
@@ -119,7 +119,7 @@ void CPageDateiname::UpdateExample()
 {
     // Straight from the controls: no value on this page is checked, so this never fails.
     NameRule rule;
-    const int nChecked = GetCheckedRadioButton(IDC_MODE_ORIGINAL, IDC_MODE_SIZE);
+    const int nChecked = GetCheckedRadioButton(IDC_NAME_ORIGINAL, IDC_NAME_SIZE);
     rule.nMode = nChecked != 0 ? nChecked : m_nMode;
     const int nFormat = GetCurSel(IDC_DATE_FORMAT);
     rule.csDateFormat = nFormat >= 0 && nFormat < static_cast<int>(kDateFormats.size())

@@ -2,7 +2,7 @@
 
 #include "common/ui/CPropertyPage.h"
 #include "common/ui/EditBrowseCtrl.h"
-#include "naming/DateTime.h"
+#include "main/naming/DateTime.h"
 
 #include <QString>
 

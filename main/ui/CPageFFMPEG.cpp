@@ -1,22 +1,22 @@
 #include "main/ui/CPageFFMPEG.h"
 
-#include "app/AppSettings.h"
 #include "common/platform/MessageBox.h"
 #include "common/platform/StringTable.h"
 #include "common/ui/CDataExchange.h"
 #include "common/ui/UpDownCtrl.h"
-#include "naming/FolderChain.h"
+#include "main/naming/FolderChain.h"
+#include "main/settings/AppSettings.h"
 #include "resources/MainIds.h"
 
 #include <QFileInfo>
 
-CPageFFMPEG::CPageFFMPEG() : CPropertyPage(IDD_PAGE_FFMPEG)
+CPageFFMPEG::CPageFFMPEG() : CPropertyPage(IDD_FFMPEG)
 {
     for (const int nID : {IDC_FFMPEG_PATH, IDC_PARALLEL, IDC_PROFILE_PATH, IDC_THREAD_COUNT}) {
         MapNotify(nID, EN_CHANGE, [this] { OnChange(); });
     }
     MapCommand(IDC_WITH_SOUND, [this] { OnChange(); });
-    MapCommand(IDC_VERSION, [this] { OnVersion(); });
+    MapCommand(IDC_VERSION_QUERY, [this] { OnVersion(); });
 }
 
 // The browse edits are members: they leave the window before the page's own clean-up.
@@ -114,7 +114,8 @@ void CPageFFMPEG::OnVersion()
     }
     // A folder or a file that may not be run would only fail to start: it counts as missing.
     if (!IsRunnableProgram(m_csConverterPath)) {
-        platform::ShowMessageBox(platform::LoadString(IDS_FILE_MISSING).replace(QLatin1String("%s"), m_csConverterPath));
+        platform::ShowMessageBox(
+            platform::LoadString(IDS_FILE_MISSING).replace(QLatin1String("%s"), m_csConverterPath));
         return;
     }
     if (m_startVersionRun) {

@@ -2,7 +2,7 @@
 
 #include "common/ui/CPropertyPage.h"
 #include "common/ui/EditBrowseCtrl.h"
-#include "engine/VersionRun.h"
+#include "main/engine/VersionRun.h"
 
 #include <QString>
 

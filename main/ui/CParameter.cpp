@@ -1,19 +1,19 @@
 #include "main/ui/CParameter.h"
 
 #include "common/platform/StringTable.h"
-#include "engine/ConversionHost.h"
+#include "main/engine/ConversionHost.h"
 #include "resources/MainIds.h"
 
 #include <QPushButton>
 
-CParameter::CParameter(QWidget* pParentWnd, int nStartPage)
+CParameter::CParameter(QWidget* pParentWnd, int nStartPage, ConversionHost* pHost)
     : CPropertySheet(platform::LoadString(IDS_PARAMETER_CAPTION), pParentWnd, nStartPage)
 {
     AddPage(&m_pageFFMPEG);
     AddPage(&m_pageDateiname);
     connect(&m_pageDateiname, &CPageDateiname::NamesApplied, this, [this] { m_bNamesChanged = 1; });
-    if (auto* host = dynamic_cast<CConversionHost*>(pParentWnd)) {
-        m_pageFFMPEG.SetVersionRunStarter([host](const QString& path) { StartVersionRun(*host, path); });
+    if (pHost != nullptr) {
+        m_pageFFMPEG.SetVersionRunStarter([pHost](const QString& path) { StartVersionRun(*pHost, path); });
     }
 }
 

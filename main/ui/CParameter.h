@@ -1,7 +1,9 @@
 #pragma once
 
 #include "common/ui/CPropertySheet.h"
-#include "engine/VersionRun.h"
+#include "main/engine/VersionRun.h"
+
+class ConversionHost;
 #include "main/ui/CPageDateiname.h"
 #include "main/ui/CPageFFMPEG.h"
 
@@ -10,8 +12,7 @@
 // own settings when it is applied.
 //
 // Use:
-//     CParameter sheet(this, CParameter::kPageOutputName);
-//     sheet.SetVersionRunStarter(...);   // optional: how "Version ..." shows the converter's version
+//     CParameter sheet(this, CParameter::kPageOutputName, &m_host);   // m_host: the main window's WindowHost
 //     sheet.DoModal();
 //     if (sheet.NamesChanged()) { /* compose the output names of every row again */ }
 class CParameter : public CPropertySheet
@@ -23,9 +24,11 @@ public:
     static constexpr int kPageConverter = 0;
     static constexpr int kPageOutputName = 1;
 
-    // pParentWnd: the window the sheet belongs to; when it is the conversion host (the main dialog), the
-    // version query opens its output window through it.
-    explicit CParameter(QWidget* pParentWnd = nullptr, int nStartPage = kPageConverter);
+    // pParentWnd: the window the sheet belongs to. pHost: the host that opens the output window of
+    // "Version ..." (the main window's); it must outlive the query, whose window may stay open after the
+    // sheet has closed. Without a host "Version ..." only checks the converter's path.
+    explicit CParameter(QWidget* pParentWnd = nullptr, int nStartPage = kPageConverter,
+                        ConversionHost* pHost = nullptr);
     ~CParameter() override;
 
     // Replaces how "Version ..." starts its query (tests, or a host other than the parent).

@@ -1,5 +1,5 @@
-#include "dialogs/MainDialogTemplates.h"
 #include "resources/MainIds.h"
+#include "resources/dialogs/MainDialogTemplates.h"
 
 using namespace ui;
 
@@ -10,11 +10,11 @@ constexpr CtrlTemplate kDateinamePageControls[] = {
     {IDC_OUTPUT_FOLDER, CtrlKind::Edit, "", 84, 6, 320, 14},
     {kIdcStatic, CtrlKind::Label, "Ausgabeverzeichnis wird angelegt, falls noch nicht vorhanden", 10, 22, 198, 8,
      kNoWordWrap},
-    {IDC_MODE_ORIGINAL, CtrlKind::RadioButton, "Originaldateiname (Name der Eingabedatei) verwenden", 15, 56, 193, 10,
+    {IDC_NAME_ORIGINAL, CtrlKind::RadioButton, "Originaldateiname (Name der Eingabedatei) verwenden", 15, 56, 193, 10,
      kGroup},
-    {IDC_MODE_DATE, CtrlKind::RadioButton, "Zusammensetzen aus Datum, Originaldateiname und Zeichenkette", 15, 70, 227,
+    {IDC_NAME_DATE, CtrlKind::RadioButton, "Zusammensetzen aus Datum, Originaldateiname und Zeichenkette", 15, 70, 227,
      10},
-    {IDC_MODE_SIZE, CtrlKind::RadioButton,
+    {IDC_NAME_SIZE, CtrlKind::RadioButton,
      "Zusammensetzen aus Dateiname bzw. Originaldateiname und Bildbreite und Bildhöhe", 15, 131, 285, 10},
     {kIdcStatic, CtrlKind::GroupBox, "Wie wird der Name der Ausgabedatei gebildet ?", 10, 40, 394, 146},
     {kIdcStatic, CtrlKind::Label, "Datumsformat", 67, 83, 46, 8, kNoWordWrap},
@@ -37,5 +37,5 @@ constexpr CtrlTemplate kDateinamePageControls[] = {
 } // namespace
 
 const DialogTemplate kDateinamePage{
-    IDD_PAGE_DATEINAME, "Ausgabedateiname", "MS Shell Dlg", 8, 410, 280, kDlgChild, kDateinamePageControls,
+    IDD_DATEINAME, "Ausgabedateiname", "MS Shell Dlg", 8, 410, 280, kDlgChild, kDateinamePageControls,
 };

@@ -1,5 +1,5 @@
-#include "dialogs/MainDialogTemplates.h"
 #include "resources/MainIds.h"
+#include "resources/dialogs/MainDialogTemplates.h"
 
 using namespace ui;
 
@@ -26,6 +26,6 @@ constexpr CtrlTemplate kKorrekturzeitControls[] = {
 } // namespace
 
 const DialogTemplate kKorrekturzeitDialog{
-    IDD_KORREKTURZEIT, "Berechnen der Korrekturzeit in Sekunden", "MS Shell Dlg", 8, 316, 196, kDlgDefault,
+    IDD_KORREKTURZEIT,      "Berechnen der Korrekturzeit in Sekunden", "MS Shell Dlg", 8, 316, 196, kDlgDefault,
     kKorrekturzeitControls,
 };

@@ -4,7 +4,8 @@
 
 namespace {
 
-const ui::DialogTemplate* const kDialogs[] = {&kAboutDialog, &kMainDialog};
+const ui::DialogTemplate* const kDialogs[] = {&kAboutDialog, &kMainDialog, &kFfmpegPage, &kKorrekturzeitDialog,
+                                              &kDateinamePage};
 const ui::MenuTemplate* const kMenus[] = {&kMainMenu};
 
 } // namespace

@@ -1,9 +1,9 @@
 // The correction calculator: four pickers, the result recomputed on every change, OK hands it over.
-#include "UiTestResources.h"
+#include "tests/ui/UiTestResources.h"
 
-#include "common/MessageBoxRecorder.h"
 #include "main/ui/CDlgKorrekturzeit.h"
 #include "resources/MainIds.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <QDateTimeEdit>
 #include <QLabel>

@@ -1,16 +1,16 @@
 // The parameters sheet: the converter page and the output name page, with the settings file behind them.
-#include "UiTestResources.h"
+#include "tests/ui/UiTestResources.h"
 
-#include "app/AppSettings.h"
-#include "common/MessageBoxRecorder.h"
 #include "common/ui/DataExchangeNumbers.h"
 #include "common/ui/EditBrowseCtrl.h"
 #include "common/ui/UpDownCtrl.h"
-#include "engine/CHeadlessHost.h"
-#include "engine/VersionRun.h"
+#include "main/engine/VersionRun.h"
+#include "main/naming/DateTime.h"
+#include "main/settings/AppSettings.h"
 #include "main/ui/CParameter.h"
-#include "naming/DateTime.h"
 #include "resources/MainIds.h"
+#include "tests/support/HeadlessHost.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <QAbstractProxyModel>
 #include <QCheckBox>
@@ -295,21 +295,21 @@ TEST_F(ParametersSheetTest, VersionWithAConverterThatCannotRunShowsTheMissingFil
         sheet.Create();
         Edit(sheet.ConverterPage(), IDC_FFMPEG_PATH)->setText(path);
         MessageBoxRecorder boxes;
-        Click(sheet.ConverterPage(), IDC_VERSION);
-        EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Die Datei:\n\"") + path + QStringLiteral("\"\nist nicht "
-                                                                                                      "vorhanden.")});
+        Click(sheet.ConverterPage(), IDC_VERSION_QUERY);
+        EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Die Datei:\n\"") + path +
+                                             QStringLiteral("\"\nist nicht "
+                                                            "vorhanden.")});
     }
     EXPECT_EQ(started, 0);
 }
 
 TEST_F(ParametersSheetTest, VersionShowsTheConvertersVersionText)
 {
-    CHeadlessHost host;
-    CParameter sheet;
-    sheet.SetVersionRunStarter([&host](const QString& path) { StartVersionRun(host, path); });
+    HeadlessHost host;
+    CParameter sheet(nullptr, CParameter::kPageConverter, &host);
     sheet.Create();
     Edit(sheet.ConverterPage(), IDC_FFMPEG_PATH)->setText(QStringLiteral("/usr/bin/ffmpeg"));
-    Click(sheet.ConverterPage(), IDC_VERSION);
+    Click(sheet.ConverterPage(), IDC_VERSION_QUERY);
     const QString banner = QStringLiteral("************** Fertig **************");
     ASSERT_TRUE(host.ProcessEventsUntil(
         [&] { return !host.Windows().empty() && host.Windows().front()->Lines().contains(banner); }, 20000));
@@ -334,12 +334,12 @@ TEST_F(ParametersSheetTest, AConverterThatHangsIsEndedByClosingItsWindow)
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    CHeadlessHost host;
+    HeadlessHost host;
     CParameter sheet;
     sheet.SetVersionRunStarter([&host](const QString& path) { StartVersionRun(host, path); });
     sheet.Create();
     Edit(sheet.ConverterPage(), IDC_FFMPEG_PATH)->setText(hanging);
-    Click(sheet.ConverterPage(), IDC_VERSION);
+    Click(sheet.ConverterPage(), IDC_VERSION_QUERY);
     ASSERT_TRUE(host.ProcessEventsUntil(
         [&host] {
             return !host.Windows().empty() &&
@@ -405,9 +405,9 @@ TEST_F(OutputNamePageTest, ExampleFollowsEachNamingMode)
         bool fixedName;
     };
     const Case cases[] = {
-        {IDC_MODE_ORIGINAL, QStringLiteral("/Filme/Neu/00020.mpg"), false, false},
-        {IDC_MODE_DATE, QStringLiteral("/Filme/Neu/2024.05.03_14.05.09_00020.mpg"), true, false},
-        {IDC_MODE_SIZE, QStringLiteral("/Filme/Neu/00020_1920x1080.mpg"), false, true},
+        {IDC_NAME_ORIGINAL, QStringLiteral("/Filme/Neu/00020.mpg"), false, false},
+        {IDC_NAME_DATE, QStringLiteral("/Filme/Neu/2024.05.03_14.05.09_00020.mpg"), true, false},
+        {IDC_NAME_SIZE, QStringLiteral("/Filme/Neu/00020_1920x1080.mpg"), false, true},
     };
     WriteSetting(settings::kOutPath, QStringLiteral("/Filme/Neu"));
     for (const Case& c : cases) {
@@ -432,14 +432,14 @@ TEST_F(OutputNamePageTest, ExampleFollowsTheTyping)
     sheet.OutputNamePage().SetClock(&OutputNamePageTest::ExampleMoment);
     sheet.Create();
     CPageDateiname& page = sheet.OutputNamePage();
-    Click(page, IDC_MODE_DATE);
+    Click(page, IDC_NAME_DATE);
     Click(page, IDC_APPEND_ORIGINAL);
     Type(page, IDC_POST_STRING, QStringLiteral("Urlaub__"));
     EXPECT_EQ(page.GetDlgItemText(IDC_EXAMPLE_OUTPUT), QStringLiteral("2024.05.03_14.05.09_Urlaub.mpg"));
     Type(page, IDC_OUTPUT_FOLDER, QStringLiteral("/ziel/"));
     EXPECT_EQ(page.GetDlgItemText(IDC_EXAMPLE_OUTPUT), QStringLiteral("/ziel/2024.05.03_14.05.09_Urlaub.mpg"));
 
-    Click(page, IDC_MODE_SIZE);
+    Click(page, IDC_NAME_SIZE);
     Type(page, IDC_FIXED_NAME, QStringLiteral("Clip"));
     EXPECT_EQ(page.GetDlgItemText(IDC_EXAMPLE_OUTPUT), QStringLiteral("/ziel/Clip_1920x1080.mpg"));
     Click(page, IDC_USE_ORIGINAL);
@@ -465,7 +465,7 @@ TEST_F(OutputNamePageTest, ApplyWritesTheNamingKeysAndReportsIt)
     Press(sheet, CPropertySheet::ID_APPLY_NOW);
     EXPECT_EQ(sheet.NamesChanged(), 0) << "an unchanged page writes nothing";
 
-    Click(page, IDC_MODE_DATE);
+    Click(page, IDC_NAME_DATE);
     Type(page, IDC_OUTPUT_FOLDER, QStringLiteral("/out"));
     Type(page, IDC_POST_STRING, QStringLiteral("x"));
     Click(page, IDC_CHANGE_FILE_DATE);
@@ -475,9 +475,10 @@ TEST_F(OutputNamePageTest, ApplyWritesTheNamingKeysAndReportsIt)
     const QString ini = IniText();
     const qsizetype start = ini.indexOf(QStringLiteral("[Dateiname]"));
     const QString section = ini.mid(start, ini.indexOf(u'[', start + 1) - start);
-    EXPECT_EQ(section.toStdString(), std::string("[Dateiname]\nDatumsformat=%y%m%d%H%M%S\nOutPath=/out\nAusgabedatei=1074\n"
-                                      "Originalanfuegen=1\nPoststring=x\nDateinameAllg=\nOriginalverwenden=0\n"
-                                      "ChangeFiledatum=0\n"));
+    EXPECT_EQ(section.toStdString(),
+              std::string("[Dateiname]\nDatumsformat=%y%m%d%H%M%S\nOutPath=/out\nAusgabedatei=1074\n"
+                          "Originalanfuegen=1\nPoststring=x\nDateinameAllg=\nOriginalverwenden=0\n"
+                          "ChangeFiledatum=0\n"));
 }
 
 TEST_F(OutputNamePageTest, CancelAsksAfterAChangeOnThisPage)
