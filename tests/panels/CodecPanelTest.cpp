@@ -325,6 +325,34 @@ TEST_F(CodecPanelTest, AnyTextIsTakenWithoutHarmAndTextsTooLongForTheRecordAreRe
               u"Der Text im Feld \"Ext\" ist zu lang.\nEs sind höchstens 9 Zeichen erlaubt.");
 }
 
+TEST_F(CodecPanelTest, NoTextInAnyFieldUpsetsThePanel)
+{
+    const QString texts[] = {QString(),
+                             QStringLiteral(" \t-"),
+                             QStringLiteral("+"),
+                             QStringLiteral("1e999"),
+                             QStringLiteral("-1e999"),
+                             QStringLiteral("nan"),
+                             QStringLiteral("0x1F"),
+                             QStringLiteral("äöü߀"),
+                             QString(1, QChar(0xD800)),
+                             QString(400, u'9'),
+                             QStringLiteral("-2147483649")};
+    for (int row : {5, 17, 18}) {
+        std::unique_ptr<CDlgCodecs> panel = Show(Builtin(row));
+        for (const QString& text : texts) {
+            for (QLineEdit* edit : panel->findChildren<QLineEdit*>()) {
+                edit->setText(text);
+            }
+            CODECS_DATEN copy{};
+            const bool fits = text.size() <= 9;
+            EXPECT_EQ(panel->ReadPanel(copy), fits) << row << " " << text.toStdString();
+            MessageBoxRecorder boxes;
+            BuildArguments(panel->Values(), 0);
+        }
+    }
+}
+
 TEST_F(CodecPanelTest, EscapeAndEnterInAPanelLeaveItOpen)
 {
     std::unique_ptr<CDlgCodecs> panel = Show(Builtin(5));

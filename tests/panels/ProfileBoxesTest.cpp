@@ -218,4 +218,19 @@ TEST_F(ProfileBoxesTest, SavingReportsNamesAndFilesThatCannotBeUsed)
     EXPECT_EQ(m_boxes->Panel()->GetTemplateId(), 144) << "the shown panel stays";
 }
 
+TEST_F(ProfileBoxesTest, AProfileFileNamingNoPanelLeavesNoneShown)
+{
+    MakeFolder();
+    CODECS_DATEN record{};
+    SetText(record.szName, u"Unbekannt");
+    record.nDialog = 777;
+    ASSERT_TRUE(WriteProfile(m_folder + QStringLiteral("/Unbekannt.profile"), record));
+    Start(0, kMp4);
+    ASSERT_NE(m_boxes->Panel(), nullptr);
+    Choose(m_groups, QStringLiteral("Alle externen Profile"), true);
+    Choose(m_profiles, QStringLiteral("Unbekannt"), false);
+    EXPECT_EQ(m_boxes->Panel(), nullptr);
+    EXPECT_EQ(m_outputUpdates, 2);
+}
+
 } // namespace
