@@ -1,6 +1,9 @@
 #include "common/ui/SaveFileDialog.h"
 
+#include "common/platform/MessageBox.h"
+
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace ui {
 namespace {
@@ -11,11 +14,24 @@ SaveFileHandler& Handler()
     return handler;
 }
 
+// The platform's own question before a file is replaced.
+bool ReplaceConfirmed(const QString& path)
+{
+    const QString text =
+        QStringLiteral("%1 ist bereits vorhanden.\nMöchten Sie sie ersetzen?").arg(QFileInfo(path).fileName());
+    return platform::ShowMessageBox(text, platform::MsgButtons::YesNo, platform::MsgIcon::Warning) == platform::IDYES;
+}
+
 QString ShowSaveDialog(const SaveFileRequest& request)
 {
-    QFileDialog dialog(request.parent);
+    QFileDialog dialog(request.parent, QStringLiteral("Speichern unter"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Speichern in:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
     dialog.setDirectory(request.initialFolder);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(NameFiltersOf(request.filter));
@@ -24,12 +40,17 @@ QString ShowSaveDialog(const SaveFileRequest& request)
         suffix.remove(0, 1);
     }
     dialog.setDefaultSuffix(suffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    // The question is asked here, in the program's language; No returns to the dialog.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.selectFile(request.proposedName);
-    if (dialog.exec() != QDialog::Accepted) {
-        return QString();
+    while (dialog.exec() == QDialog::Accepted) {
+        const QString path = dialog.selectedFiles().value(0);
+        if (!request.confirmOverwrite || !QFileInfo::exists(path) || ReplaceConfirmed(path)) {
+            return path;
+        }
+        dialog.selectFile(QFileInfo(path).fileName());
     }
-    return dialog.selectedFiles().value(0);
+    return QString();
 }
 
 } // namespace
