@@ -4,11 +4,9 @@
 #include "common/platform/StringTable.h"
 #include "main/profiles/CodecsDaten.h"
 #include "main/profiles/PanelValuesFromRecord.h"
-#include "resources/CodecPanelIds.h"
+#include "resources/MainIds.h"
 
 #include <cstdint>
-
-using namespace panelctl;
 
 namespace {
 
@@ -17,7 +15,7 @@ constexpr std::uint8_t kNoCodecSelected = 255;
 // The label that names a text field in the panel's template.
 QString FieldLabel(int nPanelId, int controlId)
 {
-    if (controlId == kCodec) {
+    if (controlId == IDC_CODEC) {
         return QStringLiteral("Codec");
     }
     return nPanelId == kDialogExtended ? QStringLiteral("Dateierweiterung") : QStringLiteral("Ext");
@@ -67,98 +65,99 @@ bool RecordFromPanel(const PanelValues& panel, int nVideoIndex, int nAudioIndex,
         out.nFlags = kFlagRename;
     }
 
-    if (has(kCodec) && !StoreText(out.szCodec, panel.texts.value(kCodec), id, kCodec, refusal)) {
+    if (has(IDC_CODEC) && !StoreText(out.szCodec, panel.texts.value(IDC_CODEC), id, IDC_CODEC, refusal)) {
         return false;
     }
-    if (has(kExtension) && !StoreText(out.szExt, panel.texts.value(kExtension), id, kExtension, refusal)) {
+    if (has(IDC_EXTENSION) && !StoreText(out.szExt, panel.texts.value(IDC_EXTENSION), id, IDC_EXTENSION, refusal)) {
         return false;
     }
 
-    if (has(kFrameCount)) {
-        out.nFrameanzahl = whole(kFrameCount);
+    if (has(IDC_FRAME_COUNT)) {
+        out.nFrameanzahl = whole(IDC_FRAME_COUNT);
     }
-    if (has(kStart)) {
-        out.nStartposition = whole(kStart);
+    if (has(IDC_START_POSITION)) {
+        out.nStartposition = whole(IDC_START_POSITION);
     }
-    if (has(kLength)) {
-        out.nLaenge = whole(kLength);
+    if (has(IDC_LENGTH)) {
+        out.nLaenge = whole(IDC_LENGTH);
     }
-    if (has(kWidth)) {
-        out.nBreite = whole(kWidth);
+    if (has(IDC_WIDTH)) {
+        out.nBreite = whole(IDC_WIDTH);
     }
-    if (has(kHeight)) {
-        out.nHoehe = whole(kHeight);
+    if (has(IDC_HEIGHT)) {
+        out.nHoehe = whole(IDC_HEIGHT);
     }
-    if (has(kFramerate)) {
-        out.dFramerate = decimal(kFramerate);
+    if (has(IDC_FRAMERATE)) {
+        out.dFramerate = decimal(IDC_FRAMERATE);
     }
-    if (has(kVideo)) {
-        out.bVideo = checked(kVideo);
+    if (has(IDC_VIDEO)) {
+        out.bVideo = checked(IDC_VIDEO);
     }
-    if (has(kAudio)) {
-        out.bAudio = checked(kAudio);
+    if (has(IDC_AUDIO)) {
+        out.bAudio = checked(IDC_AUDIO);
     }
-    if (has(kVideoCodec)) {
+    if (has(IDC_VIDEO_CODEC)) {
         out.cVideoCodec = CodecIndexByte(nVideoIndex);
-        out.bVideo = panel.codecNames.value(kVideoCodec).isEmpty() ? 0 : 1;
+        out.bVideo = panel.codecNames.value(IDC_VIDEO_CODEC).isEmpty() ? 0 : 1;
     }
-    if (has(kAudioCodec)) {
+    if (has(IDC_AUDIO_CODEC)) {
         out.cAudioCodec = CodecIndexByte(nAudioIndex);
-        out.bAudio = panel.codecNames.value(kAudioCodec).isEmpty() ? 0 : 1;
+        out.bAudio = panel.codecNames.value(IDC_AUDIO_CODEC).isEmpty() ? 0 : 1;
     }
 
     if (out.bVideo == 1) {
-        if (has(kBitrate)) {
-            out.dBitrate = decimal(kBitrate);
+        if (has(IDC_BITRATE)) {
+            out.dBitrate = decimal(IDC_BITRATE);
         }
-        if (has(kProgressive)) {
-            out.bProgressiv = checked(kProgressive);
+        if (has(IDC_PROGRESSIVE)) {
+            out.bProgressiv = checked(IDC_PROGRESSIVE);
         }
-        if (has(kFast)) {
-            out.bSchnell = checked(kFast);
+        if (has(IDC_FAST)) {
+            out.bSchnell = checked(IDC_FAST);
         }
-        if (has(kLevel)) {
-            out.nLevel = selected(kLevel);
+        if (has(IDC_LEVEL)) {
+            out.nLevel = selected(IDC_LEVEL);
         }
-        if (has(kMode143)) {
-            out.nModus = selected(kMode143);
+        if (has(IDC_MODE_143)) {
+            out.nModus = selected(IDC_MODE_143);
         }
-        if (has(kCrf143)) {
-            out.cCRF = LowByte(whole(kCrf143));
+        if (has(IDC_CRF_143)) {
+            out.cCRF = LowByte(whole(IDC_CRF_143));
         }
-        if (has(kQMin)) {
-            out.cQMin = LowByte(whole(kQMin));
+        if (has(IDC_QMIN)) {
+            out.cQMin = LowByte(whole(IDC_QMIN));
         }
-        if (has(kQMax)) {
-            out.cQMax = LowByte(whole(kQMax));
+        if (has(IDC_QMAX)) {
+            out.cQMax = LowByte(whole(IDC_QMAX));
         }
     }
     if (out.bAudio == 1) {
-        if (has(kAudioBitrate)) {
-            out.dAudioBitrate = decimal(kAudioBitrate);
+        if (has(IDC_AUDIO_BITRATE)) {
+            out.dAudioBitrate = decimal(IDC_AUDIO_BITRATE);
         }
-        if (has(kSamplerate)) {
-            out.dSamplerate = decimal(kSamplerate);
+        if (has(IDC_SAMPLERATE)) {
+            out.dSamplerate = decimal(IDC_SAMPLERATE);
         }
-        if (has(kAudioAc3)) {
+        if (has(IDC_AUDIO_AC3)) {
             // Neither button checked gives the number of no button, cut to a byte: a type that means none.
-            const int button =
-                panel.checks.value(kAudioAc3) ? kAudioAc3 : (panel.checks.value(kAudioAac) ? kAudioAac : 0);
-            out.cAudioTyp = LowByte(button - kAudioAc3);
+            const int button = panel.checks.value(IDC_AUDIO_AC3)
+                                   ? IDC_AUDIO_AC3
+                                   : (panel.checks.value(IDC_AUDIO_AAC) ? IDC_AUDIO_AAC : 0);
+            out.cAudioTyp = LowByte(button - IDC_AUDIO_AC3);
         }
     }
 
-    if (has(kImageSeries)) {
-        out.bBildserie = checked(kImageSeries);
+    if (has(IDC_IMAGE_SERIES)) {
+        out.bBildserie = checked(IDC_IMAGE_SERIES);
     }
-    if (has(kTransparent)) {
+    if (has(IDC_TRANSPARENT)) {
         out.crTransparent = panel.crTransparent;
     }
-    if (has(kCrf144)) {
-        out.cCRF = LowByte(whole(kCrf144));
+    if (has(IDC_CRF_144)) {
+        out.cCRF = LowByte(whole(IDC_CRF_144));
     }
-    if (has(kMode144)) {
-        out.nModus = selected(kMode144);
+    if (has(IDC_MODE_144)) {
+        out.nModus = selected(IDC_MODE_144);
     }
 
     record = out;

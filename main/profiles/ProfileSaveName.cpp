@@ -1,8 +1,8 @@
 #include "main/profiles/ProfileSaveName.h"
 
+#include "common/platform/PathHelpers.h"
 #include "common/platform/StringTable.h"
-#include "main/app/PathHelpers.h"
-#include "resources/CodecPanelIds.h"
+#include "resources/MainIds.h"
 
 QString ProfileNameFromPath(const QString& path)
 {

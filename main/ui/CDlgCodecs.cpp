@@ -11,7 +11,7 @@
 #include "main/profiles/PanelRecord.h"
 #include "main/profiles/PanelValuesFromRecord.h"
 #include "main/profiles/RateModes.h"
-#include "resources/CodecPanelIds.h"
+#include "resources/MainIds.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -21,8 +21,6 @@
 
 #include <initializer_list>
 
-using namespace panelctl;
-
 namespace {
 
 // The rename panel's text: 28 pixels high, blue.
@@ -30,10 +28,12 @@ constexpr int kRenameTextHeight = 28;
 const QColor kRenameTextColor(10, 10, 250);
 
 // Every control a panel can have, by the kind of value it holds.
-constexpr int kEditIds[] = {kCodec, kExtension, kWidth,      kHeight, kBitrate, kFramerate,    kCrf143,    kQMin,
-                            kQMax,  kCrf144,    kFrameCount, kStart,  kLength,  kAudioBitrate, kSamplerate};
-constexpr int kButtonIds[] = {kVideo, kAudio, kProgressive, kFast, kImageSeries, kAudioAc3, kAudioAac};
-constexpr int kValueListIds[] = {kLevel, kMode143, kMode144};
+constexpr int kEditIds[] = {IDC_CODEC,       IDC_EXTENSION,      IDC_WIDTH,  IDC_HEIGHT,        IDC_BITRATE,
+                            IDC_FRAMERATE,   IDC_CRF_143,        IDC_QMIN,   IDC_QMAX,          IDC_CRF_144,
+                            IDC_FRAME_COUNT, IDC_START_POSITION, IDC_LENGTH, IDC_AUDIO_BITRATE, IDC_SAMPLERATE};
+constexpr int kButtonIds[] = {IDC_VIDEO,        IDC_AUDIO,     IDC_PROGRESSIVE, IDC_FAST,
+                              IDC_IMAGE_SERIES, IDC_AUDIO_AC3, IDC_AUDIO_AAC};
+constexpr int kValueListIds[] = {IDC_LEVEL, IDC_MODE_143, IDC_MODE_144};
 
 // A font of the same face whose character cell (ascent plus descent) is at most the given height.
 QFont FontOfCellHeight(QFont font, int height)
@@ -50,8 +50,8 @@ QFont FontOfCellHeight(QFont font, int height)
 
 CDlgCodecs::CDlgCodecs(int nIDTemplate, QWidget* pParentWnd) : CDialog(nIDTemplate, pParentWnd)
 {
-    MapNotify(kCodec, EN_KILLFOCUS, [this] { UpdateCodecVisibility(); });
-    MapNotify(kMode144, CBN_SELCHANGE, [this] { UpdateModeFields(); });
+    MapNotify(IDC_CODEC, EN_KILLFOCUS, [this] { UpdateCodecVisibility(); });
+    MapNotify(IDC_MODE_144, CBN_SELCHANGE, [this] { UpdateModeFields(); });
 }
 
 CDlgCodecs::~CDlgCodecs() = default;
@@ -73,11 +73,11 @@ bool CDlgCodecs::OnInitDialog()
     CDialog::OnInitDialog();
     EnableToolTips(true);
     switch (GetTemplateId()) {
-    case IDD_CODECS_CLASSIC:
-    case IDD_CODECS_EXTENDED:
-        SubclassDlgItem(kTransparent, &m_swatch);
+    case IDD_CODECS:
+    case IDD_CODECS_EX:
+        SubclassDlgItem(IDC_TRANSPARENT, &m_swatch);
         break;
-    case IDD_CODECS_RENAME:
+    case IDD_RENAME:
         if (auto* text = qobject_cast<QLabel*>(GetDlgItem(IDC_STATIC_UMBENENNEN))) {
             m_font = FontOfCellHeight(text->font(), kRenameTextHeight);
             text->setFont(m_font);
@@ -87,8 +87,8 @@ bool CDlgCodecs::OnInitDialog()
             text->setAutoFillBackground(false);
         }
         break;
-    case IDD_CODECS_VP8:
-        ShowDlgItem(kProgressive, false);
+    case IDD_CODECS_WEBM:
+        ShowDlgItem(IDC_PROGRESSIVE, false);
         break;
     default:
         break;
@@ -151,98 +151,99 @@ void CDlgCodecs::FillPanel(const CODECS_DATEN& record)
 {
     m_pVideoCodecs = record.pVideoCodecs;
     m_pAudioCodecs = record.pAudioCodecs;
-    FillCodecBox(kVideoCodec, record.pVideoCodecs, record.cVideoCodec);
-    FillCodecBox(kAudioCodec, record.pAudioCodecs, record.cAudioCodec);
+    FillCodecBox(IDC_VIDEO_CODEC, record.pVideoCodecs, record.cVideoCodec);
+    FillCodecBox(IDC_AUDIO_CODEC, record.pAudioCodecs, record.cAudioCodec);
 
-    SetDlgItemText(kCodec, TextOf(record.szCodec));
-    SetDlgItemText(kExtension, TextOf(record.szExt));
+    SetDlgItemText(IDC_CODEC, TextOf(record.szCodec));
+    SetDlgItemText(IDC_EXTENSION, TextOf(record.szExt));
 
     auto wholeIf = [this](int nID, bool shown, std::int32_t value) {
         if (shown) {
             SetDlgItemText(nID, platform::FormatInt(value));
         }
     };
-    wholeIf(kFrameCount, record.nFrameanzahl > 0, record.nFrameanzahl);
-    wholeIf(kStart, record.nStartposition > 0, record.nStartposition);
-    wholeIf(kLength, record.nLaenge > 0, record.nLaenge);
-    wholeIf(kWidth, record.nBreite != 0, record.nBreite);
-    wholeIf(kHeight, record.nHoehe != 0, record.nHoehe);
+    wholeIf(IDC_FRAME_COUNT, record.nFrameanzahl > 0, record.nFrameanzahl);
+    wholeIf(IDC_START_POSITION, record.nStartposition > 0, record.nStartposition);
+    wholeIf(IDC_LENGTH, record.nLaenge > 0, record.nLaenge);
+    wholeIf(IDC_WIDTH, record.nBreite != 0, record.nBreite);
+    wholeIf(IDC_HEIGHT, record.nHoehe != 0, record.nHoehe);
     if (record.dFramerate > 0) {
-        SetDlgItemText(kFramerate, platform::FormatFixed(record.dFramerate, 2));
+        SetDlgItemText(IDC_FRAMERATE, platform::FormatFixed(record.dFramerate, 2));
     }
 
-    CheckDlgButton(kVideo, record.bVideo != 0 ? 1 : 0);
-    CheckDlgButton(kAudio, record.bAudio != 0 ? 1 : 0);
+    CheckDlgButton(IDC_VIDEO, record.bVideo != 0 ? 1 : 0);
+    CheckDlgButton(IDC_AUDIO, record.bAudio != 0 ? 1 : 0);
 
     if (record.bVideo != 0) {
         FillVideoControls(record);
     }
     if (record.bAudio != 0) {
-        SetDlgItemText(kAudioBitrate, platform::FormatFixed(record.dAudioBitrate, 2));
-        SetDlgItemText(kSamplerate, platform::FormatFixed(record.dSamplerate, 3));
-        CheckRadioButton(kAudioAc3, kAudioAac, kAudioAc3 + record.cAudioTyp);
+        SetDlgItemText(IDC_AUDIO_BITRATE, platform::FormatFixed(record.dAudioBitrate, 2));
+        SetDlgItemText(IDC_SAMPLERATE, platform::FormatFixed(record.dSamplerate, 3));
+        CheckRadioButton(IDC_AUDIO_AC3, IDC_AUDIO_AAC, IDC_AUDIO_AC3 + record.cAudioTyp);
     }
 
-    CheckDlgButton(kImageSeries, record.bBildserie != 0 ? 1 : 0);
+    CheckDlgButton(IDC_IMAGE_SERIES, record.bBildserie != 0 ? 1 : 0);
     m_swatch.SetColor(record.crTransparent);
 }
 
 void CDlgCodecs::FillVideoControls(const CODECS_DATEN& record)
 {
-    SetDlgItemText(kBitrate, platform::FormatFixed(record.dBitrate, 2));
-    CheckDlgButton(kProgressive, record.bProgressiv != 0 ? 1 : 0);
-    CheckDlgButton(kFast, record.bSchnell != 0 ? 1 : 0);
-    ShowDlgItem(kFast, false);
+    SetDlgItemText(IDC_BITRATE, platform::FormatFixed(record.dBitrate, 2));
+    CheckDlgButton(IDC_PROGRESSIVE, record.bProgressiv != 0 ? 1 : 0);
+    CheckDlgButton(IDC_FAST, record.bSchnell != 0 ? 1 : 0);
+    ShowDlgItem(IDC_FAST, false);
 
     FillValueBox(
-        ComboBox(kLevel), g_h264Levels, [](const H264_LEVEL& level) { return level.nLevel; }, record.nLevel,
+        ComboBox(IDC_LEVEL), g_h264Levels, [](const H264_LEVEL& level) { return level.nLevel; }, record.nLevel,
         kFallbackLevel);
-    ShowDlgItem(kLevel, false);
+    ShowDlgItem(IDC_LEVEL, false);
     ShowDlgItem(IDC_STATIC_LEVEL, false);
 
     auto modeValue = [](const RATE_MODE& mode) { return mode.nModus; };
-    FillValueBox(ComboBox(kMode143), g_rateModes143, modeValue, record.nModus, mode143::kFallback);
-    ShowDlgItem(kMode143, false);
+    FillValueBox(ComboBox(IDC_MODE_143), g_rateModes143, modeValue, record.nModus, mode143::kFallback);
+    ShowDlgItem(IDC_MODE_143, false);
     ShowDlgItem(IDC_STATIC_MODUS, false);
-    FillValueBox(ComboBox(kMode144), g_rateModes144, modeValue, record.nModus, -1);
+    FillValueBox(ComboBox(IDC_MODE_144), g_rateModes144, modeValue, record.nModus, -1);
 
-    SetDlgItemText(kCrf144, platform::FormatInt(record.cCRF));
-    const bool webm = KeywordEquals(GetDlgItemText(kExtension), u"webm");
+    SetDlgItemText(IDC_CRF_144, platform::FormatInt(record.cCRF));
+    const bool webm = KeywordEquals(GetDlgItemText(IDC_EXTENSION), u"webm");
     if (webm) {
         UpdateModeFields();
     }
-    for (int nID : {kMode144, static_cast<int>(IDC_STATIC_MODUS_EX), kCrf144, static_cast<int>(IDC_STATIC_QUALITAET)}) {
+    for (int nID :
+         {IDC_MODE_144, static_cast<int>(IDC_STATIC_MODUS_EX), IDC_CRF_144, static_cast<int>(IDC_STATIC_QUALITAET)}) {
         ShowDlgItem(nID, webm);
     }
 
-    SetDlgItemText(kCrf143, platform::FormatInt(record.cCRF));
-    SetDlgItemText(kQMin, platform::FormatInt(record.cQMin));
-    SetDlgItemText(kQMax, platform::FormatInt(record.cQMax));
+    SetDlgItemText(IDC_CRF_143, platform::FormatInt(record.cCRF));
+    SetDlgItemText(IDC_QMIN, platform::FormatInt(record.cQMin));
+    SetDlgItemText(IDC_QMAX, platform::FormatInt(record.cQMax));
 }
 
 void CDlgCodecs::UpdateCodecVisibility()
 {
-    const QString keyword = GetDlgItemText(kCodec);
+    const QString keyword = GetDlgItemText(IDC_CODEC);
     const bool mp4 = KeywordEquals(keyword, u"mp4");
     const bool vp8 = KeywordEquals(keyword, u"VP8");
-    ShowDlgItem(kLevel, mp4);
+    ShowDlgItem(IDC_LEVEL, mp4);
     ShowDlgItem(IDC_STATIC_LEVEL, mp4);
-    ShowDlgItem(kFast, mp4);
-    ShowDlgItem(kMode143, vp8);
+    ShowDlgItem(IDC_FAST, mp4);
+    ShowDlgItem(IDC_MODE_143, vp8);
     ShowDlgItem(IDC_STATIC_MODUS, vp8);
 }
 
 void CDlgCodecs::UpdateModeFields()
 {
-    EnableDlgItem(kCrf144, true);
-    EnableDlgItem(kBitrate, true);
-    switch (SelectedValue(kMode144)) {
+    EnableDlgItem(IDC_CRF_144, true);
+    EnableDlgItem(IDC_BITRATE, true);
+    switch (SelectedValue(IDC_MODE_144)) {
     case mode144::kVariableBitrate:
     case mode144::kConstantBitrate:
-        EnableDlgItem(kCrf144, false);
+        EnableDlgItem(IDC_CRF_144, false);
         break;
     case mode144::kConstantQuality:
-        EnableDlgItem(kBitrate, false);
+        EnableDlgItem(IDC_BITRATE, false);
         break;
     default:
         break;
@@ -270,13 +271,13 @@ PanelValues CDlgCodecs::Values() const
             values.selectedValues.insert(nID, value);
         }
     }
-    if (PanelHasControl(panel, kVideoCodec)) {
-        values.codecNames.insert(kVideoCodec, CodecNameAt(m_pVideoCodecs, GetCurSel(kVideoCodec)));
+    if (PanelHasControl(panel, IDC_VIDEO_CODEC)) {
+        values.codecNames.insert(IDC_VIDEO_CODEC, CodecNameAt(m_pVideoCodecs, GetCurSel(IDC_VIDEO_CODEC)));
     }
-    if (PanelHasControl(panel, kAudioCodec)) {
-        values.codecNames.insert(kAudioCodec, CodecNameAt(m_pAudioCodecs, GetCurSel(kAudioCodec)));
+    if (PanelHasControl(panel, IDC_AUDIO_CODEC)) {
+        values.codecNames.insert(IDC_AUDIO_CODEC, CodecNameAt(m_pAudioCodecs, GetCurSel(IDC_AUDIO_CODEC)));
     }
-    if (PanelHasControl(panel, kTransparent)) {
+    if (PanelHasControl(panel, IDC_TRANSPARENT)) {
         values.crTransparent = m_swatch.GetColor();
     }
     return values;
@@ -285,7 +286,7 @@ PanelValues CDlgCodecs::Values() const
 bool CDlgCodecs::ReadPanel(CODECS_DATEN& record) const
 {
     QString refusal;
-    if (!RecordFromPanel(Values(), GetCurSel(kVideoCodec), GetCurSel(kAudioCodec), record, &refusal)) {
+    if (!RecordFromPanel(Values(), GetCurSel(IDC_VIDEO_CODEC), GetCurSel(IDC_AUDIO_CODEC), record, &refusal)) {
         platform::ShowMessageBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
         return false;
     }
@@ -297,13 +298,13 @@ QString CDlgCodecs::GetToolTipText(int nID) const
     // A codec or mode box with a chosen entry explains that entry.
     const int index = GetCurSel(nID);
     const CODEC_ENTRY* entry = nullptr;
-    if (nID == kVideoCodec) {
+    if (nID == IDC_VIDEO_CODEC) {
         entry = CodecListEntry(m_pVideoCodecs, index);
-    } else if (nID == kAudioCodec) {
+    } else if (nID == IDC_AUDIO_CODEC) {
         entry = CodecListEntry(m_pAudioCodecs, index);
-    } else if (nID == kMode144 && index >= 0) {
+    } else if (nID == IDC_MODE_144 && index >= 0) {
         for (const RATE_MODE& mode : g_rateModes144) {
-            if (mode.nModus == SelectedValue(kMode144)) {
+            if (mode.nModus == SelectedValue(IDC_MODE_144)) {
                 return QString::fromUtf16(mode.pszHint);
             }
         }

@@ -3,13 +3,13 @@
 #include "common/platform/MessageBox.h"
 #include "common/platform/StringTable.h"
 #include "common/ui/SaveFileDialog.h"
-#include "main/app/AppSettings.h"
 #include "main/profiles/ProfileFile.h"
 #include "main/profiles/ProfileGroups.h"
 #include "main/profiles/ProfileListing.h"
 #include "main/profiles/ProfileSaveName.h"
+#include "main/settings/AppSettings.h"
 #include "main/ui/CDlgCodecs.h"
-#include "resources/CodecPanelIds.h"
+#include "resources/MainIds.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -145,7 +145,7 @@ void ProfileBoxes::SaveProfileAs()
 
     const QString folder = ReadSetting(settings::kProfileFolder);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        ShowMessage(IDS_PROFILE_FOLDER_MISSING);
+        ShowMessage(IDS_NO_PROFILE_FOLDER);
         return;
     }
 
@@ -172,7 +172,7 @@ void ProfileBoxes::SaveProfileAs()
     SetText(record.szName, name);
     record.bIntern = 0;
     if (IsBuiltinName(name)) {
-        ShowMessage(IDS_BUILTIN_PROFILE_NAME);
+        ShowMessage(IDS_PROFILE_NAME_TAKEN);
         return;
     }
 

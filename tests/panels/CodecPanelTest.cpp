@@ -1,5 +1,5 @@
 // The settings panels with real widgets: filled from records, read back, and edited as a user does.
-#include "PanelTestSupport.h"
+#include "tests/panels/PanelTestSupport.h"
 
 #include "main/engine/ArgumentBuilder.h"
 #include "main/profiles/BuiltinProfiles.h"
@@ -8,7 +8,7 @@
 #include "main/profiles/PanelValuesFromRecord.h"
 #include "main/profiles/ProfileFile.h"
 #include "main/ui/CDlgCodecs.h"
-#include "resources/CodecPanelIds.h"
+#include "resources/MainIds.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,8 +20,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolTip>
-
-using namespace panelctl;
 
 namespace {
 
@@ -157,17 +155,17 @@ TEST_F(CodecPanelTest, TheMp4ProfileShowsItsLevelFastConversionAndAc3)
 {
     std::unique_ptr<CDlgCodecs> panel = Show(Builtin(5));
     EXPECT_EQ(panel->GetTemplateId(), 109);
-    EXPECT_EQ(panel->GetDlgItemText(kCodec), u"MP4");
-    EXPECT_TRUE(Visible(*panel, kLevel));
+    EXPECT_EQ(panel->GetDlgItemText(IDC_CODEC), u"MP4");
+    EXPECT_TRUE(Visible(*panel, IDC_LEVEL));
     EXPECT_TRUE(Visible(*panel, IDC_STATIC_LEVEL));
-    EXPECT_EQ(Combo(*panel, kLevel)->currentText(), u"5.1  (max 4096 x 2160 / 28.5fps)");
-    EXPECT_TRUE(Visible(*panel, kFast));
-    EXPECT_EQ(panel->IsDlgButtonChecked(kFast), 0);
-    EXPECT_EQ(panel->IsDlgButtonChecked(kAudioAc3), 1);
-    EXPECT_EQ(panel->IsDlgButtonChecked(kAudioAac), 0);
-    EXPECT_EQ(panel->GetDlgItemText(kBitrate), u"15000.00");
-    EXPECT_EQ(panel->GetDlgItemText(kSamplerate), u"48.000");
-    EXPECT_FALSE(Visible(*panel, kMode143)) << "the template has no mode box";
+    EXPECT_EQ(Combo(*panel, IDC_LEVEL)->currentText(), u"5.1  (max 4096 x 2160 / 28.5fps)");
+    EXPECT_TRUE(Visible(*panel, IDC_FAST));
+    EXPECT_EQ(panel->IsDlgButtonChecked(IDC_FAST), 0);
+    EXPECT_EQ(panel->IsDlgButtonChecked(IDC_AUDIO_AC3), 1);
+    EXPECT_EQ(panel->IsDlgButtonChecked(IDC_AUDIO_AAC), 0);
+    EXPECT_EQ(panel->GetDlgItemText(IDC_BITRATE), u"15000.00");
+    EXPECT_EQ(panel->GetDlgItemText(IDC_SAMPLERATE), u"48.000");
+    EXPECT_FALSE(Visible(*panel, IDC_MODE_143)) << "the template has no mode box";
     EXPECT_EQ(panel->geometry(), kPlaceholder);
 }
 
@@ -175,24 +173,24 @@ TEST_F(CodecPanelTest, AnotherKeywordHidesTheLevelWhichStillCountsAfterSwitching
 {
     std::unique_ptr<CDlgCodecs> panel = Show(Builtin(5));
     QApplication::setActiveWindow(&m_host);
-    auto* codec = qobject_cast<QLineEdit*>(panel->GetDlgItem(kCodec));
-    QWidget* width = panel->GetDlgItem(kWidth);
+    auto* codec = qobject_cast<QLineEdit*>(panel->GetDlgItem(IDC_CODEC));
+    QWidget* width = panel->GetDlgItem(IDC_WIDTH);
 
     codec->setFocus();
     codec->selectAll();
     QTest::keyClicks(codec, QStringLiteral("MPEG2"));
-    EXPECT_TRUE(Visible(*panel, kLevel)) << "nothing changes while the field is being typed in";
+    EXPECT_TRUE(Visible(*panel, IDC_LEVEL)) << "nothing changes while the field is being typed in";
     width->setFocus();
-    EXPECT_FALSE(Visible(*panel, kLevel));
+    EXPECT_FALSE(Visible(*panel, IDC_LEVEL));
     EXPECT_FALSE(Visible(*panel, IDC_STATIC_LEVEL));
-    EXPECT_FALSE(Visible(*panel, kFast));
-    EXPECT_EQ(panel->Values().selectedValues.value(kLevel), 51) << "a hidden level still counts";
+    EXPECT_FALSE(Visible(*panel, IDC_FAST));
+    EXPECT_EQ(panel->Values().selectedValues.value(IDC_LEVEL), 51) << "a hidden level still counts";
 
     codec->setFocus();
     codec->selectAll();
     QTest::keyClicks(codec, QStringLiteral("mp4"));
     width->setFocus();
-    EXPECT_TRUE(Visible(*panel, kLevel));
+    EXPECT_TRUE(Visible(*panel, IDC_LEVEL));
     EXPECT_TRUE(BuildArguments(panel->Values(), 0).csArguments.contains(QStringLiteral(" -level 51 -bt 144K")));
 }
 
@@ -201,42 +199,42 @@ TEST_F(CodecPanelTest, TheVp8PanelFallsBackToConstantQualityAndHidesProgressive)
     CODECS_DATEN record = Builtin(17);
     record.nModus = 0;
     std::unique_ptr<CDlgCodecs> panel = Show(record);
-    EXPECT_EQ(Combo(*panel, kMode143)->currentText(), u"Konstanter Qualitätsmodus");
-    EXPECT_TRUE(Visible(*panel, kMode143)) << "shown for the keyword VP8";
+    EXPECT_EQ(Combo(*panel, IDC_MODE_143)->currentText(), u"Konstanter Qualitätsmodus");
+    EXPECT_TRUE(Visible(*panel, IDC_MODE_143)) << "shown for the keyword VP8";
     EXPECT_TRUE(Visible(*panel, IDC_STATIC_MODUS));
-    EXPECT_FALSE(Visible(*panel, kProgressive));
-    EXPECT_EQ(panel->GetDlgItemText(kCrf143), u"10");
-    EXPECT_EQ(panel->GetDlgItemText(kQMax), u"63");
+    EXPECT_FALSE(Visible(*panel, IDC_PROGRESSIVE));
+    EXPECT_EQ(panel->GetDlgItemText(IDC_CRF_143), u"10");
+    EXPECT_EQ(panel->GetDlgItemText(IDC_QMAX), u"63");
 }
 
 TEST_F(CodecPanelTest, TheExtendedPanelShowsModeAndQualityOnlyForWebmAndTheModeDecidesWhatCanBeEdited)
 {
-    const int modeControls[] = {kMode144, IDC_STATIC_MODUS_EX, kCrf144, IDC_STATIC_QUALITAET};
+    const int modeControls[] = {IDC_MODE_144, IDC_STATIC_MODUS_EX, IDC_CRF_144, IDC_STATIC_QUALITAET};
     std::unique_ptr<CDlgCodecs> mp4 = Show(Builtin(8));
     for (int nID : modeControls) {
         EXPECT_FALSE(Visible(*mp4, nID)) << nID;
     }
-    EXPECT_EQ(Combo(*mp4, kVideoCodec)->currentText(), u"H264 / X264");
-    EXPECT_EQ(Combo(*mp4, kAudioCodec)->currentText(), u"AAC");
-    EXPECT_TRUE(qobject_cast<QLineEdit*>(mp4->GetDlgItem(kExtension))->isReadOnly());
+    EXPECT_EQ(Combo(*mp4, IDC_VIDEO_CODEC)->currentText(), u"H264 / X264");
+    EXPECT_EQ(Combo(*mp4, IDC_AUDIO_CODEC)->currentText(), u"AAC");
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(mp4->GetDlgItem(IDC_EXTENSION))->isReadOnly());
 
     std::unique_ptr<CDlgCodecs> webm = Show(Builtin(18));
     for (int nID : modeControls) {
         EXPECT_TRUE(Visible(*webm, nID)) << nID;
     }
-    QComboBox* mode = Combo(*webm, kMode144);
+    QComboBox* mode = Combo(*webm, IDC_MODE_144);
     EXPECT_EQ(mode->currentText(), u"Konstanter Qualitätsmodus");
-    EXPECT_FALSE(webm->GetDlgItem(kBitrate)->isEnabled()) << "constant quality uses no bitrate";
-    EXPECT_TRUE(webm->GetDlgItem(kCrf144)->isEnabled());
+    EXPECT_FALSE(webm->GetDlgItem(IDC_BITRATE)->isEnabled()) << "constant quality uses no bitrate";
+    EXPECT_TRUE(webm->GetDlgItem(IDC_CRF_144)->isEnabled());
 
     // The user picks "Variable Bitrate" with the keyboard.
     QApplication::setActiveWindow(&m_host);
     mode->setFocus();
     QTest::keyClick(mode, Qt::Key_Up);
     ASSERT_EQ(mode->currentText(), u"Variable Bitrate");
-    EXPECT_FALSE(webm->GetDlgItem(kCrf144)->isEnabled());
-    EXPECT_TRUE(webm->GetDlgItem(kBitrate)->isEnabled());
-    EXPECT_EQ(webm->Values().selectedValues.value(kMode144), 1);
+    EXPECT_FALSE(webm->GetDlgItem(IDC_CRF_144)->isEnabled());
+    EXPECT_TRUE(webm->GetDlgItem(IDC_BITRATE)->isEnabled());
+    EXPECT_EQ(webm->Values().selectedValues.value(IDC_MODE_144), 1);
     EXPECT_TRUE(BuildArguments(webm->Values(), 0).csArguments.contains(QStringLiteral(" -threads 0 -vb 700.00K ")));
 }
 
@@ -247,11 +245,11 @@ TEST_F(CodecPanelTest, AnExtendedRecordWithoutListsShowsEmptyCodecBoxes)
     AssignCodecLists(record);
     ASSERT_EQ(record.pVideoCodecs, nullptr);
     std::unique_ptr<CDlgCodecs> panel = Show(record);
-    EXPECT_EQ(Combo(*panel, kVideoCodec)->count(), 0);
-    EXPECT_EQ(Combo(*panel, kAudioCodec)->count(), 0);
+    EXPECT_EQ(Combo(*panel, IDC_VIDEO_CODEC)->count(), 0);
+    EXPECT_EQ(Combo(*panel, IDC_AUDIO_CODEC)->count(), 0);
     const PanelValues values = panel->Values();
-    EXPECT_EQ(values.codecNames.value(kVideoCodec, QStringLiteral("?")), u"");
-    EXPECT_EQ(values.codecNames.value(kAudioCodec, QStringLiteral("?")), u"");
+    EXPECT_EQ(values.codecNames.value(IDC_VIDEO_CODEC, QStringLiteral("?")), u"");
+    EXPECT_EQ(values.codecNames.value(IDC_AUDIO_CODEC, QStringLiteral("?")), u"");
     CODECS_DATEN copy{};
     ASSERT_TRUE(panel->ReadPanel(copy));
     EXPECT_EQ(copy.cVideoCodec, 255) << "no selection";
@@ -267,13 +265,15 @@ TEST_F(CodecPanelTest, TooltipsComeFromTheStringsAndFromTheChosenEntry)
         QApplication::sendEvent(control, &over);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    EXPECT_EQ(hover(panel->GetDlgItem(kExtension)), u"") << "no string, no tooltip";
-    EXPECT_EQ(hover(panel->GetDlgItem(kAudioCodec)), u"Codec ist AAC, Notwendig für Flash Wiedergabe");
-    EXPECT_EQ(hover(panel->GetDlgItem(kVideoCodec)), u"Codec ist x264");
-    EXPECT_EQ(hover(panel->GetDlgItem(kFramerate)), u"Anzahl der Bilder / Sekunde.\nNormal sind 25 Bilder / Sekunde.");
+    EXPECT_EQ(hover(panel->GetDlgItem(IDC_EXTENSION)), u"") << "no string, no tooltip";
+    EXPECT_EQ(hover(panel->GetDlgItem(IDC_AUDIO_CODEC)), u"Codec ist AAC, Notwendig für Flash Wiedergabe");
+    EXPECT_EQ(hover(panel->GetDlgItem(IDC_VIDEO_CODEC)), u"Codec ist x264");
+    EXPECT_EQ(hover(panel->GetDlgItem(IDC_FRAMERATE)),
+              u"Anzahl der Bilder / Sekunde.\nNormal sind 25 Bilder / Sekunde.");
 
     std::unique_ptr<CDlgCodecs> webm = Show(Builtin(18));
-    EXPECT_TRUE(hover(webm->GetDlgItem(kMode144)).startsWith(u"Es wird nur der Qualitätswert (CRF) verwendet.\nCRF=4"));
+    EXPECT_TRUE(
+        hover(webm->GetDlgItem(IDC_MODE_144)).startsWith(u"Es wird nur der Qualitätswert (CRF) verwendet.\nCRF=4"));
 }
 
 TEST_F(CodecPanelTest, TheRenamePanelShowsOnlyItsLargeBlueText)
@@ -293,10 +293,10 @@ TEST_F(CodecPanelTest, TheRenamePanelShowsOnlyItsLargeBlueText)
 TEST_F(CodecPanelTest, AnyTextIsTakenWithoutHarmAndTextsTooLongForTheRecordAreRefused)
 {
     std::unique_ptr<CDlgCodecs> panel = Show(Builtin(5));
-    panel->SetDlgItemText(kWidth, QStringLiteral("abc"));
-    panel->SetDlgItemText(kSamplerate, QStringLiteral("44,1"));
-    panel->SetDlgItemText(kBitrate, QStringLiteral("99999999999999999999999"));
-    panel->SetDlgItemText(kFrameCount, QStringLiteral("-5x"));
+    panel->SetDlgItemText(IDC_WIDTH, QStringLiteral("abc"));
+    panel->SetDlgItemText(IDC_SAMPLERATE, QStringLiteral("44,1"));
+    panel->SetDlgItemText(IDC_BITRATE, QStringLiteral("99999999999999999999999"));
+    panel->SetDlgItemText(IDC_FRAME_COUNT, QStringLiteral("-5x"));
     CODECS_DATEN copy{};
     ASSERT_TRUE(panel->ReadPanel(copy));
     EXPECT_EQ(copy.nBreite, 0);
@@ -305,21 +305,21 @@ TEST_F(CodecPanelTest, AnyTextIsTakenWithoutHarmAndTextsTooLongForTheRecordAreRe
     EXPECT_TRUE(BuildArguments(panel->Values(), 0).csArguments.contains(QStringLiteral(" -ar 44.000K")));
 
     // 49 characters fit the keyword's array, 50 do not; 9 and 10 for the extension.
-    panel->SetDlgItemText(kCodec, QString(49, u'x'));
-    panel->SetDlgItemText(kExtension, QString(9, u'e'));
+    panel->SetDlgItemText(IDC_CODEC, QString(49, u'x'));
+    panel->SetDlgItemText(IDC_EXTENSION, QString(9, u'e'));
     ASSERT_TRUE(panel->ReadPanel(copy));
     EXPECT_EQ(TextOf(copy.szCodec).size(), 49);
 
     SetText(copy.szName, u"unverändert");
-    panel->SetDlgItemText(kCodec, QString(50, u'x'));
+    panel->SetDlgItemText(IDC_CODEC, QString(50, u'x'));
     EXPECT_FALSE(panel->ReadPanel(copy));
     ASSERT_EQ(m_messages.Texts().size(), 1);
     EXPECT_EQ(m_messages.Texts().last(),
               u"Der Text im Feld \"Codec\" ist zu lang.\nEs sind höchstens 49 Zeichen erlaubt.");
     EXPECT_EQ(TextOf(copy.szName), u"unverändert") << "a refused read leaves the record alone";
 
-    panel->SetDlgItemText(kCodec, QStringLiteral("MP4"));
-    panel->SetDlgItemText(kExtension, QString(10, u'e'));
+    panel->SetDlgItemText(IDC_CODEC, QStringLiteral("MP4"));
+    panel->SetDlgItemText(IDC_EXTENSION, QString(10, u'e'));
     EXPECT_FALSE(panel->ReadPanel(copy));
     EXPECT_EQ(m_messages.Texts().last(),
               u"Der Text im Feld \"Ext\" ist zu lang.\nEs sind höchstens 9 Zeichen erlaubt.");
@@ -357,7 +357,7 @@ TEST_F(CodecPanelTest, EscapeAndEnterInAPanelLeaveItOpen)
 {
     std::unique_ptr<CDlgCodecs> panel = Show(Builtin(5));
     QApplication::setActiveWindow(&m_host);
-    QWidget* codec = panel->GetDlgItem(kCodec);
+    QWidget* codec = panel->GetDlgItem(IDC_CODEC);
     codec->setFocus();
     QTest::keyClick(codec, Qt::Key_Escape);
     QTest::keyClick(codec, Qt::Key_Return);
@@ -376,13 +376,13 @@ TEST_F(CodecPanelTest, EveryFieldIsNamedByItsLabel)
             EXPECT_TRUE(ownText || !control->accessibleName().isEmpty())
                 << row << " " << control->metaObject()->className();
         }
-        EXPECT_EQ(panel->GetDlgItem(kBitrate)->accessibleName(), u"Bitrate (kBit/Sek)");
-        EXPECT_EQ(panel->GetDlgItem(kSamplerate)->accessibleName(), u"Audio-Samplerate (kHz)");
+        EXPECT_EQ(panel->GetDlgItem(IDC_BITRATE)->accessibleName(), u"Bitrate (kBit/Sek)");
+        EXPECT_EQ(panel->GetDlgItem(IDC_SAMPLERATE)->accessibleName(), u"Audio-Samplerate (kHz)");
         if (row == 17) {
-            EXPECT_EQ(panel->GetDlgItem(kQMin)->accessibleName(), u"QMin");
+            EXPECT_EQ(panel->GetDlgItem(IDC_QMIN)->accessibleName(), u"QMin");
         }
         if (row != 17) {
-            EXPECT_EQ(panel->GetDlgItem(kTransparent)->accessibleName(),
+            EXPECT_EQ(panel->GetDlgItem(IDC_TRANSPARENT)->accessibleName(),
                       u"Transparente Farbe für Bildserien von PNG Eingabedateien");
         }
     }

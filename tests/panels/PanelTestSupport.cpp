@@ -1,43 +1,20 @@
-#include "PanelTestSupport.h"
+#include "tests/panels/PanelTestSupport.h"
 
 #include "common/platform/StringTable.h"
 #include "common/ui/ResourceTables.h"
-#include "main/app/AppSettings.h"
 #include "main/profiles/BuiltinProfiles.h"
-#include "resources/dialogs/CodecPanelTemplates.h"
+#include "main/settings/AppSettings.h"
+#include "resources/dialogs/MainResources.h"
 #include "resources/strings/MainStrings.h"
 
 #include <QStringList>
 #include <QToolTip>
 
-#include <vector>
-
-namespace {
-
-const ui::DialogTemplate* const kDialogs[] = {&kCodecsClassicPanel, &kCodecsVp8Panel, &kCodecsExtendedPanel,
-                                              &kCodecsRenamePanel};
-
-const std::vector<platform::StringEntry>& Strings()
-{
-    static const std::vector<platform::StringEntry> strings = [] {
-        std::vector<platform::StringEntry> entries(MainStringTable().begin(), MainStringTable().end());
-        entries.push_back({240, "Der Text im Feld \"%1\" ist zu lang.\nEs sind höchstens %2 Zeichen erlaubt."});
-        entries.push_back({241, "Der Profilname ist zu lang.\nEs sind höchstens %1 Zeichen erlaubt."});
-        entries.push_back({242,
-                           "Dieser Dateiname kann nicht als Profilname verwendet werden.\nDer Name darf nicht leer "
-                           "sein und nicht mit einem Punkt beginnen."});
-        return entries;
-    }();
-    return strings;
-}
-
-} // namespace
-
 void PanelTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
-    platform::InstallStringTable(Strings());
-    ui::InstallResourceTables(ui::ResourceTables{kDialogs, {}});
+    platform::InstallStringTable(MainStringTable());
+    ui::InstallResourceTables(MainResourceTables());
     m_previousSettings = SettingsFilePath();
     SetSettingsFilePath(m_dir.filePath(QStringLiteral("Kestrix.ini")));
     m_host.resize(1000, 300);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/MessageBoxRecorder.h"
 #include "main/profiles/CodecsDaten.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <QRect>
 #include <QString>

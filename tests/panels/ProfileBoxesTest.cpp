@@ -1,18 +1,16 @@
 // The group and profile boxes, the panel they create and saving a profile, in a plain host window.
-#include "PanelTestSupport.h"
+#include "tests/panels/PanelTestSupport.h"
 
 #include "common/ui/SaveFileDialog.h"
-#include "main/app/AppSettings.h"
 #include "main/profiles/ProfileFile.h"
+#include "main/settings/AppSettings.h"
 #include "main/ui/CDlgCodecs.h"
 #include "main/ui/ProfileBoxes.h"
-#include "resources/CodecPanelIds.h"
+#include "resources/MainIds.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QPointer>
-
-using namespace panelctl;
 
 namespace {
 
@@ -123,7 +121,7 @@ TEST_F(ProfileBoxesTest, ChoosingGroupsAndProfilesStoresThemAndReplacesThePanel)
 
     Choose(m_profiles, kMp4, false);
     EXPECT_FALSE(m_renameMode);
-    EXPECT_TRUE(m_boxes->Panel()->GetDlgItem(kLevel)->isVisible()) << "visibility applied after the choice";
+    EXPECT_TRUE(m_boxes->Panel()->GetDlgItem(IDC_LEVEL)->isVisible()) << "visibility applied after the choice";
 
     // The listing's order: A-Z equal a-z, other characters by their code, so "*" comes first.
     EXPECT_EQ(Listed().first(), kRename);
@@ -168,7 +166,7 @@ TEST_F(ProfileBoxesTest, ABuiltinNameIsRefusedAndAGoodNameIsWrittenAndListedWher
     // The panel of a built-in profile, edited by the user, then the group of files chosen.
     Choose(m_groups, QStringLiteral("Alle internen Profile"), true);
     Choose(m_profiles, kMp4, false);
-    m_boxes->Panel()->SetDlgItemText(kWidth, QStringLiteral("1280"));
+    m_boxes->Panel()->SetDlgItemText(IDC_WIDTH, QStringLiteral("1280"));
 
     m_answers << m_folder + QStringLiteral("/mp3 (NUR AUDIO).profile");
     m_boxes->SaveProfileAs();
@@ -231,6 +229,16 @@ TEST_F(ProfileBoxesTest, AProfileFileNamingNoPanelLeavesNoneShown)
     Choose(m_profiles, QStringLiteral("Unbekannt"), false);
     EXPECT_EQ(m_boxes->Panel(), nullptr);
     EXPECT_EQ(m_outputUpdates, 2);
+}
+
+TEST(SaveFileDialog, FilterPairsBecomeTheDialogsFiltersWithTheirTextsAsGiven)
+{
+    EXPECT_EQ(ui::NameFiltersOf(QStringLiteral("Kestrix Profile (*.profile)|*.profile|Alle Dateien (*.*)|*.*||")),
+              (QStringList{QStringLiteral("Kestrix Profile (*.profile) (*.profile)"),
+                           QStringLiteral("Alle Dateien (*.*) (*)")}));
+    EXPECT_EQ(ui::NameFiltersOf(QStringLiteral("Bilder|*.png;*.jpg||")),
+              QStringList{QStringLiteral("Bilder (*.png *.jpg)")});
+    EXPECT_TRUE(ui::NameFiltersOf(QString()).isEmpty());
 }
 
 } // namespace

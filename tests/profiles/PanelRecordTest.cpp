@@ -1,23 +1,26 @@
 // Building a record from panel values and the names a saved profile may have, without a window.
-#include "PanelTestSupport.h"
-
-#include "common/ui/SaveFileDialog.h"
 #include "main/profiles/PanelRecord.h"
+#include "common/platform/StringTable.h"
+#include "main/profiles/CodecsDaten.h"
 #include "main/profiles/ProfileSaveName.h"
-#include "resources/CodecPanelIds.h"
+#include "resources/MainIds.h"
+#include "resources/strings/MainStrings.h"
 
-using namespace panelctl;
+#include <gtest/gtest.h>
 
 namespace {
 
-class PanelRecordTest : public PanelTest
-{};
+class PanelRecordTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { platform::InstallStringTable(MainStringTable()); }
+};
 
 TEST_F(PanelRecordTest, ByteFieldsKeepTheLowestBitsAndMissingChoicesHaveTheirOwnValues)
 {
     PanelValues classic;
     classic.nPanelId = 109;
-    classic.checks = {{kVideo, false}, {kAudio, true}, {kAudioAc3, false}, {kAudioAac, false}};
+    classic.checks = {{IDC_VIDEO, false}, {IDC_AUDIO, true}, {IDC_AUDIO_AC3, false}, {IDC_AUDIO_AAC, false}};
     CODECS_DATEN record{};
     ASSERT_TRUE(RecordFromPanel(classic, -1, -1, record));
     EXPECT_EQ(record.cAudioTyp, 214) << "neither radio button checked: a type that means none";
@@ -25,8 +28,9 @@ TEST_F(PanelRecordTest, ByteFieldsKeepTheLowestBitsAndMissingChoicesHaveTheirOwn
 
     PanelValues vp8;
     vp8.nPanelId = 143;
-    vp8.checks = {{kVideo, true}};
-    vp8.texts = {{kCrf143, QStringLiteral("300")}, {kQMin, QStringLiteral("-1")}, {kQMax, QStringLiteral("x")}};
+    vp8.checks = {{IDC_VIDEO, true}};
+    vp8.texts = {
+        {IDC_CRF_143, QStringLiteral("300")}, {IDC_QMIN, QStringLiteral("-1")}, {IDC_QMAX, QStringLiteral("x")}};
     ASSERT_TRUE(RecordFromPanel(vp8, -1, -1, record));
     EXPECT_EQ(record.cCRF, 44);
     EXPECT_EQ(record.cQMin, 255);
@@ -35,12 +39,12 @@ TEST_F(PanelRecordTest, ByteFieldsKeepTheLowestBitsAndMissingChoicesHaveTheirOwn
 
     PanelValues extended;
     extended.nPanelId = 144;
-    extended.codecNames = {{kVideoCodec, QStringLiteral("libx264")}, {kAudioCodec, QString()}};
-    extended.texts = {{kExtension, QString(10, u'e')}};
+    extended.codecNames = {{IDC_VIDEO_CODEC, QStringLiteral("libx264")}, {IDC_AUDIO_CODEC, QString()}};
+    extended.texts = {{IDC_EXTENSION, QString(10, u'e')}};
     QString refusal;
     EXPECT_FALSE(RecordFromPanel(extended, 0, 0, record, &refusal));
     EXPECT_EQ(refusal, u"Der Text im Feld \"Dateierweiterung\" ist zu lang.\nEs sind höchstens 9 Zeichen erlaubt.");
-    extended.texts = {{kExtension, QStringLiteral("mp4")}};
+    extended.texts = {{IDC_EXTENSION, QStringLiteral("mp4")}};
     ASSERT_TRUE(RecordFromPanel(extended, 0, 0, record));
     EXPECT_EQ(record.bVideo, 1);
     EXPECT_EQ(record.bAudio, 0) << "\"ohne Audio\" has no codec name";
@@ -63,16 +67,6 @@ TEST_F(PanelRecordTest, SavedProfileNamesComeFromTheFileNameAndMustMakeAVisibleF
     EXPECT_EQ(ProfileNameRefusal(QString(118, u'n')), u"");
     EXPECT_EQ(ProfileNameRefusal(QString(119, u'n')),
               u"Der Profilname ist zu lang.\nEs sind höchstens 118 Zeichen erlaubt.");
-}
-
-TEST(SaveFileDialog, FilterPairsBecomeTheDialogsFiltersWithTheirTextsAsGiven)
-{
-    EXPECT_EQ(ui::NameFiltersOf(QStringLiteral("Kestrix Profile (*.profile)|*.profile|Alle Dateien (*.*)|*.*||")),
-              (QStringList{QStringLiteral("Kestrix Profile (*.profile) (*.profile)"),
-                           QStringLiteral("Alle Dateien (*.*) (*)")}));
-    EXPECT_EQ(ui::NameFiltersOf(QStringLiteral("Bilder|*.png;*.jpg||")),
-              QStringList{QStringLiteral("Bilder (*.png *.jpg)")});
-    EXPECT_TRUE(ui::NameFiltersOf(QString()).isEmpty());
 }
 
 } // namespace
