@@ -1,6 +1,6 @@
 #include "engine/CommandLine.h"
 
-#include "engine/ArgumentSplitter.h"
+#include "common/platform/ArgumentSplitter.h"
 #include "engine/ImageSeries.h"
 #include "platform/Numbers.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ArgumentSplitter.h"
+#include "common/platform/ArgumentSplitter.h"
 
 #include <gtest/gtest.h>
 
