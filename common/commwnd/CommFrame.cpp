@@ -4,6 +4,9 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
+
 namespace commframe {
 
 QByteArray Encode(std::uint32_t kind, const QString& senderName, const char* data, std::uint32_t size)
@@ -24,18 +27,21 @@ QByteArray Encode(std::uint32_t kind, const QString& senderName, const char* dat
 ParseState Parse(const QByteArray& buffer, Frame& frame, std::size_t& consumed)
 {
     const auto available = static_cast<std::size_t>(buffer.size());
+    // The header is copied out first, so that it is read from storage of its own size.
+    unsigned char header[kHeaderSize] = {};
+    std::memcpy(header, buffer.constData(), std::min(available, kHeaderSize));
     if (available < 4) {
         return ParseState::NeedMore;
     }
-    if (qFromLittleEndian<quint32>(buffer.constData()) != kMagic) {
+    if (qFromLittleEndian<quint32>(header) != kMagic) {
         return ParseState::Invalid;
     }
     if (available < kHeaderSize) {
         return ParseState::NeedMore;
     }
-    const quint32 kind = qFromLittleEndian<quint32>(buffer.constData() + 4);
-    const quint32 size = qFromLittleEndian<quint32>(buffer.constData() + 8);
-    const quint16 nameBytes = qFromLittleEndian<quint16>(buffer.constData() + 12);
+    const quint32 kind = qFromLittleEndian<quint32>(header + 4);
+    const quint32 size = qFromLittleEndian<quint32>(header + 8);
+    const quint16 nameBytes = qFromLittleEndian<quint16>(header + 12);
     if (size > kMaxCopyDataSize || nameBytes > kMaxNameBytes) {
         return ParseState::Invalid;
     }
