@@ -1,14 +1,14 @@
-#include "update/CMyCommWndParent.h"
+#include "main/update/CMyCommWndParent.h"
 
-#include "app/ModuleVersion.h"
 #include "common/commwnd/ProgramStart.h"
 #include "common/commwnd/SendCopyData.h"
-#include "platform/ArgumentSplitter.h"
-#include "platform/MessageBox.h"
-#include "platform/TempPath.h"
-#include "platform/VersionRecord.h"
-#include "update/UpdaterDeletion.h"
-#include "update/WriteUpdaterResource.h"
+#include "common/platform/ArgumentSplitter.h"
+#include "common/platform/MessageBox.h"
+#include "common/platform/TempPath.h"
+#include "common/platform/VersionRecord.h"
+#include "main/settings/ModuleVersion.h"
+#include "main/update/UpdaterDeletion.h"
+#include "main/update/WriteUpdaterResource.h"
 
 #include <QCoreApplication>
 #include <QFile>

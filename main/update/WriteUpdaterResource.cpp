@@ -1,6 +1,6 @@
-#include "update/WriteUpdaterResource.h"
+#include "main/update/WriteUpdaterResource.h"
 
-#include "platform/MessageBox.h"
+#include "common/platform/MessageBox.h"
 
 #include <QDir>
 #include <QFile>

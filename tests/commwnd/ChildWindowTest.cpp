@@ -1,9 +1,9 @@
-#include "CommTestSupport.h"
+#include "tests/commwnd/CommTestSupport.h"
 
-#include "common/MessageBoxRecorder.h"
 #include "common/commwnd/CMyCommWndChild.h"
 #include "common/commwnd/SendCopyData.h"
 #include "common/platform/VersionRecord.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <QProcess>
 

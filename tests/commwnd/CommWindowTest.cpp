@@ -1,4 +1,4 @@
-#include "CommTestSupport.h"
+#include "tests/commwnd/CommTestSupport.h"
 
 #include "common/commwnd/CommEndpoint.h"
 #include "common/commwnd/SendCopyData.h"

@@ -1,4 +1,4 @@
-#include "update/UpdaterDeletion.h"
+#include "main/update/UpdaterDeletion.h"
 
 #include <gtest/gtest.h>
 

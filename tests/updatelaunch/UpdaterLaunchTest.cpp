@@ -1,9 +1,9 @@
-#include "commwnd/CommTestSupport.h"
+#include "tests/commwnd/CommTestSupport.h"
 
-#include "common/MessageBoxRecorder.h"
 #include "common/platform/ArgumentSplitter.h"
 #include "common/platform/VersionRecord.h"
-#include "update/CMyCommWndParent.h"
+#include "main/update/CMyCommWndParent.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <QDir>
 #include <QFile>
