@@ -1,6 +1,6 @@
 // Kestrix as a desktop user gets it: the files an install puts down, the menu entry and the software-centre
 // description as the desktop's own tools judge them, the Debian package, and the installed program itself.
-#include "profiles/BuiltinProfiles.h"
+#include "main/profiles/BuiltinProfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +138,7 @@ void ExpectAboutDialogOfThisVersion(const QString& program)
 {
     const Shown shown = StartWithProbe(program, {}, QDir::tempPath());
     ASSERT_EQ(shown.result.nExitCode, 0) << shown.result.output.toStdString() << shown.lines.join(u'\n').toStdString();
+    EXPECT_EQ(Values(shown, QStringLiteral("desktop")), QStringList{kAppId});
     const QStringList about = Values(shown, QStringLiteral("about"));
     EXPECT_TRUE(about.contains(QStringLiteral("0\tInfo über Kestrix"))) << about.join(u'\n').toStdString();
     EXPECT_TRUE(about.contains(QStringLiteral("1041\t") + QStringLiteral(KESTRIX_VERSION_TEXT)))

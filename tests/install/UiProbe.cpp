@@ -2,6 +2,7 @@
 // without any help from the program itself. Once the event loop runs it writes, one "kind<TAB>text" line
 // each, to the file named by KESTRIX_PROBE_OUT:
 //   title  the main window's title          row    the input path of each row of the input list
+//   desktop  the menu entry the program names as its own
 //   modal  the title of a dialog that was already open (a start-up message, say)
 // then opens the About dialog through its menu command, writes its controls as "about<TAB>id<TAB>text",
 // closes it and ends the program.
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -105,6 +107,7 @@ void Probe()
         return;
     }
     Write(QStringLiteral("title\t") + pMain->windowTitle());
+    Write(QStringLiteral("desktop\t") + QGuiApplication::desktopFileName());
     for (auto* pView : pMain->findChildren<QAbstractItemView*>()) {
         if (pView->property(kIdProperty).toInt() != kInputList) {
             continue;
