@@ -96,38 +96,12 @@ bool CDialog::CreateWindowFromTemplate(QWidget* pParentWnd)
     return true;
 }
 
-namespace {
-
-// Controls that show no text of their own; a screen reader names them after the label before them.
-bool IsUnlabelledField(ui::CtrlKind kind)
-{
-    switch (kind) {
-    case ui::CtrlKind::Edit:
-    case ui::CtrlKind::DropDownList:
-    case ui::CtrlKind::ListView:
-    case ui::CtrlKind::UpDown:
-    case ui::CtrlKind::DatePicker:
-    case ui::CtrlKind::TimePicker:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 void CDialog::CreateControls()
 {
     QButtonGroup* radioGroup = nullptr;
     QWidget* previous = nullptr;
-    QString labelText; // the text of the last label: the accessible name of the fields after it
     for (const ui::CtrlTemplate& control : m_pTemplate->controls) {
         QWidget* widget = ui::CreateControl(control, m_pClient);
-        if (control.kind == ui::CtrlKind::Label) {
-            labelText = QString::fromUtf8(control.pszText);
-        } else if (IsUnlabelledField(control.kind) && widget->accessibleName().isEmpty()) {
-            widget->setAccessibleName(labelText);
-        }
         if (control.kind == ui::CtrlKind::UpDown) {
             static_cast<UpDownCtrl*>(widget)->SetBuddy(qobject_cast<QLineEdit*>(previous));
         }

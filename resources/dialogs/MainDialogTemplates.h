@@ -10,3 +10,9 @@ extern const ui::MenuTemplate kMainMenu;              // 131, the main window's 
 extern const ui::DialogTemplate kFfmpegPage;          // 107 "FFMPEG", page of the parameters sheet
 extern const ui::DialogTemplate kKorrekturzeitDialog; // 132 "Berechnen der Korrekturzeit in Sekunden"
 extern const ui::DialogTemplate kDateinamePage;       // 133 "Ausgabedateiname", page of the parameters sheet
+
+// The settings panels of a profile, one per nDialog.
+extern const ui::DialogTemplate kCodecsClassicPanel;  // 109, codec keyword, level and MP4 audio type
+extern const ui::DialogTemplate kCodecsVp8Panel;      // 143, rate mode with CRF, QMin and QMax
+extern const ui::DialogTemplate kCodecsExtendedPanel; // 144, codec and mode boxes
+extern const ui::DialogTemplate kCodecsRenamePanel;   // 135, "Umbenennen von Dateien"

@@ -4,8 +4,9 @@
 
 namespace {
 
-const ui::DialogTemplate* const kDialogs[] = {&kAboutDialog, &kMainDialog, &kFfmpegPage, &kKorrekturzeitDialog,
-                                              &kDateinamePage};
+const ui::DialogTemplate* const kDialogs[] = {&kAboutDialog,    &kMainDialog,          &kCodecsClassicPanel,
+                                              &kCodecsVp8Panel, &kCodecsExtendedPanel, &kCodecsRenamePanel,
+                                              &kFfmpegPage,     &kKorrekturzeitDialog, &kDateinamePage};
 const ui::MenuTemplate* const kMenus[] = {&kMainMenu};
 
 } // namespace
