@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <chrono>
@@ -186,6 +187,15 @@ bool IsQuoted(const QByteArray& value)
     return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
 }
 
+// Qt's plain UTF-8 reading drops a byte-order mark at the start of every text it reads; inside a line that
+// character belongs to the name or value and must read back as it was written.
+QString FromUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 std::optional<QString> SectionName(const QByteArray& line)
 {
     const QByteArray trimmed = line.trimmed();
@@ -196,7 +206,7 @@ std::optional<QString> SectionName(const QByteArray& line)
     if (close < 0) {
         close = trimmed.size();
     }
-    return QString::fromUtf8(trimmed.mid(1, close - 1)).trimmed();
+    return FromUtf8(trimmed.mid(1, close - 1)).trimmed();
 }
 
 struct KeyLine
@@ -211,7 +221,7 @@ std::optional<KeyLine> SplitKeyLine(const QByteArray& line)
     if (equals < 0) {
         return std::nullopt;
     }
-    return KeyLine{QString::fromUtf8(line.left(equals)).trimmed(), line.mid(equals + 1).trimmed()};
+    return KeyLine{FromUtf8(line.left(equals)).trimmed(), line.mid(equals + 1).trimmed()};
 }
 
 bool SameName(QStringView a, QStringView b)
@@ -272,7 +282,7 @@ std::optional<QString> Lookup(const QString& path, QStringView section, QStringV
     if (IsQuoted(value)) {
         value = value.mid(1, value.size() - 2);
     }
-    return QString::fromUtf8(value);
+    return FromUtf8(value);
 }
 
 QByteArray EncodeValue(const QString& value)

@@ -213,15 +213,15 @@ TEST_F(IniStoreTest, ALeadingByteOrderMarkIsSkippedAndKept)
 
 TEST_F(IniStoreTest, ValuesReadBackExactly)
 {
-    const char* values[] = {
-        " - Kopie", "Kopie ",      "  ",      "\tTab", "\"zitiert\"", "'einfach'",
-        "\"",       "\"a\" \"b\"", "a \"b\"", "",      "ohne Blanks",
+    const char16_t* values[] = {
+        u" - Kopie", u"Kopie ",      u"  ",      u"\tTab", u"\"zitiert\"",     u"'einfach'",
+        u"\"",       u"\"a\" \"b\"", u"a \"b\"", u"",      u"\uFEFFmit Marke", u"ohne Blanks",
     };
     platform::IniStore store(Path());
-    for (const char* value : values) {
-        const QString text = QString::fromUtf8(value);
-        ASSERT_TRUE(store.WriteString(u"Dateiname", u"Poststring", text)) << value;
-        EXPECT_EQ(store.GetString(u"Dateiname", u"Poststring"), text) << value;
+    for (const char16_t* value : values) {
+        const QString text = QString::fromUtf16(value);
+        ASSERT_TRUE(store.WriteString(u"Dateiname", u"Poststring", text)) << text.toStdString();
+        EXPECT_EQ(store.GetString(u"Dateiname", u"Poststring"), text) << text.toStdString();
     }
     EXPECT_TRUE(ReadRaw().contains("\nPoststring=ohne Blanks\n")) << "a plain value is written as it is";
 }
