@@ -1,9 +1,9 @@
-#include "CZephyrelApp.h"
+#include "updater/CZephyrelApp.h"
 
-#include "CZephyrelDlg.h"
-#include "platform/StringTable.h"
-#include "strings/UpdaterStrings.h"
-#include "ui/QtMessageBox.h"
+#include "common/platform/StringTable.h"
+#include "common/ui/QtMessageBox.h"
+#include "resources/strings/UpdaterStrings.h"
+#include "updater/CZephyrelDlg.h"
 
 int CZephyrelApp::InitInstance()
 {

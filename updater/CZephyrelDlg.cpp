@@ -1,20 +1,17 @@
-#include "CZephyrelDlg.h"
+#include "updater/CZephyrelDlg.h"
 
-#include "platform/StringTable.h"
+#include "common/platform/StringTable.h"
+#include "resources/UpdaterIds.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int kIdsSearching = 102;
-}
 
 CZephyrelDlg::CZephyrelDlg(QWidget* parent) : QDialog(parent), m_pTitel(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("Software-Update"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     auto* layout = new QVBoxLayout(this);
-    m_pTitel->setText(platform::LoadString(kIdsSearching));
+    m_pTitel->setText(platform::LoadString(IDS_SEARCHING));
     QFont bold = m_pTitel->font();
     bold.setBold(true);
     m_pTitel->setFont(bold);

@@ -1,4 +1,4 @@
-#include "CZephyrelApp.h"
+#include "updater/CZephyrelApp.h"
 
 #include <QApplication>
 
