@@ -168,3 +168,6 @@ inline constexpr int IDC_CORRECTION_LIMITED = 1080; // shown while the result is
 
 // Output window (134).
 inline constexpr int IDC_TEXTCTRL = 1057;
+
+// Start dialog (142).
+inline constexpr int IDC_START_ARGUMENTS = 1064;

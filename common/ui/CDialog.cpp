@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -155,6 +156,9 @@ void CDialog::ConnectNotifications(QWidget* pControl)
     if (auto* edit = qobject_cast<QLineEdit*>(pControl)) {
         connect(edit, &QLineEdit::textChanged, this, [this, nID] { SendNotify(nID, EN_CHANGE); });
         edit->installEventFilter(this);
+    }
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(pControl)) {
+        connect(lines, &QPlainTextEdit::textChanged, this, [this, nID] { SendNotify(nID, EN_CHANGE); });
     }
     if (auto* picker = qobject_cast<QDateTimeEdit*>(pControl)) {
         connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this, nID] { SendNotify(nID, DTN_DATETIMECHANGE); });

@@ -7,6 +7,8 @@
 extern const ui::DialogTemplate kAboutDialog;         // 100 "Info über Kestrix"
 extern const ui::DialogTemplate kMainDialog;          // 102 "Kestrix"
 extern const ui::MenuTemplate kMainMenu;              // 131, the main window's menu bar
+extern const ui::DialogTemplate kOutputDialog;        // 134, the output window of a run
+extern const ui::DialogTemplate kStartDialog;         // 142 "Startparameter"
 extern const ui::DialogTemplate kFfmpegPage;          // 107 "FFMPEG", page of the parameters sheet
 extern const ui::DialogTemplate kKorrekturzeitDialog; // 132 "Berechnen der Korrekturzeit in Sekunden"
 extern const ui::DialogTemplate kDateinamePage;       // 133 "Ausgabedateiname", page of the parameters sheet

@@ -4,9 +4,10 @@
 
 namespace {
 
-const ui::DialogTemplate* const kDialogs[] = {&kAboutDialog,    &kMainDialog,          &kCodecsClassicPanel,
-                                              &kCodecsVp8Panel, &kCodecsExtendedPanel, &kCodecsRenamePanel,
-                                              &kFfmpegPage,     &kKorrekturzeitDialog, &kDateinamePage};
+const ui::DialogTemplate* const kDialogs[] = {&kAboutDialog,         &kMainDialog,          &kCodecsClassicPanel,
+                                              &kCodecsVp8Panel,      &kCodecsExtendedPanel, &kCodecsRenamePanel,
+                                              &kOutputDialog,        &kStartDialog,         &kFfmpegPage,
+                                              &kKorrekturzeitDialog, &kDateinamePage};
 const ui::MenuTemplate* const kMenus[] = {&kMainMenu};
 
 } // namespace
