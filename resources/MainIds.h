@@ -46,6 +46,9 @@ inline constexpr int IDS_STATISTIC = 222;
 inline constexpr int IDS_STATISTIC_STOPPED = 223;
 inline constexpr int IDS_STATISTIC_CAPTION = 224;
 inline constexpr int IDS_OVERALL_PROGRESS = 225;
+inline constexpr int IDS_INEXACT_NAMES = 226;      // files of a drop whose names are no UTF-8
+inline constexpr int IDS_INEXACT_NAMES_MORE = 227; // "... und %d weitere"
+inline constexpr int IDS_NOT_AVAILABLE = 228;      // a command whose part this build does not have yet
 
 // Menu commands (menu 131).
 inline constexpr int ID_DATEI_PARAMETER = 32771;

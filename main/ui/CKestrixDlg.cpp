@@ -1,20 +1,352 @@
 #include "main/ui/CKestrixDlg.h"
 
+#include "common/platform/MessageBox.h"
+#include "common/platform/Numbers.h"
+#include "common/platform/StringTable.h"
+#include "common/ui/CCmdUI.h"
+#include "common/ui/CDataExchange.h"
 #include "common/ui/ResourceTables.h"
+#include "main/engine/ConversionHost.h"
+#include "main/engine/OutputNames.h"
+#include "main/input/CompareRows.h"
+#include "main/input/DroppedFiles.h"
+#include "main/input/InputListModel.h"
+#include "main/input/MakeInputRow.h"
+#include "main/settings/AppSettings.h"
 #include "main/ui/CAboutDlg.h"
+#include "main/ui/CDlgStatusBar.h"
+#include "main/ui/CNeuListCtrl.h"
+#include "main/profiles/PanelValues.h"
 #include "resources/MainIds.h"
 
-CKestrixDlg::CKestrixDlg(QWidget* parent) : CModelessMain(IDD, IDR_MAINMENU, {0, ID_STATUS_COUNT}, parent)
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTimer>
+
+namespace {
+
+constexpr char kUriListFormat[] = "text/uri-list";
+
+// The status panes: the message pane and the number of input files.
+const std::vector<int> kStatusPanes{0, ID_STATUS_COUNT};
+
+// The smallest outer size of the window, frame included.
+constexpr QSize kMinimumWindowSize(928, 546);
+
+// Width of the pane with the number of input files.
+constexpr int kCountPaneWidth = 40;
+
+} // namespace
+
+CKestrixDlg::CKestrixDlg(QWidget* parent) : CModelessMain(IDD_KESTRIX_DIALOG, IDR_MAINMENU, kStatusPanes, parent)
 {
-    SetIcon(ui::LoadIcon(IDR_MAINFRAME));
+    m_nSortDirections.fill(1);
+    MapHandlers();
+}
+
+CKestrixDlg::~CKestrixDlg() = default;
+
+void CKestrixDlg::MapHandlers()
+{
     MapCommand(ID_APP_EXIT, [this] { OnCancel(); });
     MapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    MapCommand(ID_DATEI_NEU, [this] { OnNew(); });
+    MapUpdateCommandUI(ID_DATEI_NEU, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(!IsRunning()); });
+    MapCommand(ID_AKTION_BEENDEN, [this] { OnStop(); });
+    MapUpdateCommandUI(ID_AKTION_BEENDEN, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(IsRunning()); });
+    MapCommand(IDC_CLOSE_OUTPUT, [this] { OnAutoClose(); });
 }
 
 void CKestrixDlg::Create()
 {
     CModelessMain::Create();
-    setMinimumSize(928, 546);
+}
+
+HostState& CKestrixDlg::State()
+{
+    return m_pHost->State();
+}
+
+bool CKestrixDlg::IsRunning() const
+{
+    return m_pHost != nullptr && m_pHost->State().nRunning.load() != 0;
+}
+
+bool CKestrixDlg::OnInitDialog()
+{
+    CModelessMain::OnInitDialog();
+    setWindowIcon(ui::LoadIcon(IDR_MAINFRAME));
+    HostState& state = State();
+    state.nRunning = 0;
+    state.nStop = 0;
+    state.nFinished = 0;
+    state.nErrors = 0;
+    state.nAborted = 0;
+
+    if (CDlgStatusBar* bar = GetStatusBar()) {
+        const int index = bar->CommandToIndex(ID_STATUS_COUNT);
+        if (index >= 0) {
+            bar->SetPaneInfo(index, ID_STATUS_COUNT, CDlgStatusBar::SBPS_NORMAL, kCountPaneWidth);
+        }
+    }
+
+    if (QWidget* placeholder = GetDlgItem(IDC_PLACEHOLDER)) {
+        m_rcPlaceholder = placeholder->geometry();
+        delete placeholder;
+    }
+
+    SetUpInputList();
+    ClearInputList();
+
+    setAcceptDrops(true);
+
+    state.nCorrectionSeconds = 0;
+    state.bAutoClose = 1;
+    UpdateData(false);
+
+    CheckConverter();
+    LayoutMainDialog(true);
+    return true;
+}
+
+void CKestrixDlg::SetUpInputList()
+{
+    m_pInputList = new CNeuListCtrl();
+    SubclassDlgItem(IDC_INPUT_LIST, m_pInputList);
+    m_pModel = new InputListModel(m_rows, this);
+    m_pInputList->SetListModel(m_pModel);
+    m_pInputList->DefineColumns({QStringLiteral("Status"), QStringLiteral("Eingabedatei"), QStringLiteral("Größe"),
+                                 QStringLiteral("Änderungsdatum"), QStringLiteral("Ausgabedatei")});
+    m_pInputList->setColumnWidth(kColStatus, 60);
+    m_pInputList->setAccessibleName(QStringLiteral("Eingabe"));
+    connect(m_pInputList, &CNeuListCtrl::ColumnClicked, this, &CKestrixDlg::OnColumnClick);
+}
+
+void CKestrixDlg::CheckConverter()
+{
+    // Without a converter nothing can be converted: say so and open the parameters as soon as the window runs.
+    if (!QFileInfo(ReadSetting(settings::kConverterPath)).isFile()) {
+        platform::ShowMessageBox(platform::LoadString(IDS_NO_CONVERTER));
+        QTimer::singleShot(0, this, [this] { ExecuteCommand(ID_DATEI_PARAMETER); });
+    }
+}
+
+void CKestrixDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CModelessMain::DoDataExchange(pDX);
+    HostState& state = State();
+    int nCorrection = state.nCorrectionSeconds.load();
+    int bAutoClose = state.bAutoClose.load();
+    DDX_Text(pDX, IDC_CORRECTION, nCorrection);
+    DDX_Check(pDX, IDC_CLOSE_OUTPUT, bAutoClose);
+    if (pDX->IsSaving() && !pDX->Failed()) {
+        state.nCorrectionSeconds = nCorrection;
+        state.bAutoClose = bAutoClose;
+    }
+}
+
+void CKestrixDlg::OnCancel()
+{
+    if (IsRunning()) {
+        platform::ShowMessageBox(platform::LoadString(IDS_CANNOT_CLOSE));
+        return;
+    }
+    DestroyWindow();
+}
+
+void CKestrixDlg::OnDestroy()
+{
+    ClearInputList();
+    CModelessMain::OnDestroy();
+}
+
+void CKestrixDlg::OnSize(int cx, int cy)
+{
+    CModelessMain::OnSize(cx, cy);
+    LayoutMainDialog(false);
+}
+
+void CKestrixDlg::LayoutMainDialog(bool bRecapture)
+{
+    if (m_rcLayoutReference.isEmpty() && !bRecapture) {
+        return;
+    }
+    if (bRecapture) {
+        m_rcLayoutReference = GetFreeClientRect();
+    }
+    if (isMinimized()) {
+        return;
+    }
+    const QRect current = GetFreeClientRect();
+    const int dy = current.height() - m_rcLayoutReference.height();
+    m_rcLayoutReference = current;
+
+    QWidget* output = GetDlgItem(IDC_OUTPUT_FRAME);
+    QWidget* input = GetDlgItem(IDC_INPUT_FRAME);
+    if (output == nullptr || input == nullptr) {
+        return;
+    }
+    // The output area keeps its size and moves with the bottom edge.
+    const QRect outputArea = output->geometry();
+    for (QWidget* child : GetClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (outputArea.contains(child->geometry())) {
+            child->move(child->x(), child->y() + dy);
+            if (child->property("codecPanel").toBool()) {
+                m_rcPlaceholder = child->geometry();
+            }
+        }
+    }
+    // The input frame and list take the remaining width and height.
+    QRect frame = input->geometry();
+    frame.setRight(current.x() + current.width() - 12 - 1);
+    frame.setBottom(output->y() - 10 - 1);
+    input->setGeometry(frame);
+    if (m_pInputList != nullptr) {
+        m_pInputList->setGeometry(frame.adjusted(8, 8 + 10, -8, -8));
+    }
+}
+
+bool CKestrixDlg::event(QEvent* pEvent)
+{
+    const bool result = CModelessMain::event(pEvent);
+    // The frame's size is known once the window is shown, and may change when it moves to another screen.
+    if (pEvent->type() == QEvent::Show || pEvent->type() == QEvent::Move) {
+        UpdateMinimumSize();
+    }
+    return result;
+}
+
+void CKestrixDlg::UpdateMinimumSize()
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    setMinimumSize(kMinimumWindowSize - frame);
+}
+
+void CKestrixDlg::ShowInputCount(int nCount)
+{
+    if (CDlgStatusBar* bar = GetStatusBar()) {
+        const int index = bar->CommandToIndex(ID_STATUS_COUNT);
+        if (index >= 0) {
+            bar->SetPaneText(index, platform::FormatInt(nCount));
+        }
+    }
+}
+
+void CKestrixDlg::ClearInputList()
+{
+    if (m_pModel != nullptr) {
+        m_pModel->Clear();
+    }
+    m_nSortDirections.fill(1);
+    ShowInputCount(0);
+}
+
+void CKestrixDlg::OnNew()
+{
+    if (!IsRunning()) {
+        ClearInputList();
+    }
+}
+
+void CKestrixDlg::OnColumnClick(int nColumn)
+{
+    if (IsRunning() || nColumn < 0 || nColumn >= static_cast<int>(m_nSortDirections.size())) {
+        return;
+    }
+    int& direction = m_nSortDirections[static_cast<std::size_t>(nColumn)];
+    m_pModel->Sort(nColumn, direction);
+    direction = -direction;
+}
+
+void CKestrixDlg::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    // While a batch runs the list takes nothing; the desktop shows that by its cursor.
+    if (!IsRunning() && pEvent->mimeData()->hasFormat(QLatin1String(kUriListFormat))) {
+        pEvent->acceptProposedAction();
+    }
+}
+
+void CKestrixDlg::dragMoveEvent(QDragMoveEvent* pEvent)
+{
+    if (!IsRunning() && pEvent->mimeData()->hasFormat(QLatin1String(kUriListFormat))) {
+        pEvent->acceptProposedAction();
+    }
+}
+
+void CKestrixDlg::dropEvent(QDropEvent* pEvent)
+{
+    OnDropFiles(pEvent->mimeData());
+    pEvent->acceptProposedAction();
+}
+
+void CKestrixDlg::OnDropFiles(const QMimeData* pData)
+{
+    if (pData == nullptr || IsRunning()) {
+        return;
+    }
+    AddLocalNames(LocalNamesFromUriList(pData->data(QLatin1String(kUriListFormat))));
+}
+
+void CKestrixDlg::AddPaths(const QStringList& pathsOrFileUrls)
+{
+    AddLocalNames(LocalNamesFromArguments(pathsOrFileUrls));
+}
+
+void CKestrixDlg::AddLocalNames(const std::vector<QByteArray>& localNames)
+{
+    if (IsRunning() || localNames.empty()) {
+        return;
+    }
+    const DroppedFiles dropped = CollectDroppedFiles(localNames);
+    AddInputFiles(dropped.entries);
+    if (!dropped.inexactNames.isEmpty()) {
+        platform::ShowMessageBox(InexactNamesMessage(dropped.inexactNames), platform::MsgButtons::Ok,
+                                 platform::MsgIcon::Warning);
+    }
+}
+
+void CKestrixDlg::AddInputFiles(const CArrayRecurseData& entries)
+{
+    if (IsRunning() || entries.IsEmpty()) {
+        return;
+    }
+    std::vector<std::unique_ptr<EINGABE_DATEN>> records;
+    records.reserve(static_cast<std::size_t>(entries.Count()));
+    for (const CRecurseData& entry : entries) {
+        records.push_back(MakeInputRow(entry));
+    }
+    const int firstRow = m_pModel->AppendRows(std::move(records));
+    m_pInputList->WidenColumns(firstRow, m_rows.Count() - 1);
+    // One composition for all new rows: the naming settings are read once, not once per file.
+    UpdateOutputNames(firstRow);
+    ShowInputCount(m_rows.Count());
+}
+
+void CKestrixDlg::UpdateOutputNames(int firstRow)
+{
+    const HostState& state = State();
+    ::UpdateOutputNames(m_rows, firstRow, state.nCorrectionSeconds.load(), state.bRenameMode.load() != 0,
+                        CurrentPanelValues());
+    if (m_rows.IsValidRow(firstRow)) {
+        m_pModel->RowsChanged(firstRow, m_rows.Count() - 1, kColOutputPath);
+    }
+}
+
+PanelValues CKestrixDlg::CurrentPanelValues() const
+{
+    return {};
+}
+
+void CKestrixDlg::OnStop()
+{
+    State().nStop = 1;
+}
+
+void CKestrixDlg::OnAutoClose()
+{
+    UpdateData(true);
 }
 
 void CKestrixDlg::OnAppAbout()

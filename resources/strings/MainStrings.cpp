@@ -46,6 +46,11 @@ constexpr platform::StringEntry kMainStrings[] = {
     {IDS_STATISTIC_STOPPED, "Programm abgebrochen"},
     {IDS_STATISTIC_CAPTION, "Statistik"},
     {IDS_OVERALL_PROGRESS, "%3I64d%%, Restzeit (Min:Sek) %I64d:%02I64d"},
+    {IDS_INEXACT_NAMES,
+     "Diese Dateien wurden nicht in die Eingabeliste übernommen, weil ihr Name keine gültige UTF-8-Zeichenfolge "
+     "ist.\nFFMPEG würde unter diesem Namen eine andere Datei suchen. Bitte die Dateien umbenennen.\n\n%s"},
+    {IDS_INEXACT_NAMES_MORE, "... und %d weitere"},
+    {IDS_NOT_AVAILABLE, "\"%s\" ist in dieser Programmversion noch nicht verfügbar."},
 
     // Controls of the main dialog.
     {IDC_INPUT_LIST, "\nListe der zu konvertierenden Videodateien"},
