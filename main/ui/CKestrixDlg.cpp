@@ -6,16 +6,20 @@
 #include "common/ui/CCmdUI.h"
 #include "common/ui/CDataExchange.h"
 #include "common/ui/ResourceTables.h"
+#include "main/engine/BatchJob.h"
 #include "main/engine/ConversionHost.h"
 #include "main/engine/OutputNames.h"
+#include "main/engine/PrepareRun.h"
 #include "main/input/CompareRows.h"
 #include "main/input/DroppedFiles.h"
 #include "main/input/InputListModel.h"
 #include "main/input/MakeInputRow.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/CAboutDlg.h"
+#include "main/ui/CDlgStart.h"
 #include "main/ui/CDlgStatusBar.h"
 #include "main/ui/CNeuListCtrl.h"
+#include "main/ui/WindowHost.h"
 #include "main/profiles/PanelValues.h"
 #include "resources/MainIds.h"
 
@@ -40,10 +44,13 @@ constexpr int kCountPaneWidth = 40;
 
 } // namespace
 
-CKestrixDlg::CKestrixDlg(QWidget* parent) : CModelessMain(IDD_KESTRIX_DIALOG, IDR_MAINMENU, kStatusPanes, parent)
+CKestrixDlg::CKestrixDlg(QWidget* parent)
+    : CModelessMain(IDD_KESTRIX_DIALOG, IDR_MAINMENU, kStatusPanes, parent), m_pHost(std::make_unique<WindowHost>(this))
 {
     m_nSortDirections.fill(1);
     MapHandlers();
+    // The updater asks this program to close before it replaces its file: the same path as the close box.
+    connect(&m_commWnd, &CMyCommWndParent::CloseRequested, this, [this] { close(); });
 }
 
 CKestrixDlg::~CKestrixDlg() = default;
@@ -57,6 +64,14 @@ void CKestrixDlg::MapHandlers()
     MapCommand(ID_AKTION_BEENDEN, [this] { OnStop(); });
     MapUpdateCommandUI(ID_AKTION_BEENDEN, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(IsRunning()); });
     MapCommand(IDC_CLOSE_OUTPUT, [this] { OnAutoClose(); });
+    MapCommand(IDC_START, [this] { OnStart(); });
+    MapCommand(IDC_START_DIALOG, [this] { OnStartWithDialog(); });
+    MapCommand(ID_HILFE_ZEPHYREL, [this] { m_commWnd.LaunchUpdater(); });
+    MapCommand(ID_DATEI_PARAMETER, [this] { OnNotAvailableYet(QStringLiteral("Parameter ...")); });
+    MapCommand(IDC_OUTPUT_NAME, [this] { OnNotAvailableYet(QStringLiteral("Ausgabedateiname ...")); });
+    MapCommand(ID_AKTION_KORREKTURZEIT, [this] { OnNotAvailableYet(QStringLiteral("Berechnen der Korrekturzeit ...")); });
+    MapCommand(IDC_CALCULATE, [this] { OnNotAvailableYet(QStringLiteral("Berechnen der Korrekturzeit ...")); });
+    MapCommand(ID_DATEI_PROFIL_SPEICHERN, [this] { OnNotAvailableYet(QStringLiteral("Profil speichern unter ...")); });
 }
 
 void CKestrixDlg::Create()
@@ -98,6 +113,7 @@ bool CKestrixDlg::OnInitDialog()
     }
 
     SetUpInputList();
+    SetUpHost();
     ClearInputList();
 
     setAcceptDrops(true);
@@ -106,6 +122,7 @@ bool CKestrixDlg::OnInitDialog()
     state.bAutoClose = 1;
     UpdateData(false);
 
+    m_commWnd.CreateMyWindow();
     CheckConverter();
     LayoutMainDialog(true);
     return true;
@@ -122,6 +139,18 @@ void CKestrixDlg::SetUpInputList()
     m_pInputList->setColumnWidth(kColStatus, 60);
     m_pInputList->setAccessibleName(QStringLiteral("Eingabe"));
     connect(m_pInputList, &CNeuListCtrl::ColumnClicked, this, &CKestrixDlg::OnColumnClick);
+}
+
+void CKestrixDlg::SetUpHost()
+{
+    m_pHost->SetStartButtons({GetDlgItem(IDC_START), GetDlgItem(IDC_START_DIALOG)});
+    m_pHost->SetStatusBarHandler([this](const QString& text) {
+        if (CDlgStatusBar* bar = GetStatusBar()) {
+            bar->SetPaneText(0, text);
+        }
+    });
+    m_pHost->SetRowStatusHandler([this](InputRows&, int row) { m_pModel->RowsChanged(row, row, kColStatus); });
+    m_pHost->SetOutputPathHandler([this](InputRows&, int row) { m_pModel->RowsChanged(row, row, kColOutputPath); });
 }
 
 void CKestrixDlg::CheckConverter()
@@ -339,9 +368,42 @@ PanelValues CKestrixDlg::CurrentPanelValues() const
     return {};
 }
 
+void CKestrixDlg::OnStart()
+{
+    START_PARAM start;
+    if (!IsRunning() && UpdateData(true) && PrepareRun(*m_pHost, m_rows, CurrentPanelValues(), &start)) {
+        m_pHost->StartBatch(start, m_rows);
+    }
+}
+
+void CKestrixDlg::OnStartWithDialog()
+{
+    START_PARAM start;
+    if (!IsRunning() && UpdateData(true) && PrepareRun(*m_pHost, m_rows, CurrentPanelValues(), &start)) {
+        if (!m_pStartDlg) {
+            m_pStartDlg = std::make_unique<CDlgStart>(this, [this](const START_PARAM& request) { OnStartRequest(request); });
+        }
+        m_pStartDlg->ShowWith(start);
+    }
+}
+
+void CKestrixDlg::OnStartRequest(const START_PARAM& request)
+{
+    // The start dialog stays open during a batch; a second start waits until the first has ended.
+    if (!IsRunning()) {
+        m_pHost->StartBatch(request, m_rows);
+    }
+}
+
 void CKestrixDlg::OnStop()
 {
-    State().nStop = 1;
+    m_pHost->StopBatch();
+}
+
+void CKestrixDlg::OnNotAvailableYet(const QString& what)
+{
+    platform::ShowMessageBox(platform::LoadString(IDS_NOT_AVAILABLE).replace(QLatin1String("%s"), what),
+                             platform::MsgButtons::Ok, platform::MsgIcon::Information);
 }
 
 void CKestrixDlg::OnAutoClose()

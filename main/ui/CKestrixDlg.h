@@ -2,6 +2,7 @@
 
 #include "main/engine/InputRows.h"
 #include "main/ui/CModelessMain.h"
+#include "main/update/CMyCommWndParent.h"
 
 #include <QByteArray>
 #include <QRect>
@@ -12,12 +13,14 @@
 #include <vector>
 
 class CArrayRecurseData;
+class CDlgStart;
 class CNeuListCtrl;
-class ConversionHost;
 class InputListModel;
 class QMimeData;
+class WindowHost;
 struct HostState;
 struct PanelValues;
+struct START_PARAM;
 
 // The main window of the converter front end: a modeless dialog (template 102) with menu 131 and the status
 // panes 0 and 5000. It holds the input list, the profile choice with the shown codec panel, the start
@@ -49,6 +52,7 @@ public:
     InputRows& Rows() { return m_rows; }
     InputListModel* ListModel() const { return m_pModel; }
     CNeuListCtrl* InputList() const { return m_pInputList; }
+    WindowHost& Host() const { return *m_pHost; }
     HostState& State();
     bool IsRunning() const;
     // Where the codec panel sits, in client coordinates.
@@ -70,12 +74,16 @@ protected:
 private:
     void MapHandlers();
     void SetUpInputList();
+    void SetUpHost();
     void OnDropFiles(const QMimeData* pData);
     void AddLocalNames(const std::vector<QByteArray>& localNames);
     void AddInputFiles(const CArrayRecurseData& entries);
     void ClearInputList();
     void OnColumnClick(int nColumn);
     void OnNew();
+    void OnStart();
+    void OnStartWithDialog();
+    void OnStartRequest(const START_PARAM& request);
     void OnStop();
     void OnAutoClose();
     void OnAppAbout();
@@ -84,11 +92,14 @@ private:
     void UpdateMinimumSize();
     PanelValues CurrentPanelValues() const;
 
-    std::unique_ptr<ConversionHost> m_pHost;
     InputRows m_rows;
+    std::unique_ptr<WindowHost> m_pHost; // after the rows: a running batch ends before they go
+    std::unique_ptr<CDlgStart> m_pStartDlg;
     InputListModel* m_pModel = nullptr;
     CNeuListCtrl* m_pInputList = nullptr;
     std::array<int, 10> m_nSortDirections{};
     QRect m_rcPlaceholder;
     QRect m_rcLayoutReference; // the free client area as the last layout saw it; empty before the first
+    // The window through which the updater is started and speaks to this program.
+    CMyCommWndParent m_commWnd;
 };

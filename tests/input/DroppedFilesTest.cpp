@@ -121,6 +121,9 @@ TEST(DroppedFilesTest, NamesThatAreNoUtf8AreSetApart)
     EXPECT_EQ(Paths(dropped), QStringList{dir.filePath(QStringLiteral("Ordner/gut.mp4"))});
     EXPECT_EQ(dropped.inexactNames, (QStringList{dir.filePath(QStringLiteral("Ordner/schl\uFFFDcht.mp4")),
                                                  dir.filePath(QStringLiteral("\uFFFD.mp4"))}));
+    // Qt cannot remove what it cannot name.
+    ::unlink(root + "/Ordner/schl\xe4" "cht.mp4");
+    ::unlink(root + "/\xff.mp4");
 }
 
 TEST(DroppedFilesTest, OneMessageListsTheNamesAndCountsTheRest)
