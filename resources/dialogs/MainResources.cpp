@@ -4,7 +4,7 @@
 
 namespace {
 
-const ui::DialogTemplate* const kDialogs[] = {&kAboutDialog, &kMainDialog};
+const ui::DialogTemplate* const kDialogs[] = {&kAboutDialog, &kMainDialog, &kOutputDialog, &kStartDialog};
 const ui::MenuTemplate* const kMenus[] = {&kMainMenu};
 
 } // namespace

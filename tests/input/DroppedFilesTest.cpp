@@ -122,8 +122,8 @@ TEST(DroppedFilesTest, NamesThatAreNoUtf8AreSetApart)
     EXPECT_EQ(dropped.inexactNames, (QStringList{dir.filePath(QStringLiteral("Ordner/schl\uFFFDcht.mp4")),
                                                  dir.filePath(QStringLiteral("\uFFFD.mp4"))}));
     // Qt cannot remove what it cannot name.
-    ::unlink(root + "/Ordner/schl\xe4" "cht.mp4");
-    ::unlink(root + "/\xff.mp4");
+    ::unlink(QByteArray(root + "/Ordner/schl\xe4" "cht.mp4").constData());
+    ::unlink(QByteArray(root + "/\xff.mp4").constData());
 }
 
 TEST(DroppedFilesTest, OneMessageListsTheNamesAndCountsTheRest)

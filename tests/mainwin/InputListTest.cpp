@@ -191,8 +191,8 @@ TEST_F(InputListTest, BlanksUmlautsAndNamesThatAreNoUtf8)
     EXPECT_TRUE(text.contains(QStringLiteral("M\uFFFDrz.mp4"))) << text.toStdString();
     dialog.DestroyWindow();
     // Qt cannot remove what it cannot name.
-    ::unlink(folder + "/Gr\xfc\xdf" "e.mp4");
-    ::unlink(folder + "/M\xe4rz.mp4");
+    ::unlink(QByteArray(folder + "/Gr\xfc\xdf" "e.mp4").constData());
+    ::unlink(QByteArray(folder + "/M\xe4rz.mp4").constData());
 }
 
 } // namespace
