@@ -18,7 +18,9 @@
 #include "main/ui/CAboutDlg.h"
 #include "main/ui/CDlgStart.h"
 #include "main/ui/CDlgStatusBar.h"
+#include "main/ui/CDlgCodecs.h"
 #include "main/ui/CNeuListCtrl.h"
+#include "main/ui/ProfileBoxes.h"
 #include "main/ui/WindowHost.h"
 #include "main/profiles/PanelValues.h"
 #include "resources/MainIds.h"
@@ -26,6 +28,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QMimeData>
 #include <QTimer>
 
@@ -71,7 +74,9 @@ void CKestrixDlg::MapHandlers()
     MapCommand(IDC_OUTPUT_NAME, [this] { OnNotAvailableYet(QStringLiteral("Ausgabedateiname ...")); });
     MapCommand(ID_AKTION_KORREKTURZEIT, [this] { OnNotAvailableYet(QStringLiteral("Berechnen der Korrekturzeit ...")); });
     MapCommand(IDC_CALCULATE, [this] { OnNotAvailableYet(QStringLiteral("Berechnen der Korrekturzeit ...")); });
-    MapCommand(ID_DATEI_PROFIL_SPEICHERN, [this] { OnNotAvailableYet(QStringLiteral("Profil speichern unter ...")); });
+    MapCommand(ID_DATEI_PROFIL_SPEICHERN, [this] { m_pBoxes->SaveProfileAs(); });
+    MapNotify(IDC_PROFILE_GROUP, CBN_SELCHANGE, [this] { m_pBoxes->OnGroupChanged(); });
+    MapNotify(IDC_PROFILE, CBN_SELCHANGE, [this] { m_pBoxes->OnProfileChanged(); });
 }
 
 void CKestrixDlg::Create()
@@ -114,7 +119,10 @@ bool CKestrixDlg::OnInitDialog()
 
     SetUpInputList();
     SetUpHost();
+    SetUpProfileBoxes();
     ClearInputList();
+    // The panel of the selected profile, in the placeholder.
+    m_pBoxes->OnProfileChanged();
 
     setAcceptDrops(true);
 
@@ -153,6 +161,19 @@ void CKestrixDlg::SetUpHost()
     m_pHost->SetOutputPathHandler([this](InputRows&, int row) { m_pModel->RowsChanged(row, row, kColOutputPath); });
 }
 
+void CKestrixDlg::SetUpProfileBoxes()
+{
+    ProfileBoxes::Hooks hooks;
+    hooks.placeholderRect = [this] { return m_rcPlaceholder; };
+    hooks.renameModeChanged = [this](bool bOn) { State().bRenameMode = bOn ? 1 : 0; };
+    hooks.outputPathsChanged = [this] { UpdateOutputNames(0); };
+    m_pBoxes = std::make_unique<ProfileBoxes>(qobject_cast<QComboBox*>(GetDlgItem(IDC_PROFILE_GROUP)),
+                                              qobject_cast<QComboBox*>(GetDlgItem(IDC_PROFILE)), GetClientArea(),
+                                              std::move(hooks));
+    m_pBoxes->FillGroupBox();
+    m_pBoxes->FillProfileBox();
+}
+
 void CKestrixDlg::CheckConverter()
 {
     // Without a converter nothing can be converted: say so and open the parameters as soon as the window runs.
@@ -188,6 +209,9 @@ void CKestrixDlg::OnCancel()
 void CKestrixDlg::OnDestroy()
 {
     ClearInputList();
+    if (m_pBoxes != nullptr) {
+        m_pBoxes->DestroyPanel();
+    }
     CModelessMain::OnDestroy();
 }
 
@@ -222,7 +246,7 @@ void CKestrixDlg::LayoutMainDialog(bool bRecapture)
     for (QWidget* child : GetClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (outputArea.contains(child->geometry())) {
             child->move(child->x(), child->y() + dy);
-            if (child->property("codecPanel").toBool()) {
+            if (m_pBoxes != nullptr && child == m_pBoxes->Panel()) {
                 m_rcPlaceholder = child->geometry();
             }
         }
@@ -365,7 +389,8 @@ void CKestrixDlg::UpdateOutputNames(int firstRow)
 
 PanelValues CKestrixDlg::CurrentPanelValues() const
 {
-    return {};
+    const CDlgCodecs* panel = m_pBoxes != nullptr ? m_pBoxes->Panel() : nullptr;
+    return panel != nullptr ? panel->Values() : PanelValues{};
 }
 
 void CKestrixDlg::OnStart()

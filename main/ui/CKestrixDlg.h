@@ -16,6 +16,7 @@ class CArrayRecurseData;
 class CDlgStart;
 class CNeuListCtrl;
 class InputListModel;
+class ProfileBoxes;
 class QMimeData;
 class WindowHost;
 struct HostState;
@@ -75,6 +76,7 @@ private:
     void MapHandlers();
     void SetUpInputList();
     void SetUpHost();
+    void SetUpProfileBoxes();
     void OnDropFiles(const QMimeData* pData);
     void AddLocalNames(const std::vector<QByteArray>& localNames);
     void AddInputFiles(const CArrayRecurseData& entries);
@@ -95,6 +97,7 @@ private:
     InputRows m_rows;
     std::unique_ptr<WindowHost> m_pHost; // after the rows: a running batch ends before they go
     std::unique_ptr<CDlgStart> m_pStartDlg;
+    std::unique_ptr<ProfileBoxes> m_pBoxes; // the profile choice and the shown codec panel
     InputListModel* m_pModel = nullptr;
     CNeuListCtrl* m_pInputList = nullptr;
     std::array<int, 10> m_nSortDirections{};

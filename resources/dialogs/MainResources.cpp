@@ -4,7 +4,9 @@
 
 namespace {
 
-const ui::DialogTemplate* const kDialogs[] = {&kAboutDialog, &kMainDialog, &kOutputDialog, &kStartDialog};
+const ui::DialogTemplate* const kDialogs[] = {&kAboutDialog,    &kMainDialog,          &kCodecsClassicPanel,
+                                              &kCodecsVp8Panel, &kCodecsExtendedPanel, &kCodecsRenamePanel,
+                                              &kOutputDialog,   &kStartDialog};
 const ui::MenuTemplate* const kMenus[] = {&kMainMenu};
 
 } // namespace

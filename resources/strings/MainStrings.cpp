@@ -51,6 +51,11 @@ constexpr platform::StringEntry kMainStrings[] = {
      "ist.\nFFMPEG würde unter diesem Namen eine andere Datei suchen. Bitte die Dateien umbenennen.\n\n%s"},
     {IDS_INEXACT_NAMES_MORE, "... und %d weitere"},
     {IDS_NOT_AVAILABLE, "\"%s\" ist in dieser Programmversion noch nicht verfügbar."},
+    // %1 the field's label, %2 the most characters it takes.
+    {IDS_TEXT_TOO_LONG, "Der Text im Feld \"%1\" ist zu lang.\nEs sind höchstens %2 Zeichen erlaubt."},
+    {IDS_PROFILE_NAME_TOO_LONG, "Der Profilname ist zu lang.\nEs sind höchstens %1 Zeichen erlaubt."},
+    {IDS_PROFILE_NAME_UNUSABLE, "Dieser Dateiname kann nicht als Profilname verwendet werden.\nDer Name darf nicht "
+                                "leer sein und nicht mit einem Punkt beginnen."},
 
     // Controls of the main dialog.
     {IDC_INPUT_LIST, "\nListe der zu konvertierenden Videodateien"},

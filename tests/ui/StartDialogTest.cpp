@@ -4,7 +4,7 @@
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/ui/UiTestResources.h"
 
-#include "main/engine/ArgumentSplitter.h"
+#include "common/platform/ArgumentSplitter.h"
 #include "main/engine/BatchJob.h"
 #include "main/engine/InputRows.h"
 #include "main/ui/CDlgStart.h"
