@@ -137,8 +137,8 @@ int StartupBench(const QString& self, int rounds)
         for (const bool mainWindow : {false, true}) {
             QElapsedTimer timer;
             timer.start();
-            const int exitCode = QProcess::execute(self, {mainWindow ? QStringLiteral("child-main")
-                                                                     : QStringLiteral("child-bare")});
+            const int exitCode =
+                QProcess::execute(self, {mainWindow ? QStringLiteral("child-main") : QStringLiteral("child-bare")});
             const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
             if (exitCode != 0) {
                 std::fprintf(stderr, "the start-up child failed (%d)\n", exitCode);

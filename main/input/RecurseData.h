@@ -9,9 +9,9 @@
 // One file found in a dropped folder (or a dropped file itself): what a row of the input list is made of.
 struct CRecurseData
 {
-    QString csPath;                   // full path
-    std::int64_t nLastWriteTime = 0;  // seconds since 1970-01-01 00:00 UTC; 0 when the file system has none
-    std::uint64_t nSize = 0;          // bytes
+    QString csPath;                  // full path
+    std::int64_t nLastWriteTime = 0; // seconds since 1970-01-01 00:00 UTC; 0 when the file system has none
+    std::uint64_t nSize = 0;         // bytes
 };
 
 // The entries of one listing, in listing order; owns them.

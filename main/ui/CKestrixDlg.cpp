@@ -14,21 +14,21 @@
 #include "main/input/DroppedFiles.h"
 #include "main/input/InputListModel.h"
 #include "main/input/MakeInputRow.h"
+#include "main/profiles/PanelValues.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/CAboutDlg.h"
+#include "main/ui/CDlgCodecs.h"
 #include "main/ui/CDlgStart.h"
 #include "main/ui/CDlgStatusBar.h"
-#include "main/ui/CDlgCodecs.h"
 #include "main/ui/CNeuListCtrl.h"
 #include "main/ui/ProfileBoxes.h"
 #include "main/ui/WindowHost.h"
-#include "main/profiles/PanelValues.h"
 #include "resources/MainIds.h"
 
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QComboBox>
 #include <QMimeData>
 #include <QTimer>
 
@@ -72,7 +72,8 @@ void CKestrixDlg::MapHandlers()
     MapCommand(ID_HILFE_ZEPHYREL, [this] { m_commWnd.LaunchUpdater(); });
     MapCommand(ID_DATEI_PARAMETER, [this] { OnNotAvailableYet(QStringLiteral("Parameter ...")); });
     MapCommand(IDC_OUTPUT_NAME, [this] { OnNotAvailableYet(QStringLiteral("Ausgabedateiname ...")); });
-    MapCommand(ID_AKTION_KORREKTURZEIT, [this] { OnNotAvailableYet(QStringLiteral("Berechnen der Korrekturzeit ...")); });
+    MapCommand(ID_AKTION_KORREKTURZEIT,
+               [this] { OnNotAvailableYet(QStringLiteral("Berechnen der Korrekturzeit ...")); });
     MapCommand(IDC_CALCULATE, [this] { OnNotAvailableYet(QStringLiteral("Berechnen der Korrekturzeit ...")); });
     MapCommand(ID_DATEI_PROFIL_SPEICHERN, [this] { m_pBoxes->SaveProfileAs(); });
     MapNotify(IDC_PROFILE_GROUP, CBN_SELCHANGE, [this] { m_pBoxes->OnGroupChanged(); });
@@ -406,7 +407,8 @@ void CKestrixDlg::OnStartWithDialog()
     START_PARAM start;
     if (!IsRunning() && UpdateData(true) && PrepareRun(*m_pHost, m_rows, CurrentPanelValues(), &start)) {
         if (!m_pStartDlg) {
-            m_pStartDlg = std::make_unique<CDlgStart>(this, [this](const START_PARAM& request) { OnStartRequest(request); });
+            m_pStartDlg =
+                std::make_unique<CDlgStart>(this, [this](const START_PARAM& request) { OnStartRequest(request); });
         }
         m_pStartDlg->ShowWith(start);
     }

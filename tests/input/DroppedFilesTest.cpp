@@ -101,8 +101,8 @@ TEST(DroppedFilesTest, FoldersOneLevelDeepFilesAndVanishedNames)
     EXPECT_EQ(folderFiles, (QStringList{dir.filePath(QStringLiteral("Ordner/eins.mp4")),
                                         dir.filePath(QStringLiteral("Ordner/zwei ä.mp4"))}));
     // The folder's files first, then the dropped file twice; the vanished one adds nothing.
-    EXPECT_EQ(Paths(dropped).mid(2), (QStringList{dir.filePath(QStringLiteral("einzeln.mts")),
-                                                  dir.filePath(QStringLiteral("einzeln.mts"))}));
+    EXPECT_EQ(Paths(dropped).mid(2),
+              (QStringList{dir.filePath(QStringLiteral("einzeln.mts")), dir.filePath(QStringLiteral("einzeln.mts"))}));
     EXPECT_EQ(dropped.entries.At(2).nSize, 1025u);
     EXPECT_TRUE(dropped.inexactNames.isEmpty());
 }
@@ -113,7 +113,8 @@ TEST(DroppedFilesTest, NamesThatAreNoUtf8AreSetApart)
     const QByteArray root = QFile::encodeName(dir.path());
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Ordner")));
     ASSERT_TRUE(MakeFile(root + "/Ordner/gut.mp4"));
-    ASSERT_TRUE(MakeFile(root + "/Ordner/schl\xe4" "cht.mp4"));
+    ASSERT_TRUE(MakeFile(root + "/Ordner/schl\xe4"
+                                "cht.mp4"));
     ASSERT_TRUE(MakeFile(root + "/\xff.mp4"));
 
     const DroppedFiles dropped = CollectDroppedFiles({root + "/Ordner", root + "/\xff.mp4"});
@@ -122,7 +123,9 @@ TEST(DroppedFilesTest, NamesThatAreNoUtf8AreSetApart)
     EXPECT_EQ(dropped.inexactNames, (QStringList{dir.filePath(QStringLiteral("Ordner/schl\uFFFDcht.mp4")),
                                                  dir.filePath(QStringLiteral("\uFFFD.mp4"))}));
     // Qt cannot remove what it cannot name.
-    ::unlink(QByteArray(root + "/Ordner/schl\xe4" "cht.mp4").constData());
+    ::unlink(QByteArray(root + "/Ordner/schl\xe4"
+                               "cht.mp4")
+                 .constData());
     ::unlink(QByteArray(root + "/\xff.mp4").constData());
 }
 

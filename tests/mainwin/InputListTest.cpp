@@ -54,9 +54,9 @@ TEST_F(InputListTest, EdgeCasesOfTheList)
     {
         const char* name;
         std::function<void(CKestrixDlg&, const QDir&)> steps;
-        int column;              // the column whose texts are compared
-        QStringList expected;    // top to bottom; file names for the path column
-        const char* countPane;   // the number of rows in pane 5000
+        int column;            // the column whose texts are compared
+        QStringList expected;  // top to bottom; file names for the path column
+        const char* countPane; // the number of rows in pane 5000
     };
     const QDateTime base(QDate(2023, 6, 1), QTime(12, 0, 0));
     const Case cases[] = {
@@ -69,14 +69,18 @@ TEST_F(InputListTest, EdgeCasesOfTheList)
              DropFiles(dialog, {dir.filePath(QStringLiteral("Ordner"))});
              ClickColumn(dialog, kColInputPath);
          },
-         kColInputPath, {"a.mp4", "b.mp4"}, "2"},
+         kColInputPath,
+         {"a.mp4", "b.mp4"},
+         "2"},
         {"the same file dropped twice gives two rows",
          [](CKestrixDlg& dialog, const QDir& dir) {
              ASSERT_TRUE(MakeFile(dir.filePath(QStringLiteral("a.mp4"))));
              DropFiles(dialog, {dir.filePath(QStringLiteral("a.mp4"))});
              DropFiles(dialog, {dir.filePath(QStringLiteral("a.mp4"))});
          },
-         kColInputPath, {"a.mp4", "a.mp4"}, "2"},
+         kColInputPath,
+         {"a.mp4", "a.mp4"},
+         "2"},
         {"sizes round up to whole KB",
          [](CKestrixDlg& dialog, const QDir& dir) {
              QStringList paths;
@@ -86,7 +90,9 @@ TEST_F(InputListTest, EdgeCasesOfTheList)
              }
              DropFiles(dialog, paths);
          },
-         kColSize, {"0 KB", "1 KB", "1 KB", "2 KB"}, "4"},
+         kColSize,
+         {"0 KB", "1 KB", "1 KB", "2 KB"},
+         "4"},
         {"a click on Größe sorts ascending, the next one descending",
          [](CKestrixDlg& dialog, const QDir& dir) {
              QStringList paths;
@@ -99,7 +105,9 @@ TEST_F(InputListTest, EdgeCasesOfTheList)
              EXPECT_EQ(ColumnTexts(dialog, kColSize), (QStringList{"1 KB", "2 KB", "3 KB"}));
              ClickColumn(dialog, kColSize);
          },
-         kColSize, {"3 KB", "2 KB", "1 KB"}, "3"},
+         kColSize,
+         {"3 KB", "2 KB", "1 KB"},
+         "3"},
         {"after Neu the first click sorts ascending again",
          [](CKestrixDlg& dialog, const QDir& dir) {
              QStringList paths;
@@ -114,10 +122,13 @@ TEST_F(InputListTest, EdgeCasesOfTheList)
              DropFiles(dialog, paths);
              ClickColumn(dialog, kColSize);
          },
-         kColSize, {"1 KB", "2 KB", "3 KB"}, "3"},
+         kColSize,
+         {"1 KB", "2 KB", "3 KB"},
+         "3"},
         {"a click on Änderungsdatum orders by modification time",
          [base](CKestrixDlg& dialog, const QDir& dir) {
-             const QStringList paths{dir.filePath(QStringLiteral("mitte.mp4")), dir.filePath(QStringLiteral("spaet.mp4")),
+             const QStringList paths{dir.filePath(QStringLiteral("mitte.mp4")),
+                                     dir.filePath(QStringLiteral("spaet.mp4")),
                                      dir.filePath(QStringLiteral("frueh.mp4"))};
              const int offsets[] = {60, 3600, 0};
              for (int i = 0; i < 3; ++i) {
@@ -129,7 +140,9 @@ TEST_F(InputListTest, EdgeCasesOfTheList)
              EXPECT_EQ(ColumnTexts(dialog, kColModified),
                        (QStringList{"01.06.2023 12:00:00", "01.06.2023 12:01:00", "01.06.2023 13:00:00"}));
          },
-         kColInputPath, {"frueh.mp4", "mitte.mp4", "spaet.mp4"}, "3"},
+         kColInputPath,
+         {"frueh.mp4", "mitte.mp4", "spaet.mp4"},
+         "3"},
         {"a drop while a batch runs adds nothing, and clicks do not sort",
          [](CKestrixDlg& dialog, const QDir& dir) {
              ASSERT_TRUE(MakeFile(dir.filePath(QStringLiteral("b.mp4"))));
@@ -142,7 +155,9 @@ TEST_F(InputListTest, EdgeCasesOfTheList)
              dialog.ExecuteCommand(ID_DATEI_NEU);
              dialog.State().nRunning = 0;
          },
-         kColInputPath, {"b.mp4"}, "1"},
+         kColInputPath,
+         {"b.mp4"},
+         "1"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -168,7 +183,9 @@ TEST_F(InputListTest, BlanksUmlautsAndNamesThatAreNoUtf8)
     ASSERT_TRUE(MakeFile(good, 5000));
     // Two names in Latin-1, as an old memory card may hold them: a Qt string cannot hold them exactly.
     const QByteArray folder = QFile::encodeName(dir.filePath(QStringLiteral("Urlaub 2024")));
-    for (const QByteArray& name : {QByteArray("/Gr\xfc\xdf" "e.mp4"), QByteArray("/M\xe4rz.mp4")}) {
+    for (const QByteArray& name : {QByteArray("/Gr\xfc\xdf"
+                                              "e.mp4"),
+                                   QByteArray("/M\xe4rz.mp4")}) {
         const int fd = ::open((folder + name).constData(), O_CREAT | O_WRONLY, 0644);
         ASSERT_GE(fd, 0);
         ::close(fd);
@@ -176,9 +193,8 @@ TEST_F(InputListTest, BlanksUmlautsAndNamesThatAreNoUtf8)
 
     // The URI list as a file manager writes it: percent-encoded UTF-8, lines ended by CR LF.
     QMimeData data;
-    data.setData(QStringLiteral("text/uri-list"), QUrl::fromLocalFile(dir.filePath(QStringLiteral("Urlaub 2024")))
-                                                          .toEncoded() +
-                                                      "\r\n");
+    data.setData(QStringLiteral("text/uri-list"),
+                 QUrl::fromLocalFile(dir.filePath(QStringLiteral("Urlaub 2024"))).toEncoded() + "\r\n");
     DropOnInputList(dialog, data);
 
     EXPECT_EQ(ColumnTexts(dialog, kColInputPath), QStringList{good});
@@ -191,7 +207,9 @@ TEST_F(InputListTest, BlanksUmlautsAndNamesThatAreNoUtf8)
     EXPECT_TRUE(text.contains(QStringLiteral("M\uFFFDrz.mp4"))) << text.toStdString();
     dialog.DestroyWindow();
     // Qt cannot remove what it cannot name.
-    ::unlink(QByteArray(folder + "/Gr\xfc\xdf" "e.mp4").constData());
+    ::unlink(QByteArray(folder + "/Gr\xfc\xdf"
+                                 "e.mp4")
+                 .constData());
     ::unlink(QByteArray(folder + "/M\xe4rz.mp4").constData());
 }
 

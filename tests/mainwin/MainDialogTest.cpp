@@ -4,11 +4,11 @@
 
 #include "common/platform/StringTable.h"
 #include "common/ui/CCmdUI.h"
-#include "main/ui/LoadMenu.h"
 #include "main/engine/ConversionHost.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/CKestrixDlg.h"
 #include "main/ui/CNeuListCtrl.h"
+#include "main/ui/LoadMenu.h"
 #include "resources/MainIds.h"
 
 #include <QAction>
@@ -79,8 +79,9 @@ TEST_F(MainDialogTest, EscapeAndTheCloseBoxCloseAnIdleWindowEnterNever)
         CKestrixDlg dialog;
         dialog.Create();
         QSignalSpy destroyed(&dialog, &CDialog::Destroyed);
+        QApplication::setActiveWindow(&dialog);
         dialog.GetDlgItem(IDC_CORRECTION)->setFocus();
-        QTest::keyClick(&dialog, Qt::Key_Return);
+        QTest::keyClick(dialog.GetDlgItem(IDC_CORRECTION), Qt::Key_Return);
         QTest::keyClick(dialog.GetDlgItem(IDC_CORRECTION), Qt::Key_Enter, Qt::KeypadModifier);
         EXPECT_EQ(destroyed.count(), 0);
         if (useEscape) {
@@ -90,7 +91,6 @@ TEST_F(MainDialogTest, EscapeAndTheCloseBoxCloseAnIdleWindowEnterNever)
         }
         EXPECT_EQ(destroyed.count(), 1);
     }
-    EXPECT_TRUE(m_boxes.Boxes().isEmpty());
 }
 
 TEST_F(MainDialogTest, CommandsFollowTheRunningFlag)

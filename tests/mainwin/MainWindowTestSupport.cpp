@@ -35,7 +35,7 @@ void DropOnInputList(CKestrixDlg& dialog, const QMimeData& data)
         target = target->parentWidget();
     }
     ASSERT_NE(target, nullptr) << "nothing on the list takes drops";
-    const QPointF pos = target->mapFrom(list, local);
+    const QPointF pos = target->mapFromGlobal(list->mapToGlobal(local));
     QDragEnterEvent enter(pos.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     if (!enter.isAccepted()) {
