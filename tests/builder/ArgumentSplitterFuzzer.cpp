@@ -1,6 +1,6 @@
 // libFuzzer entry: any argument string is split, and the arguments quoted again by the same rules split back
 // into the same list, whatever quotes, backslashes and blanks they hold.
-#include "main/engine/ArgumentSplitter.h"
+#include "common/platform/ArgumentSplitter.h"
 
 #include <QString>
 #include <QStringList>
