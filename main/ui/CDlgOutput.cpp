@@ -41,7 +41,10 @@ CDlgOutput::CDlgOutput(const std::shared_ptr<THREAD_PARAM>& run, bool conversion
               m_pOwner->ShowProgress(m_pList, m_nRow, percent);
           }
       })
-{}
+{
+    // The run's own paths, echoed by the converter, are never read as its messages.
+    m_parser.SetOwnPaths(RunOwnPaths(*run));
+}
 
 bool CDlgOutput::OnInitDialog()
 {
