@@ -49,8 +49,8 @@ protected:
 
     DownloadRequest Request(const QString& name) const
     {
-        return DownloadRequest{m_server.BaseUrl() + name, m_local.filePath(QStringLiteral("Kestrix")),
-                               m_program.size(), Sha256(m_program), HttpSettings{s_certificate->CertFile()}};
+        return DownloadRequest{m_server.BaseUrl() + name, m_local.filePath(QStringLiteral("Kestrix")), m_program.size(),
+                               Sha256(m_program), HttpSettings{s_certificate->CertFile()}};
     }
 
     static Certificate* s_certificate;
@@ -86,7 +86,8 @@ TEST_F(VerifiedDownloadTest, AcceptsOnlyTheSignedBytesAndDeletesEverythingElse)
         std::atomic<int> cancel{0};
         qint64 last = -1;
         QString error;
-        const int result = DownloadVerified(c.request, cancel, [&last](qint64 received) { last = received; }, &error);
+        const int result = DownloadVerified(
+            c.request, cancel, [&last](qint64 received) { last = received; }, &error);
         EXPECT_EQ(result, c.result) << c.what << ": " << error.toStdString();
         const QString local = c.request.localPath;
         if (c.result == kDownloadComplete) {
@@ -123,7 +124,8 @@ TEST(InstallFileCopy, ReplacesTheTargetWholeWithItsPermissionBits)
 
     EXPECT_EQ(InstallFileCopy(source, target, Sha256("neuer Inhalt")), 0);
     EXPECT_EQ(ReadFile(target), QByteArray("neuer Inhalt"));
-    struct stat info{};
+    struct stat info
+    {};
     ASSERT_EQ(::stat(target.toLocal8Bit().constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0750u);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);

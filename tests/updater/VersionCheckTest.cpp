@@ -1,6 +1,6 @@
+#include "updater/logic/VersionCheck.h"
 #include "updater/UpdateTestSupport.h"
 #include "updater/logic/ParseVersion.h"
-#include "updater/logic/VersionCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -72,16 +72,16 @@ TEST_F(CheckVersionList, EdgeCasesOfTheLookupAndTheComparison)
         {"list starts with CR", "\r" + Line("Kestrix", "7,0,3,0"), "7,0,2,0", kNewerVersion},
         {"line feeds only", QByteArray("Kopf\n") + Line("Kestrix", "7,0,3,0") + "\n", "7,0,2,0", kNoNewerVersion},
         {"no second bar", "Kopf\r\nKestrix|7,0,3,0\r\n", "7,0,2,0", kNoNewerVersion},
-        {"first matching line wins",
-         ListFile({Line("Kestrix", "7,0,1,0"), Line("Kestrix", "7,0,9,0")}), "7,0,2,0", kNoNewerVersion},
+        {"first matching line wins", ListFile({Line("Kestrix", "7,0,1,0"), Line("Kestrix", "7,0,9,0")}), "7,0,2,0",
+         kNoNewerVersion},
         {"empty local version", ListFile({Line("Kestrix", "7,0,3,0")}), "", kNoNewerVersion},
         {"unreadable server version", ListFile({Line("Kestrix", "7,0")}), "7,0,2,0", kNoNewerVersion},
         {"other entries before", ListFile({Line("Anderes", "9,0,0,0"), Line("Kestrix", "7,0,3,0")}), "7,0,2,0",
          kNewerVersion},
     };
     for (const Case& c : cases) {
-        const VersionCheckResult result = CheckVersionInList(c.list, QStringLiteral("Kestrix"),
-                                                             QString::fromLatin1(c.local), Keys());
+        const VersionCheckResult result =
+            CheckVersionInList(c.list, QStringLiteral("Kestrix"), QString::fromLatin1(c.local), Keys());
         EXPECT_EQ(result.outcome, c.outcome) << c.what << ": " << result.reason.toStdString();
         if (result.outcome == kNewerVersion) {
             EXPECT_EQ(result.update.size, m_program.size()) << c.what;
@@ -108,7 +108,8 @@ TEST_F(CheckVersionList, AnEntryWithoutAValidTrustedSignatureIsNoNewerVersionAnd
         {"unsigned", "Kestrix|7,0,3,0|", "nicht signiert"},
         {"version changed after signing", tampered, "Signatur des Eintrags ist ungültig"},
         {"signature bytes changed", badSignature, "ungültig"},
-        {"unknown key", SignedLine("Kestrix", "7,0,3,0", m_program, stranger, "k2"), "unbekannten Schlüssel signiert: 'k2'"},
+        {"unknown key", SignedLine("Kestrix", "7,0,3,0", m_program, stranger, "k2"),
+         "unbekannten Schlüssel signiert: 'k2'"},
         {"trusted id, other key", SignedLine("Kestrix", "7,0,3,0", m_program, stranger, "k1"), "ungültig"},
         {"size not a number", "Kestrix|7,0,3,0|zehn|" + Sha256Hex(m_program).toLatin1() + "|k1|AAAA|", "unlesbar"},
         {"longer name", Line("Kestrix.alt", "7,0,3,0"), "anderen Programm"},
@@ -117,16 +118,16 @@ TEST_F(CheckVersionList, AnEntryWithoutAValidTrustedSignatureIsNoNewerVersionAnd
         const VersionCheckResult result =
             CheckVersionInList(ListFile({c.line}), QStringLiteral("Kestrix"), QStringLiteral("7,0,2,0"), Keys());
         EXPECT_EQ(result.outcome, kNoNewerVersion) << c.what;
-        EXPECT_TRUE(result.reason.contains(QString::fromUtf8(c.reasonPart))) << c.what << ": "
-                                                                             << result.reason.toStdString();
+        EXPECT_TRUE(result.reason.contains(QString::fromUtf8(c.reasonPart)))
+            << c.what << ": " << result.reason.toStdString();
     }
 }
 
 TEST(TrustedKeySetting, KeepsOnlyEd25519PublicKeys)
 {
     SigningKey key;
-    const TrustedKeys keys = ParseTrustedKeys(QStringLiteral(" a = %1 ;b=notbase64!;c=QUJD;=%1;d=%1")
-                                                  .arg(QString::fromLatin1(key.PublicKeyBase64())));
+    const TrustedKeys keys = ParseTrustedKeys(
+        QStringLiteral(" a = %1 ;b=notbase64!;c=QUJD;=%1;d=%1").arg(QString::fromLatin1(key.PublicKeyBase64())));
     ASSERT_EQ(keys.size(), 2);
     EXPECT_EQ(keys[0].id, QStringLiteral("a"));
     EXPECT_EQ(keys[1].id, QStringLiteral("d"));

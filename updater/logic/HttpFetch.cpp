@@ -66,6 +66,12 @@ size_t WriteBlock(char* data, size_t size, size_t count, void* user)
     return bytes;
 }
 
+int CheckAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* abort = static_cast<const std::atomic<int>*>(user);
+    return abort != nullptr && abort->load() != 0 ? 1 : 0;
+}
+
 void InitCurlOnce()
 {
     static std::once_flag once;
@@ -122,6 +128,11 @@ FetchResult HttpFetch(const QString& url, const HttpSettings& settings, const Fe
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, WriteBlock);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    if (settings.abort != nullptr) {
+        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, CheckAbort);
+        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic<int>*>(settings.abort));
+        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    }
     if (!caFile.isEmpty()) {
         curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData());
     }

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 // One synchronous HTTPS request for a whole file, always answered by the server (never from a cache).
@@ -11,6 +12,8 @@
 struct HttpSettings
 {
     QString caFile; // the file of trusted authorities in place of the system's; empty: the system's
+    // When set and nonzero, the transfer ends soon even while no data arrives (the program is closing).
+    const std::atomic<int>* abort = nullptr;
 };
 
 enum class FetchStatus {

@@ -91,7 +91,8 @@ int InstallFileCopy(const QString& source, const QString& target, const QByteArr
         return errno;
     }
     mode_t mode = 0755;
-    struct stat old{};
+    struct stat old
+    {};
     if (::stat(targetPath.constData(), &old) == 0) {
         mode = old.st_mode & 07777;
     }

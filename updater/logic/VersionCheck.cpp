@@ -2,8 +2,8 @@
 
 #include "updater/logic/ParseVersion.h"
 
-VersionCheckResult CheckVersionInList(const QByteArray& list, const QString& programName,
-                                      const QString& localVersion, const TrustedKeys& keys)
+VersionCheckResult CheckVersionInList(const QByteArray& list, const QString& programName, const QString& localVersion,
+                                      const TrustedKeys& keys)
 {
     VersionCheckResult result;
     UpdateListEntry entry;
@@ -51,8 +51,8 @@ VersionCheckResult CheckVersion(const QString& listUrl, const HttpSettings& http
     if (fetched.status != FetchStatus::Complete) {
         VersionCheckResult result;
         result.outcome = kNoConnection;
-        result.reason = fetched.status == FetchStatus::Stopped ? QStringLiteral("Die Updateliste ist zu groß.")
-                                                               : fetched.error;
+        result.reason =
+            fetched.status == FetchStatus::Stopped ? QStringLiteral("Die Updateliste ist zu groß.") : fetched.error;
         return result;
     }
     return CheckVersionInList(list, programName, localVersion, keys);

@@ -21,8 +21,8 @@ struct VersionCheckResult
 };
 
 // Looks up programName in the list and compares the signed server version with localVersion.
-VersionCheckResult CheckVersionInList(const QByteArray& list, const QString& programName,
-                                      const QString& localVersion, const TrustedKeys& keys);
+VersionCheckResult CheckVersionInList(const QByteArray& list, const QString& programName, const QString& localVersion,
+                                      const TrustedKeys& keys);
 
 // Fetches the list from listUrl and checks it.
 VersionCheckResult CheckVersion(const QString& listUrl, const HttpSettings& http, const QString& programName,
