@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -204,6 +206,43 @@ TEST_F(CheckVersionOnServer, FetchesTheListOverHttpsWithTheTrustedCertificate)
             CheckVersion(c.url, c.http, QStringLiteral("Kestrix"), QStringLiteral("7,0,2,0"), keys);
         EXPECT_EQ(result.outcome, c.outcome) << c.what << ": " << result.reason.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+QByteArray RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        return QByteArray();
+    }
+    return process.readAllStandardOutput();
+}
+
+// The release tool's line is what the updater accepts, with the public key in the setting's form.
+TEST(SignUpdateScript, WritesALineThatTheUpdaterTrusts)
+{
+    QTemporaryDir folder;
+    const QString key = folder.filePath(QStringLiteral("release.pem"));
+    const QString program = folder.filePath(QStringLiteral("Kestrix"));
+    ASSERT_TRUE(WriteFile(program, "neues Programm"));
+    RunTool(QStringLiteral("openssl"), {"genpkey", "-algorithm", "ed25519", "-out", key});
+    ASSERT_TRUE(QFile::exists(key));
+    QByteArray pem = RunTool(QStringLiteral("openssl"), {"pkey", "-in", key, "-pubout"});
+    pem.replace("-----BEGIN PUBLIC KEY-----", "").replace("-----END PUBLIC KEY-----", "").replace("\n", "");
+    const QByteArray line =
+        RunTool(QStringLiteral(KESTRIX_SCRIPTS_DIR "/sign-update.sh"), {program, "7,0,3,0", key, "release-1"})
+            .trimmed();
+    ASSERT_FALSE(line.isEmpty());
+
+    const VersionCheckResult result =
+        CheckVersionInList(ListFile({line}), QStringLiteral("Kestrix"), QStringLiteral("7,0,2,0"),
+                           ParseTrustedKeys(QStringLiteral("release-1=") + QString::fromLatin1(pem)));
+    EXPECT_EQ(result.outcome, kNewerVersion) << result.reason.toStdString();
+    EXPECT_EQ(result.update.size, 14);
 }
 
 } // namespace
