@@ -12,7 +12,7 @@ if(KESTRIX_SANITIZE)
 endif()
 
 # kx_add_library(name DIR <folder> [EXCLUDE <file>...] LIBS <deps>...)
-# A library made of every source file of one folder; the folder is the include root's child.
+# A library made of every source file of one folder.
 function(kx_add_library name)
     cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;LIBS" ${ARGN})
     # Headers are listed too, so that AUTOMOC sees a new Q_OBJECT header at once.
@@ -30,8 +30,8 @@ function(kx_add_library name)
         add_library(${name} INTERFACE)
         set(scope INTERFACE)
     endif()
-    target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/common
-                                                ${PROJECT_SOURCE_DIR}/main)
+    # One include root: every project header is named by its path from the top folder.
+    target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} ${scope} kestrix_options ${ARG_LIBS})
 endfunction()
 

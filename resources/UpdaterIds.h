@@ -1,6 +1,24 @@
 #pragma once
 
-// Every dialog, control, command, string and icon id of Zephyrel, declared once.
+// Every numbered resource of Zephyrel, declared once; its numbers are its own and may equal numbers of
+// Kestrix.
+
+// Numbered strings.
+inline constexpr int IDS_ABOUTBOX = 101;
+inline constexpr int IDS_SEARCHING = 102;
+inline constexpr int IDS_NO_CONNECTION = 103;
+inline constexpr int IDS_NEWER_VERSION = 104;
+inline constexpr int IDS_NO_NEWER_VERSION = 105;
+inline constexpr int IDS_DOWNLOADING = 106;
+inline constexpr int IDS_CANCEL = 107;
+inline constexpr int IDS_CLOSE_WINDOW = 108;
+inline constexpr int IDS_ASK_CANCEL = 109;
+inline constexpr int IDS_CANCELLED = 110;
+inline constexpr int IDS_DOWNLOAD_IMPOSSIBLE = 111;
+inline constexpr int IDS_DOWNLOADED = 112;
+inline constexpr int IDS_MOVE_FAILED = 113;
+inline constexpr int IDS_COPY_FAILED = 116;
+inline constexpr int IDS_COPY_FAILED_HINT = 117;
 
 // Dialogs.
 inline constexpr int IDD_ABOUTBOX = 100;
@@ -24,22 +42,5 @@ inline constexpr int IDC_BTN_VERSCHIEBEN = 1014;
 inline constexpr int IDC_SPEED = 1015;
 inline constexpr int IDC_DOWNLOAD_URL = 1016;
 
-// System menu command of the About entry.
+// Command of the About entry (a window-menu command: its low four bits are not part of it).
 inline constexpr int IDM_ABOUTBOX = 0x0010;
-
-// Strings.
-inline constexpr int IDS_ABOUTBOX = 101;
-inline constexpr int IDS_SUCHE_UPDATE = 102;
-inline constexpr int IDS_KEINE_VERBINDUNG = 103;
-inline constexpr int IDS_NEUERE_VERSION = 104;
-inline constexpr int IDS_KEINE_NEUERE_VERSION = 105;
-inline constexpr int IDS_DOWNLOAD_LAEUFT = 106;
-inline constexpr int IDS_ABBRECHEN = 107;
-inline constexpr int IDS_FENSTER_SCHLIESSEN = 108;
-inline constexpr int IDS_AKTION_ABBRECHEN = 109;
-inline constexpr int IDS_AKTION_ABGEBROCHEN = 110;
-inline constexpr int IDS_DOWNLOAD_UNMOEGLICH = 111;
-inline constexpr int IDS_DOWNLOAD_ERFOLGREICH = 112;
-inline constexpr int IDS_VERSCHIEBEN_FEHLER = 113;
-inline constexpr int IDS_UMKOPIEREN_UNMOEGLICH = 116;
-inline constexpr int IDS_HINWEIS_VERSCHIEBEN = 117;

@@ -1,7 +1,7 @@
 #include "updater/CAboutDlg.h"
 
+#include "common/ui/CDataExchange.h"
 #include "resources/UpdaterIds.h"
-#include "ui/CDataExchange.h"
 
 CAboutDlg::CAboutDlg(QString downloadUrl, QWidget* pParentWnd)
     : CDialog(IDD_ABOUTBOX, pParentWnd), m_strDownloadUrl(std::move(downloadUrl))

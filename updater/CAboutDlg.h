@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/CDialog.h"
-#include "ui/CMyMFCLinkCtrl.h"
+#include "common/ui/CDialog.h"
+#include "common/ui/CMyMFCLinkCtrl.h"
 
 // "Info über Zephyrel": the updater's version, its build and the address of the update folder as a link.
 class CAboutDlg : public CDialog

@@ -1,8 +1,8 @@
 #include "updater/CMyStaticTitel.h"
 
-#include "platform/StringTable.h"
-#include "platform/UiThread.h"
-#include "ui/DialogControls.h"
+#include "common/platform/StringTable.h"
+#include "common/platform/UiThread.h"
+#include "common/ui/DialogControls.h"
 
 #include <QPainter>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "updater/CPageDownload.h"
 
-#include "platform/MessageBox.h"
-#include "platform/Numbers.h"
-#include "platform/StringTable.h"
-#include "platform/UiThread.h"
+#include "common/platform/MessageBox.h"
+#include "common/platform/Numbers.h"
+#include "common/platform/StringTable.h"
+#include "common/platform/UiThread.h"
 #include "resources/UpdaterIds.h"
 #include "updater/CMyStaticTitel.h"
 #include "updater/CUtil.h"
@@ -89,7 +89,7 @@ CZephyrelDlg* CPageDownload::Dialog(const char* where) const
 void CPageDownload::SetBusy(bool bBusy)
 {
     m_bBusy = bBusy ? 1 : 0;
-    SetDlgItemText(platform::IDCANCEL, platform::LoadString(bBusy ? IDS_ABBRECHEN : IDS_FENSTER_SCHLIESSEN));
+    SetDlgItemText(platform::IDCANCEL, platform::LoadString(bBusy ? IDS_CANCEL : IDS_CLOSE_WINDOW));
 }
 
 void CPageDownload::Post(std::function<void(CPageDownload&)> change)
@@ -125,7 +125,7 @@ void CPageDownload::Start(const SignedUpdate& update)
     }
     // Without a file name the address would be the update folder and the local path a folder.
     if (m_csZielDatei.isEmpty() || m_csQuellDatei.isEmpty()) {
-        m_pDialog->Titel().SetTitel(IDS_DOWNLOAD_UNMOEGLICH);
+        m_pDialog->Titel().SetTitel(IDS_DOWNLOAD_IMPOSSIBLE);
         return;
     }
     Job job;
@@ -141,7 +141,7 @@ void CPageDownload::Start(const SignedUpdate& update)
 
     m_bCancelRequested = 0;
     SetBusy(true);
-    m_pDialog->Titel().SetTitel(IDS_DOWNLOAD_LAEUFT);
+    m_pDialog->Titel().SetTitel(IDS_DOWNLOADING);
     SetDlgItemText(IDC_DOWNLOAD_PFAD, m_csZielDatei);
     m_workers.Start([this, job] { DownloadAndReplace(job); });
 }
@@ -152,7 +152,7 @@ void CPageDownload::DownloadAndReplace(const Job& job)
     QString error;
     const int result = Download(job, error);
     if (result == kDownloadComplete) {
-        titel.SetTitel(IDS_DOWNLOAD_ERFOLGREICH);
+        titel.SetTitel(IDS_DOWNLOADED);
         if (job.modulFileName.isEmpty()) {
             Post([](CPageDownload& page) { page.ShowDlgItem(IDC_BTN_VERSCHIEBEN, true); });
         } else {
@@ -187,17 +187,17 @@ void CPageDownload::DownloadAndReplace(const Job& job)
                 });
                 return;
             }
-            titel.SetTitel(IDS_UMKOPIEREN_UNMOEGLICH);
+            titel.SetTitel(IDS_COPY_FAILED);
             Post([](CPageDownload& page) {
                 page.ShowDlgItem(IDC_BTN_VERSCHIEBEN, true);
                 page.m_bDownloadKept = 1;
-                page.SetDlgItemText(IDC_HINWEIS, platform::LoadString(IDS_HINWEIS_VERSCHIEBEN));
+                page.SetDlgItemText(IDC_HINWEIS, platform::LoadString(IDS_COPY_FAILED_HINT));
             });
         }
     } else if (result == kDownloadCancelled) {
-        titel.SetTitel(IDS_AKTION_ABGEBROCHEN);
+        titel.SetTitel(IDS_CANCELLED);
     } else {
-        titel.SetTitel(IDS_KEINE_VERBINDUNG);
+        titel.SetTitel(IDS_NO_CONNECTION);
         if (job.bDebug) {
             platform::ShowMessageBox(QStringLiteral("Download: %1").arg(error));
         }
@@ -243,7 +243,7 @@ void CPageDownload::OnCancel()
             return;
         }
         platform::MessageBoxRequest ask;
-        ask.text = platform::LoadString(IDS_AKTION_ABBRECHEN);
+        ask.text = platform::LoadString(IDS_ASK_CANCEL);
         ask.buttons = platform::MsgButtons::YesNo;
         ask.icon = platform::MsgIcon::Question;
         ask.defaultAnswer = platform::IDNO;
@@ -283,6 +283,6 @@ void CPageDownload::OnBtnVerschieben()
         QFile::remove(m_csZielDatei);
         EnableDlgItem(IDC_BTN_VERSCHIEBEN, false);
     } else {
-        platform::ShowMessageBox(platform::LoadString(IDS_VERSCHIEBEN_FEHLER));
+        platform::ShowMessageBox(platform::LoadString(IDS_MOVE_FAILED));
     }
 }

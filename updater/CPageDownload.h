@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/CDialog.h"
+#include "common/ui/CDialog.h"
 #include "updater/WorkerThreads.h"
 #include "updater/logic/SignedUpdate.h"
 

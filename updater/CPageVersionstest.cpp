@@ -1,8 +1,8 @@
 #include "updater/CPageVersionstest.h"
 
-#include "platform/MessageBox.h"
-#include "platform/StringTable.h"
-#include "platform/UiThread.h"
+#include "common/platform/MessageBox.h"
+#include "common/platform/StringTable.h"
+#include "common/platform/UiThread.h"
 #include "resources/UpdaterIds.h"
 #include "updater/CMyStaticTitel.h"
 #include "updater/CZephyrelDlg.h"
@@ -64,7 +64,7 @@ CZephyrelDlg* CPageVersionstest::Dialog(const char* where) const
 void CPageVersionstest::SetBusy(bool bBusy)
 {
     m_bBusy = bBusy ? 1 : 0;
-    SetDlgItemText(platform::IDCANCEL, platform::LoadString(bBusy ? IDS_ABBRECHEN : IDS_FENSTER_SCHLIESSEN));
+    SetDlgItemText(platform::IDCANCEL, platform::LoadString(bBusy ? IDS_CANCEL : IDS_CLOSE_WINDOW));
 }
 
 void CPageVersionstest::Start()
@@ -82,7 +82,7 @@ void CPageVersionstest::Start()
     // The flag is up before the worker runs, so that a cancel at once already asks.
     SetBusy(true);
     ShowDlgItem(IDC_BTN_ZUM_DOWNLOAD, false);
-    m_pDialog->Titel().SetTitel(IDS_SUCHE_UPDATE);
+    m_pDialog->Titel().SetTitel(IDS_SEARCHING);
     m_timer.start(kTimerPeriodMs);
     QPointer<CPageVersionstest> self(this);
     m_workers.Start([self, parameters, listUrl, http, keys] {
@@ -101,11 +101,11 @@ void CPageVersionstest::ShowOutcome(const VersionCheckResult& result, bool bDebu
 {
     m_timer.stop();
     m_pProgress->setValue(0);
-    int nTitel = IDS_KEINE_NEUERE_VERSION;
+    int nTitel = IDS_NO_NEWER_VERSION;
     if (result.outcome == kNoConnection) {
-        nTitel = IDS_KEINE_VERBINDUNG;
+        nTitel = IDS_NO_CONNECTION;
     } else if (result.outcome == kNewerVersion) {
-        nTitel = IDS_NEUERE_VERSION;
+        nTitel = IDS_NEWER_VERSION;
         m_update = result.update;
     }
     if (m_pDialog != nullptr) {
@@ -131,7 +131,7 @@ void CPageVersionstest::OnCancel()
 {
     if (m_bBusy != 0) {
         platform::MessageBoxRequest ask;
-        ask.text = platform::LoadString(IDS_AKTION_ABBRECHEN);
+        ask.text = platform::LoadString(IDS_ASK_CANCEL);
         ask.buttons = platform::MsgButtons::YesNo;
         ask.icon = platform::MsgIcon::Question;
         ask.defaultAnswer = platform::IDNO;

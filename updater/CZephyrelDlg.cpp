@@ -1,10 +1,10 @@
 #include "updater/CZephyrelDlg.h"
 
-#include "platform/MessageBox.h"
-#include "platform/StringTable.h"
-#include "platform/UiThread.h"
+#include "common/platform/MessageBox.h"
+#include "common/platform/StringTable.h"
+#include "common/platform/UiThread.h"
+#include "common/ui/ResourceTables.h"
 #include "resources/UpdaterIds.h"
-#include "ui/ResourceTables.h"
 #include "updater/CAboutDlg.h"
 #include "updater/CMyStaticTitel.h"
 #include "updater/UpdateChannel.h"
@@ -32,7 +32,7 @@ bool CZephyrelDlg::OnInitDialog()
     m_pageDownload.Create(GetClientArea());
     m_pageVersion.show();
     m_pageDownload.hide();
-    m_pTitel->SetTitel(IDS_SUCHE_UPDATE);
+    m_pTitel->SetTitel(IDS_SEARCHING);
     PlacePages();
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/CDialog.h"
+#include "common/ui/CDialog.h"
 #include "updater/CPageDownload.h"
 #include "updater/CPageVersionstest.h"
 #include "updater/logic/UpdaterSettings.h"

@@ -2,15 +2,15 @@
 // through the scheduler, the runner and the output parser of a window-less host, once through "xargs -P".
 // Prints the wall-time ratio (engine / xargs, medians over the rounds) and the front end's own CPU time as a
 // share of the CPU time of the converters it ran.
-#include "app/AppSettings.h"
-#include "engine/CBatchScheduler.h"
-#include "engine/CHeadlessHost.h"
-#include "engine/CInputRows.h"
-#include "engine/CommandLine.h"
-#include "engine/PrepareRun.h"
-#include "naming/LocalTime.h"
-#include "profiles/PanelValues.h"
-#include "strings/MainStrings.h"
+#include "main/engine/BatchScheduler.h"
+#include "main/engine/CommandLine.h"
+#include "main/engine/InputRows.h"
+#include "main/engine/PrepareRun.h"
+#include "main/naming/LocalTime.h"
+#include "main/profiles/PanelValues.h"
+#include "main/settings/AppSettings.h"
+#include "resources/strings/MainStrings.h"
+#include "tests/support/HeadlessHost.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,11 +74,11 @@ PanelValues WavPanel()
     return panel;
 }
 
-Measurement RunEngine(CInputRows& rows)
+Measurement RunEngine(InputRows& rows)
 {
-    CHeadlessHost host;
+    HeadlessHost host;
     host.State().bAutoClose = 1;
-    CBatchScheduler scheduler(host);
+    BatchScheduler scheduler(host);
     const double ownBefore = CpuSeconds(RUSAGE_SELF);
     const double childrenBefore = CpuSeconds(RUSAGE_CHILDREN);
     QElapsedTimer clock;
@@ -144,7 +144,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "could not make the input\n");
         return 1;
     }
-    CInputRows rows;
+    InputRows rows;
     for (int i = 0; i < fileCount; ++i) {
         const QString path = dir.filePath(QStringLiteral("in/ton%1.wav").arg(i, 4, 10, QLatin1Char('0')));
         if (i > 0) {
@@ -160,7 +160,7 @@ int main(int argc, char* argv[])
     // The same command lines for xargs: everything after the program, NUL-separated.
     START_PARAM start;
     {
-        CHeadlessHost host;
+        HeadlessHost host;
         if (!PrepareRun(host, rows, WavPanel(), &start)) {
             std::fprintf(stderr, "the batch cannot be prepared\n");
             return 1;

@@ -1,9 +1,9 @@
 // How long the output names take: all rows at once (before every start and after every change of profile,
 // correction or settings) and one row at a time (each file that joins the list), both on the UI thread.
-#include "app/AppSettings.h"
-#include "engine/CInputRows.h"
-#include "engine/OutputNames.h"
-#include "naming/NamingSettings.h"
+#include "main/engine/InputRows.h"
+#include "main/engine/OutputNames.h"
+#include "main/naming/NamingSettings.h"
+#include "main/settings/AppSettings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
     panel.texts = {{1023, QStringLiteral("mp4")}, {2026, QStringLiteral("1920")}, {2027, QStringLiteral("1080")}};
     panel.checks = {{2028, true}, {2029, true}};
 
-    CInputRows rows;
+    InputRows rows;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < rowCount; ++i) {

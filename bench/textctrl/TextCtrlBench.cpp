@@ -1,6 +1,6 @@
 // Lines per second and memory per line of CTextCtrl, fed as the output window feeds it: every line is
 // appended (which repaints at once) and the view is then moved to its last line (which repaints again).
-#include "ui/CTextCtrl.h"
+#include "main/ui/CTextCtrl.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,10 +22,11 @@ std::vector<QString> ConverterLines(int count)
     lines.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         if (i % 50 == 0) {
-            lines.push_back(QStringLiteral("  Stream #0:%1: Video: h264 (High) (avc1 / 0x31637661), yuv420p(tv, bt709), "
-                                           "1920x1080 [SAR 1:1 DAR 16:9], %2 kb/s, 25 fps, 25 tbr, 12800 tbn")
-                                .arg(i % 3)
-                                .arg(4000 + i % 997));
+            lines.push_back(
+                QStringLiteral("  Stream #0:%1: Video: h264 (High) (avc1 / 0x31637661), yuv420p(tv, bt709), "
+                               "1920x1080 [SAR 1:1 DAR 16:9], %2 kb/s, 25 fps, 25 tbr, 12800 tbn")
+                    .arg(i % 3)
+                    .arg(4000 + i % 997));
         } else if (i % 50 == 1) {
             lines.push_back(QStringLiteral("    handler_name\t: VideoHandler"));
         } else {
@@ -91,8 +92,8 @@ int main(int argc, char* argv[])
 
     const std::size_t heapAfter = mallinfo2().uordblks;
     const long residentAfter = ResidentKiB();
-    std::printf("lines:              %d (visible %d, painted per repaint %d)\n", count,
-                view->GetVerticalInfo().Page(), view->GetPaintedLineCount());
+    std::printf("lines:              %d (visible %d, painted per repaint %d)\n", count, view->GetVerticalInfo().Page(),
+                view->GetPaintedLineCount());
     std::printf("time:               %.2f s\n", elapsedMs / 1000.0);
     std::printf("lines per second:   %.0f\n", count * 1000.0 / elapsedMs);
     std::printf("heap per line:      %.1f bytes\n", static_cast<double>(heapAfter - heapBefore) / count);

@@ -1,6 +1,6 @@
-#include "platform/IniStore.h"
+#include "common/platform/IniStore.h"
 
-#include "platform/Numbers.h"
+#include "common/platform/Numbers.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "platform/MessageBox.h"
+#include "common/platform/MessageBox.h"
 
-#include "platform/UiThread.h"
+#include "common/platform/UiThread.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -1,4 +1,4 @@
-#include "platform/Numbers.h"
+#include "common/platform/Numbers.h"
 
 #include <clocale>
 #include <cmath>

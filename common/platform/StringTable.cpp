@@ -1,4 +1,4 @@
-#include "platform/StringTable.h"
+#include "common/platform/StringTable.h"
 
 #include <algorithm>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "platform/TempPath.h"
+#include "common/platform/TempPath.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "platform/TickCount.h"
+#include "common/platform/TickCount.h"
 
 #include <chrono>
 #include <mutex>

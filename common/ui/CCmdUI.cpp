@@ -1,4 +1,4 @@
-#include "ui/CCmdUI.h"
+#include "common/ui/CCmdUI.h"
 
 #include <QAction>
 

@@ -1,10 +1,10 @@
-#include "ui/CDataExchange.h"
+#include "common/ui/CDataExchange.h"
 
-#include "platform/MessageBox.h"
-#include "platform/Numbers.h"
-#include "ui/CDialog.h"
-#include "ui/DataExchangeNumbers.h"
-#include "ui/DialogControls.h"
+#include "common/platform/MessageBox.h"
+#include "common/platform/Numbers.h"
+#include "common/ui/CDialog.h"
+#include "common/ui/DataExchangeNumbers.h"
+#include "common/ui/DialogControls.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
-#include "ui/CDialog.h"
+#include "common/ui/CDialog.h"
 
-#include "platform/MessageBox.h"
-#include "ui/CCmdUI.h"
-#include "ui/CDataExchange.h"
-#include "ui/ControlToolTips.h"
-#include "ui/DialogControls.h"
-#include "ui/ResourceTables.h"
-#include "ui/SubclassedCtrl.h"
+#include "common/platform/MessageBox.h"
+#include "common/ui/CCmdUI.h"
+#include "common/ui/CDataExchange.h"
+#include "common/ui/ControlToolTips.h"
+#include "common/ui/DialogControls.h"
+#include "common/ui/ResourceTables.h"
+#include "common/ui/SubclassedCtrl.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

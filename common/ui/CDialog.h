@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/DialogTemplate.h"
-#include "ui/DialogUnits.h"
+#include "common/ui/DialogTemplate.h"
+#include "common/ui/DialogUnits.h"
 
 #include <QDialog>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "ui/CMFCLinkCtrl.h"
+#include "common/ui/CMFCLinkCtrl.h"
 
 #include <QEnterEvent>
 #include <QKeyEvent>

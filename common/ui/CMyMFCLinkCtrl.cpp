@@ -1,6 +1,6 @@
-#include "ui/CMyMFCLinkCtrl.h"
+#include "common/ui/CMyMFCLinkCtrl.h"
 
-#include "ui/UrlOpener.h"
+#include "common/ui/UrlOpener.h"
 
 #include <QApplication>
 

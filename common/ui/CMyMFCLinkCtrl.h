@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/CMFCLinkCtrl.h"
+#include "common/ui/CMFCLinkCtrl.h"
 
 // The link button of both programs: a click opens the prefix and target (the caption when no target is
 // set) with the desktop's handler and marks the button visited.

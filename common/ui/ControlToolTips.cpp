@@ -1,6 +1,6 @@
-#include "ui/ControlToolTips.h"
+#include "common/ui/ControlToolTips.h"
 
-#include "platform/StringTable.h"
+#include "common/platform/StringTable.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
-#include "ui/DataExchangeNumbers.h"
+#include "common/ui/DataExchangeNumbers.h"
 
-#include "platform/Numbers.h"
+#include "common/platform/Numbers.h"
 
 #include <cstdint>
 #include <limits>

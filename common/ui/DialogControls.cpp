@@ -1,7 +1,7 @@
-#include "ui/DialogControls.h"
+#include "common/ui/DialogControls.h"
 
-#include "platform/Numbers.h"
-#include "ui/ResourceTables.h"
+#include "common/platform/Numbers.h"
+#include "common/ui/ResourceTables.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

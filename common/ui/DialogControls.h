@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DialogTemplate.h"
+#include "common/ui/DialogTemplate.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ui/DialogUnits.h"
+#include "common/ui/DialogUnits.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
-#include "ui/MenuPrompts.h"
+#include "common/ui/MenuPrompts.h"
 
-#include "platform/StringTable.h"
+#include "common/platform/StringTable.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
-#include "ui/QtMessageBox.h"
+#include "common/ui/QtMessageBox.h"
 
-#include "platform/MessageBox.h"
+#include "common/platform/MessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "ui/ResourceTables.h"
+#include "common/ui/ResourceTables.h"
 
 #include <QFile>
 

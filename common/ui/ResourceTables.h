@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/DialogTemplate.h"
-#include "ui/MenuTemplate.h"
+#include "common/ui/DialogTemplate.h"
+#include "common/ui/MenuTemplate.h"
 
 #include <QIcon>
 

@@ -1,4 +1,4 @@
-#include "ui/ScrollInfo.h"
+#include "common/ui/ScrollInfo.h"
 
 #include <Qt>
 

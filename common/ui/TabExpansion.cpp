@@ -1,4 +1,4 @@
-#include "ui/TabExpansion.h"
+#include "common/ui/TabExpansion.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/UrlOpener.h"
+#include "common/ui/UrlOpener.h"
 
 #include <QDesktopServices>
 

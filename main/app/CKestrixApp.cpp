@@ -1,13 +1,13 @@
-#include "app/CKestrixApp.h"
+#include "main/app/CKestrixApp.h"
 
-#include "app/AppSettings.h"
-#include "app/SettingsLocation.h"
-#include "dialogs/MainResources.h"
-#include "platform/StringTable.h"
-#include "platform/VersionRecord.h"
-#include "strings/MainStrings.h"
-#include "ui/CKestrixDlg.h"
-#include "ui/QtMessageBox.h"
+#include "common/platform/StringTable.h"
+#include "common/platform/VersionRecord.h"
+#include "common/ui/QtMessageBox.h"
+#include "main/settings/AppSettings.h"
+#include "main/settings/SettingsLocation.h"
+#include "main/ui/CKestrixDlg.h"
+#include "resources/dialogs/MainResources.h"
+#include "resources/strings/MainStrings.h"
 
 #include <QApplication>
 

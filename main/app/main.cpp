@@ -1,4 +1,4 @@
-#include "app/CKestrixApp.h"
+#include "main/app/CKestrixApp.h"
 
 #include <QApplication>
 

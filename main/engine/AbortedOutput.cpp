@@ -1,4 +1,4 @@
-#include "engine/AbortedOutput.h"
+#include "main/engine/AbortedOutput.h"
 
 #include <QFile>
 

@@ -1,23 +1,20 @@
-#include "engine/ArgumentBuilder.h"
+#include "main/engine/ArgumentBuilder.h"
 
-#include "platform/MessageBox.h"
-#include "platform/Numbers.h"
-#include "platform/StringTable.h"
-#include "profiles/CodecsDaten.h"
-#include "profiles/Keyword.h"
-#include "profiles/PanelControlIds.h"
-#include "profiles/RateModes.h"
+#include "common/platform/MessageBox.h"
+#include "common/platform/Numbers.h"
+#include "common/platform/StringTable.h"
+#include "main/profiles/CodecsDaten.h"
+#include "main/profiles/Keyword.h"
+#include "main/profiles/RateModes.h"
+#include "resources/MainIds.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
 
-using namespace panelctl;
-
 namespace {
 
-constexpr int kIdsCodecRefused = 203;
 constexpr int kAudioTypeNone = -1;
 
 // The values the builder works with, read from the panel once.
@@ -59,41 +56,41 @@ Inputs ReadInputs(const PanelValues& panel, int threadCount)
 
     Inputs in;
     in.panel = panel.nPanelId;
-    in.codec = panel.texts.value(kCodec);
-    in.ext = panel.texts.value(kExtension);
-    in.frames = whole(kFrameCount);
-    in.start = whole(kStart);
-    in.length = whole(kLength);
-    in.width = whole(kWidth);
-    in.height = whole(kHeight);
-    in.framerate = decimal(kFramerate);
-    in.progressive = checked(kProgressive, false);
-    in.fast = checked(kFast, false);
-    in.video = checked(kVideo, true);
-    in.audio = checked(kAudio, true);
+    in.codec = panel.texts.value(IDC_CODEC);
+    in.ext = panel.texts.value(IDC_EXTENSION);
+    in.frames = whole(IDC_FRAME_COUNT);
+    in.start = whole(IDC_START_POSITION);
+    in.length = whole(IDC_LENGTH);
+    in.width = whole(IDC_WIDTH);
+    in.height = whole(IDC_HEIGHT);
+    in.framerate = decimal(IDC_FRAMERATE);
+    in.progressive = checked(IDC_PROGRESSIVE, false);
+    in.fast = checked(IDC_FAST, false);
+    in.video = checked(IDC_VIDEO, true);
+    in.audio = checked(IDC_AUDIO, true);
     const bool extended = in.panel == kDialogExtended;
     if (extended) {
         // The extended panel always writes video, and audio exactly when an audio codec is chosen.
         in.video = true;
-        in.audio = !panel.codecNames.value(kAudioCodec).isEmpty();
+        in.audio = !panel.codecNames.value(IDC_AUDIO_CODEC).isEmpty();
     }
     if (in.video) {
-        in.bitrate = decimal(kBitrate);
-        in.level = selected(kLevel);
-        in.mode = selected(extended ? kMode144 : kMode143);
-        in.crf = whole(extended ? kCrf144 : kCrf143);
-        in.qmin = whole(kQMin);
-        in.qmax = whole(kQMax);
+        in.bitrate = decimal(IDC_BITRATE);
+        in.level = selected(IDC_LEVEL);
+        in.mode = selected(extended ? IDC_MODE_144 : IDC_MODE_143);
+        in.crf = whole(extended ? IDC_CRF_144 : IDC_CRF_143);
+        in.qmin = whole(IDC_QMIN);
+        in.qmax = whole(IDC_QMAX);
     }
     if (in.audio) {
-        in.audioBitrate = decimal(kAudioBitrate);
-        in.samplerate = decimal(kSamplerate);
-        if (panel.checks.contains(kAudioAc3) || panel.checks.contains(kAudioAac)) {
-            in.audioType = checked(kAudioAc3, false) ? 0 : checked(kAudioAac, false) ? 1 : kAudioTypeNone;
+        in.audioBitrate = decimal(IDC_AUDIO_BITRATE);
+        in.samplerate = decimal(IDC_SAMPLERATE);
+        if (panel.checks.contains(IDC_AUDIO_AC3) || panel.checks.contains(IDC_AUDIO_AAC)) {
+            in.audioType = checked(IDC_AUDIO_AC3, false) ? 0 : checked(IDC_AUDIO_AAC, false) ? 1 : kAudioTypeNone;
         }
     }
-    in.videoCodec = panel.codecNames.value(kVideoCodec);
-    in.audioCodec = panel.codecNames.value(kAudioCodec);
+    in.videoCodec = panel.codecNames.value(IDC_VIDEO_CODEC);
+    in.audioCodec = panel.codecNames.value(IDC_AUDIO_CODEC);
     in.threads = threadCount;
     return in;
 }
@@ -301,7 +298,7 @@ BatchArguments BuildArguments(const PanelValues& panel, int threadCount)
     const Inputs in = ReadInputs(panel, threadCount);
 
     BatchArguments result;
-    result.bBildserie = panel.checks.value(kImageSeries, false) ? 1 : 0;
+    result.bBildserie = panel.checks.value(IDC_IMAGE_SERIES, false) ? 1 : 0;
     result.crTransparent = panel.crTransparent;
     result.dFramerate = in.framerate;
 
@@ -309,7 +306,7 @@ BatchArguments BuildArguments(const PanelValues& panel, int threadCount)
     if (in.panel == kDialogExtended) {
         AddExtended(args, in);
     } else if (!AddClassic(args, in)) {
-        platform::ShowMessageBox(platform::LoadString(kIdsCodecRefused));
+        platform::ShowMessageBox(platform::LoadString(IDS_CODEC_REFUSED));
         return result;
     }
     result.bAccepted = true;

@@ -1,7 +1,7 @@
-#include "engine/BatchJob.h"
+#include "main/engine/BatchJob.h"
 
-#include "app/AppSettings.h"
-#include "engine/ConversionHost.h"
+#include "main/engine/ConversionHost.h"
+#include "main/settings/AppSettings.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ int ClampSlotCount(int slots)
     return std::clamp(slots, 1, kMaxSlots);
 }
 
-std::unique_ptr<JOB_PARAM> MakeJob(const START_PARAM& start, CInputRows& rows, CConversionHost& host)
+std::unique_ptr<JOB_PARAM> MakeJob(const START_PARAM& start, InputRows& rows, ConversionHost& host)
 {
     auto job = std::make_unique<JOB_PARAM>();
     job->csArguments = start.csArguments;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-class CConversionHost;
-class CInputRows;
+class ConversionHost;
+class InputRows;
 
 // What a start hands to the batch: from PrepareRun for "Start", or the start dialog's request (its
 // arguments as edited, with one blank in front).
@@ -24,10 +24,10 @@ struct JOB_PARAM
 {
     QString csArguments;
     QString csConverterPath;
-    int nSlots = 2;                      // parallel runs, 1 to 10
-    CInputRows* pList = nullptr;         // the rows, unchanged while the batch runs
-    CConversionHost* pMainDlg = nullptr; // the host
-    int nCorrection = 0;                 // correction seconds at the start
+    int nSlots = 2;                     // parallel runs, 1 to 10
+    InputRows* pList = nullptr;         // the rows, unchanged while the batch runs
+    ConversionHost* pMainDlg = nullptr; // the host
+    int nCorrection = 0;                // correction seconds at the start
     std::int32_t bBildserie = 0;
     std::uint32_t crTransparent = 0;
     double dFramerate = 0;
@@ -42,4 +42,4 @@ int ClampSlotCount(int slots);
 
 // The job for a start: the request's values, the slot count read now (setting "Parallel", clamped), the rows,
 // the host and the host's correction seconds at this moment.
-std::unique_ptr<JOB_PARAM> MakeJob(const START_PARAM& start, CInputRows& rows, CConversionHost& host);
+std::unique_ptr<JOB_PARAM> MakeJob(const START_PARAM& start, InputRows& rows, ConversionHost& host);

@@ -1,20 +1,10 @@
-#include "engine/BatchTexts.h"
+#include "main/engine/BatchTexts.h"
 
-#include "engine/ConversionHost.h"
-#include "engine/IntegerFormat.h"
-#include "platform/MessageBox.h"
-#include "platform/StringTable.h"
-
-namespace {
-
-constexpr int kSoundDone = 140;
-constexpr int kSoundErrors = 141;
-constexpr int kStatisticText = 222;
-constexpr int kStoppedText = 223;
-constexpr int kStatisticCaption = 224;
-constexpr int kProgressText = 225;
-
-} // namespace
+#include "common/platform/MessageBox.h"
+#include "common/platform/StringTable.h"
+#include "main/engine/ConversionHost.h"
+#include "main/engine/IntegerFormat.h"
+#include "resources/MainIds.h"
 
 QString FormatOverallProgress(std::int64_t doneKB, std::int64_t totalKB, std::uint64_t elapsedMs)
 {
@@ -26,19 +16,19 @@ QString FormatOverallProgress(std::int64_t doneKB, std::int64_t totalKB, std::ui
     const auto remainingMs = static_cast<std::int64_t>(static_cast<__int128>(elapsedMs) * (totalKB - doneKB) / doneKB);
     const std::int64_t seconds = remainingMs / 1000;
     const std::int64_t minutes = seconds / 60;
-    return FormatIntegers(platform::LoadString(kProgressText), {percent, minutes, seconds - minutes * 60});
+    return FormatIntegers(platform::LoadString(IDS_OVERALL_PROGRESS), {percent, minutes, seconds - minutes * 60});
 }
 
 int EndSoundId(int errors)
 {
-    return errors != 0 ? kSoundErrors : kSoundDone;
+    return errors != 0 ? IDR_WAVE_ERRORS : IDR_WAVE_DONE;
 }
 
 QString StatisticText(int finished, int errors, int aborted, bool stopped)
 {
-    QString text = FormatIntegers(platform::LoadString(kStatisticText), {finished, errors, aborted});
+    QString text = FormatIntegers(platform::LoadString(IDS_STATISTIC), {finished, errors, aborted});
     if (stopped) {
-        text += QStringLiteral("\n\n") + platform::LoadString(kStoppedText);
+        text += QStringLiteral("\n\n") + platform::LoadString(IDS_STATISTIC_STOPPED);
     }
     return text;
 }
@@ -48,7 +38,7 @@ void ShowStatistic(const HostState& state)
     const int errors = state.nErrors.load();
     platform::MessageBoxRequest box;
     box.text = StatisticText(state.nFinished.load(), errors, state.nAborted.load(), state.nStop.load() != 0);
-    box.caption = platform::LoadString(kStatisticCaption);
+    box.caption = platform::LoadString(IDS_STATISTIC_CAPTION);
     box.buttons = platform::MsgButtons::Ok;
     box.icon = errors != 0 ? platform::MsgIcon::Error : platform::MsgIcon::Information;
     box.defaultAnswer = platform::IDOK;

@@ -1,37 +1,20 @@
-#include "engine/CStartProg.h"
+#include "main/engine/CStartProg.h"
 
-#include "engine/ConversionHost.h"
-#include "engine/OutputSink.h"
-#include "engine/Utf8ChunkDecoder.h"
-#include "platform/MessageBox.h"
-#include "platform/Numbers.h"
-#include "platform/StringTable.h"
-#include "platform/UiThread.h"
-
-#include <QByteArray>
-#include <QFile>
+#include "common/platform/ChildProcess.h"
+#include "common/platform/MessageBox.h"
+#include "common/platform/Numbers.h"
+#include "common/platform/StringTable.h"
+#include "common/platform/UiThread.h"
+#include "common/platform/Utf8ChunkDecoder.h"
+#include "main/engine/ConversionHost.h"
+#include "main/engine/OutputSink.h"
+#include "resources/MainIds.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <csignal>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-#include <vector>
-
-extern char** environ;
 
 namespace {
-
-constexpr int kStatusFinished = 207;
-constexpr int kStatusWorking = 208;
-constexpr int kStatusFailed = 209;
-constexpr int kErrorCodeText = 210;
-constexpr int kStatusAborted = 219;
 
 constexpr std::size_t kChunkBytes = 4095;
 // How long a read waits before the runner looks whether the output window is still open.
@@ -40,88 +23,6 @@ constexpr int kWindowCheckMs = 100;
 constexpr int kGatherMs = 2;
 // How many texts may be on their way to the window before the runner waits for it.
 constexpr int kMaxQueuedTexts = 4;
-
-// The file actions and attributes of one spawn, released on every path.
-class SpawnSetup
-{
-public:
-    SpawnSetup()
-    {
-        m_actionsError = posix_spawn_file_actions_init(&m_actions);
-        m_attrError = posix_spawnattr_init(&m_attr);
-    }
-    ~SpawnSetup()
-    {
-        if (m_actionsError == 0) {
-            posix_spawn_file_actions_destroy(&m_actions);
-        }
-        if (m_attrError == 0) {
-            posix_spawnattr_destroy(&m_attr);
-        }
-    }
-    SpawnSetup(const SpawnSetup&) = delete;
-    SpawnSetup& operator=(const SpawnSetup&) = delete;
-
-    // Output and errors into the pipe, input from /dev/null, nothing else inherited; default signal handling
-    // and an empty signal mask, whatever the calling thread has. Returns 0 or an error code.
-    int Prepare(int outputFd)
-    {
-        if (m_actionsError != 0) {
-            return m_actionsError;
-        }
-        if (m_attrError != 0) {
-            return m_attrError;
-        }
-        int error = posix_spawn_file_actions_adddup2(&m_actions, outputFd, STDOUT_FILENO);
-        if (error == 0) {
-            error = posix_spawn_file_actions_adddup2(&m_actions, outputFd, STDERR_FILENO);
-        }
-        if (error == 0) {
-            error = posix_spawn_file_actions_addopen(&m_actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        }
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
-        if (error == 0) {
-            error = posix_spawn_file_actions_addclosefrom_np(&m_actions, STDERR_FILENO + 1);
-        }
-#endif
-        sigset_t signals;
-        sigemptyset(&signals);
-        if (error == 0) {
-            error = posix_spawnattr_setsigmask(&m_attr, &signals);
-        }
-        sigaddset(&signals, SIGPIPE);
-        if (error == 0) {
-            error = posix_spawnattr_setsigdefault(&m_attr, &signals);
-        }
-        if (error == 0) {
-            error = posix_spawnattr_setflags(&m_attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-        }
-        return error;
-    }
-
-    const posix_spawn_file_actions_t* Actions() const
-    {
-        return &m_actions;
-    }
-    const posix_spawnattr_t* Attributes() const
-    {
-        return &m_attr;
-    }
-
-private:
-    posix_spawn_file_actions_t m_actions;
-    posix_spawnattr_t m_attr;
-    int m_actionsError;
-    int m_attrError;
-};
-
-void CloseDescriptor(int& fd)
-{
-    if (fd >= 0) {
-        close(fd);
-        fd = -1;
-    }
-}
 
 } // namespace
 
@@ -142,13 +43,7 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
     m_nRow = run->nRow;
     m_pMainDlg = run->pMainDlg;
 
-    // Close-on-exec from the start: a child of a parallel run must never hold this pipe open.
-    int pipeEnds[2];
-    const bool piped = pipe2(pipeEnds, O_CLOEXEC) == 0;
-    if (piped) {
-        m_hReadPipe = pipeEnds[0];
-        m_hWritePipe = pipeEnds[1];
-    }
+    const bool piped = m_child.OpenPipe();
 
     // One call into the UI thread opens the window, shows the command line as its first lines and, when the
     // child is about to start, marks the row "In Arbeit".
@@ -163,7 +58,7 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
             output->OnOutputText(QStringLiteral("\r\n\r\n"));
         }
         if (piped && m_pList != nullptr) {
-            m_pMainDlg->SetRowStatus(m_pList, m_nRow, platform::LoadString(kStatusWorking));
+            m_pMainDlg->SetRowStatus(m_pList, m_nRow, platform::LoadString(IDS_STATUS_WORKING));
         }
         return output;
     });
@@ -197,13 +92,13 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
         }
         if (m_pList != nullptr && m_pMainDlg != nullptr) {
             HostState& state = m_pMainDlg->State();
-            int status = kStatusFailed;
+            int status = IDS_STATUS_FAILED;
             if (m_bAborted != 0) {
                 state.nAborted.fetch_add(1);
-                status = kStatusAborted;
+                status = IDS_STATUS_ABORTED;
             } else if (succeeded) {
                 state.nFinished.fetch_add(1);
-                status = kStatusFinished;
+                status = IDS_STATUS_FINISHED;
             } else {
                 state.nErrors.fetch_add(1);
             }
@@ -215,71 +110,34 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
 
 int CStartProg::StartChild()
 {
-    const int error = SpawnChild();
+    const int error = m_child.Start(m_aszArguments);
     if (error != 0) {
         if (m_pList != nullptr) {
             const QString code =
-                platform::LoadString(kErrorCodeText).replace(QLatin1String("%d"), platform::FormatInt(error));
-            SetRowStatus(platform::LoadString(kStatusFailed) + u' ' + code);
+                platform::LoadString(IDS_ERROR_CODE).replace(QLatin1String("%d"), platform::FormatInt(error));
+            SetRowStatus(platform::LoadString(IDS_STATUS_FAILED) + u' ' + code);
         }
         return 0;
     }
     return 1;
 }
 
-int CStartProg::SpawnChild()
-{
-    if (m_aszArguments.isEmpty() || m_aszArguments.first().isEmpty()) {
-        return ENOENT;
-    }
-    std::vector<QByteArray> storage;
-    storage.reserve(static_cast<std::size_t>(m_aszArguments.size()));
-    for (const QString& argument : m_aszArguments) {
-        storage.push_back(QFile::encodeName(argument));
-    }
-    // The program is taken as the path it is, never searched for. Checking it first gives a missing program
-    // its error code even where a failed exec would only show as the child's exit status.
-    if (access(storage.front().constData(), X_OK) != 0) {
-        return errno;
-    }
-    std::vector<char*> argv;
-    argv.reserve(storage.size() + 1);
-    for (QByteArray& argument : storage) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-
-    SpawnSetup setup;
-    if (const int error = setup.Prepare(m_hWritePipe); error != 0) {
-        return error;
-    }
-    pid_t child = 0;
-    if (const int error = posix_spawn(&child, argv.front(), setup.Actions(), setup.Attributes(), argv.data(), environ);
-        error != 0) {
-        return error;
-    }
-    m_hProcess = child;
-    return 0;
-}
-
 int CStartProg::PumpOutput()
 {
     // The child holds its own copy now; without closing ours the pipe would never report its end.
-    if (close(m_hWritePipe) != 0) {
+    if (!m_child.CloseWriteEnd()) {
         platform::ShowMessageBox(QStringLiteral("Closing handle failed"));
     }
-    m_hWritePipe = -1;
 
     int result = 1;
     Utf8ChunkDecoder decoder;
     char buffer[kChunkBytes];
     for (;;) {
-        pollfd ready{m_hReadPipe, POLLIN, 0};
-        const int polled = poll(&ready, 1, kWindowCheckMs);
-        if (polled < 0 && errno != EINTR) {
+        const platform::ChildProcess::Wait waited = m_child.WaitForOutput(kWindowCheckMs);
+        if (waited == platform::ChildProcess::Wait::Failed) {
             break;
         }
-        if (polled <= 0) {
+        if (waited == platform::ChildProcess::Wait::Timeout) {
             // Silence: a closed window still ends the run.
             if (!IsWindowOpen()) {
                 Terminate();
@@ -316,23 +174,9 @@ std::size_t CStartProg::ReadChunk(char* buffer, bool* ended)
 {
     // A converter writes its console text line by line. Waiting a moment before reading lets the lines that
     // follow at once join the same chunk, so that the window gets a handful of texts per run instead of one
-    // per line. The wait asks for no event but the end of the output: the lines arriving meanwhile do not
-    // wake the runner, and the end is never waited for.
-    pollfd end{m_hReadPipe, 0, 0};
-    while (poll(&end, 1, kGatherMs) < 0 && errno == EINTR) {
-    }
-    *ended = false;
-    for (;;) {
-        const ssize_t count = read(m_hReadPipe, buffer, kChunkBytes);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            *ended = true;
-            return 0;
-        }
-        return static_cast<std::size_t>(count);
-    }
+    // per line.
+    m_child.PauseUnlessEnded(kGatherMs);
+    return m_child.Read(buffer, kChunkBytes, ended);
 }
 
 bool CStartProg::SendText(const QString& text)
@@ -374,19 +218,14 @@ CStartProg::ChildEnd CStartProg::WaitForChildExit()
     // The output has ended, so the child is exiting: look again after 1, 2, 4 ... ms, at most every 100 ms,
     // and end it when its window is closed meanwhile.
     int delayMs = 1;
-    while (m_hProcess != 0) {
-        int status = 0;
-        const pid_t reaped = waitpid(m_hProcess, &status, WNOHANG);
-        if (reaped == m_hProcess) {
-            m_hProcess = 0;
-            return WIFSIGNALED(status) ? ChildEnd::Signalled : ChildEnd::Exited;
-        }
-        if (reaped < 0 && errno != EINTR) {
-            m_hProcess = 0;
+    for (;;) {
+        switch (m_child.TryReap()) {
+        case platform::ChildProcess::Exit::Exited:
             return ChildEnd::Exited;
-        }
-        if (reaped < 0) {
-            continue;
+        case platform::ChildProcess::Exit::Signalled:
+            return ChildEnd::Signalled;
+        case platform::ChildProcess::Exit::Running:
+            break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         delayMs = std::min(delayMs * 2, kWindowCheckMs);
@@ -395,19 +234,12 @@ CStartProg::ChildEnd CStartProg::WaitForChildExit()
             return ChildEnd::Terminated;
         }
     }
-    return ChildEnd::Exited;
 }
 
 void CStartProg::Terminate()
 {
     m_bAborted = 1;
-    if (m_hProcess == 0) {
-        return;
-    }
-    kill(m_hProcess, SIGKILL);
-    while (waitpid(m_hProcess, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    m_hProcess = 0;
+    m_child.Terminate();
 }
 
 void CStartProg::SetRowStatus(const QString& status)
@@ -426,12 +258,5 @@ void CStartProg::ReleaseWindow()
 
 void CStartProg::ReleaseHandles()
 {
-    CloseDescriptor(m_hReadPipe);
-    CloseDescriptor(m_hWritePipe);
-    if (m_hProcess != 0) {
-        kill(m_hProcess, SIGKILL);
-        while (waitpid(m_hProcess, nullptr, 0) < 0 && errno == EINTR) {
-        }
-        m_hProcess = 0;
-    }
+    m_child.Release();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/RunSlot.h"
+#include "common/platform/ChildProcess.h"
+#include "main/engine/RunSlot.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,10 +9,9 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
-#include <sys/types.h>
 
-class CConversionHost;
-class CInputRows;
+class ConversionHost;
+class InputRows;
 class IOutputSink;
 
 // Runs one program for one run record: shows the command line and everything the program prints in the run's
@@ -49,7 +49,6 @@ private:
     // else 1. The window's answers to the texts ("Error" lines) count when the run ends.
     int PumpOutput();
 
-    int SpawnChild(); // 0 or the system error code
     std::size_t ReadChunk(char* buffer, bool* ended);
     bool SendText(const QString& text); // false once the window is known to be closed
     void DeliverText(const QString& text);
@@ -63,15 +62,13 @@ private:
 
     int m_bAborted = 0;
     QString m_csTitle;
-    int m_hReadPipe = -1;
-    int m_hWritePipe = -1;
-    pid_t m_hProcess = 0; // 0 until the child has started, and again once it has been reaped
+    platform::ChildProcess m_child;
     QString m_csCommandLine;
     QStringList m_aszArguments;
     std::shared_ptr<IOutputSink> m_pOutput;
-    CInputRows* m_pList = nullptr;
+    InputRows* m_pList = nullptr;
     int m_nRow = -1;
-    CConversionHost* m_pMainDlg = nullptr;
+    ConversionHost* m_pMainDlg = nullptr;
     std::atomic<bool> m_bTextError{false};  // a text had a line with "Error"
     std::atomic<bool> m_bWindowOpen{false}; // as the window answered to the last text
     std::atomic<int> m_nTextsQueued{0};     // texts sent and not yet shown

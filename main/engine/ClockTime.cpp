@@ -1,4 +1,4 @@
-#include "engine/ClockTime.h"
+#include "main/engine/ClockTime.h"
 
 namespace {
 

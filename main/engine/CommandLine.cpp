@@ -1,8 +1,8 @@
-#include "engine/CommandLine.h"
+#include "main/engine/CommandLine.h"
 
-#include "engine/ArgumentSplitter.h"
-#include "engine/ImageSeries.h"
-#include "platform/Numbers.h"
+#include "common/platform/Numbers.h"
+#include "main/engine/ArgumentSplitter.h"
+#include "main/engine/ImageSeries.h"
 
 namespace {
 

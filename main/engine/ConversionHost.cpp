@@ -1,9 +1,9 @@
-#include "engine/ConversionHost.h"
+#include "main/engine/ConversionHost.h"
 
-#include "engine/CInputRows.h"
-#include "platform/Numbers.h"
+#include "common/platform/Numbers.h"
+#include "main/engine/InputRows.h"
 
-void CConversionHost::SetRowStatus(CInputRows* list, int row, const QString& status)
+void ConversionHost::SetRowStatus(InputRows* list, int row, const QString& status)
 {
     if (list == nullptr || !list->IsValidRow(row)) {
         return;
@@ -12,7 +12,7 @@ void CConversionHost::SetRowStatus(CInputRows* list, int row, const QString& sta
     RowStatusChanged(*list, row);
 }
 
-void CConversionHost::ShowProgress(CInputRows* list, int row, int percent)
+void ConversionHost::ShowProgress(InputRows* list, int row, int percent)
 {
     SetRowStatus(list, row, FormatProgressText(percent));
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/OutputSink.h"
-#include "engine/RunSlot.h"
+#include "main/engine/OutputSink.h"
+#include "main/engine/RunSlot.h"
 
 #include <QString>
 
 #include <atomic>
 #include <memory>
 
-class CInputRows;
+class InputRows;
 
 // The host's state that a batch reads and writes from several threads. Each field is one word; the counters
 // are incremented atomically. No lock is held across them.
@@ -28,10 +28,10 @@ struct HostState
 // The owner of every batch: the main dialog in the program, a window-less host in tests and benchmarks.
 // All operations run on the UI thread; threads of a batch reach them through platform::CallOnUiThread.
 // Every operation tolerates a run without list: then no row is touched.
-class CConversionHost
+class ConversionHost
 {
 public:
-    virtual ~CConversionHost() = default;
+    virtual ~ConversionHost() = default;
 
     HostState& State() { return m_state; }
 
@@ -53,7 +53,7 @@ public:
     virtual void PlayEndSound(int resourceId) = 0;
 
     // A row's output path was recomputed: refresh the column that shows it.
-    virtual void OutputPathChanged(CInputRows& list, int row)
+    virtual void OutputPathChanged(InputRows& list, int row)
     {
         Q_UNUSED(list);
         Q_UNUSED(row);
@@ -63,14 +63,14 @@ public:
     virtual void BatchEnded() {}
 
     // Stores the status text in the row's record and shows it in the row's first column.
-    void SetRowStatus(CInputRows* list, int row, const QString& status);
+    void SetRowStatus(InputRows* list, int row, const QString& status);
 
     // A run's progress in its row: "%3d %%", or "N/A" for -1.
-    void ShowProgress(CInputRows* list, int row, int percent);
+    void ShowProgress(InputRows* list, int row, int percent);
 
 protected:
     // The row's status text changed: refresh what shows it.
-    virtual void RowStatusChanged(CInputRows& list, int row) = 0;
+    virtual void RowStatusChanged(InputRows& list, int row) = 0;
 
 private:
     HostState m_state;

@@ -1,6 +1,6 @@
-#include "engine/ImageSeries.h"
+#include "main/engine/ImageSeries.h"
 
-#include "platform/Numbers.h"
+#include "common/platform/Numbers.h"
 
 #include <QImageReader>
 

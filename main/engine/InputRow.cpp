@@ -1,4 +1,4 @@
-#include "engine/InputRow.h"
+#include "main/engine/InputRow.h"
 
 #include <limits>
 

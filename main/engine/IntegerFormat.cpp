@@ -1,6 +1,6 @@
-#include "engine/IntegerFormat.h"
+#include "main/engine/IntegerFormat.h"
 
-#include "platform/Numbers.h"
+#include "common/platform/Numbers.h"
 
 namespace {
 

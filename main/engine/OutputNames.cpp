@@ -1,18 +1,13 @@
-#include "engine/OutputNames.h"
+#include "main/engine/OutputNames.h"
 
-#include "engine/CInputRows.h"
-#include "naming/NamingSettings.h"
-#include "platform/Numbers.h"
+#include "common/platform/Numbers.h"
+#include "main/engine/InputRows.h"
+#include "main/naming/NamingSettings.h"
+#include "resources/MainIds.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kIdExtension = 1023;
-constexpr int kIdWidth = 2026;
-constexpr int kIdHeight = 2027;
-constexpr int kIdVideo = 2028;
-constexpr int kIdAudio = 2029;
 
 bool CheckedOrMissing(const PanelValues& panel, int id)
 {
@@ -24,17 +19,17 @@ bool CheckedOrMissing(const PanelValues& panel, int id)
 ProfileOutput ProfileOutputFromPanel(const PanelValues& panel)
 {
     ProfileOutput output;
-    output.csExtension = panel.texts.value(kIdExtension);
-    output.bVideo = CheckedOrMissing(panel, kIdVideo);
-    output.bAudio = CheckedOrMissing(panel, kIdAudio);
+    output.csExtension = panel.texts.value(IDC_EXTENSION);
+    output.bVideo = CheckedOrMissing(panel, IDC_VIDEO);
+    output.bAudio = CheckedOrMissing(panel, IDC_AUDIO);
     if (output.bVideo) {
-        output.csSizeText = PictureSizeText(platform::ReadLeadingInt(panel.texts.value(kIdWidth)),
-                                            platform::ReadLeadingInt(panel.texts.value(kIdHeight)));
+        output.csSizeText = PictureSizeText(platform::ReadLeadingInt(panel.texts.value(IDC_WIDTH)),
+                                            platform::ReadLeadingInt(panel.texts.value(IDC_HEIGHT)));
     }
     return output;
 }
 
-void UpdateOutputNames(CInputRows& rows, int firstRow, int correctionSeconds, bool renameMode, const PanelValues& panel,
+void UpdateOutputNames(InputRows& rows, int firstRow, int correctionSeconds, bool renameMode, const PanelValues& panel,
                        const std::function<void(int row)>& rowComposed)
 {
     const NamingSettings naming = ReadNamingSettings();

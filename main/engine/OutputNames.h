@@ -1,11 +1,11 @@
 #pragma once
 
-#include "naming/OutputPath.h"
-#include "profiles/PanelValues.h"
+#include "main/naming/OutputPath.h"
+#include "main/profiles/PanelValues.h"
 
 #include <functional>
 
-class CInputRows;
+class InputRows;
 
 // The rows' output paths. The composition itself is the naming library's (ComposeOutputPath); this walks
 // the rows, which belong to the engine, so that the naming library needs nothing of the engine.
@@ -19,5 +19,5 @@ ProfileOutput ProfileOutputFromPanel(const PanelValues& panel);
 // settings file now, moves each row's date by the correction seconds and stores the composed path in the
 // row. rowComposed, when given, is called for each recomputed row after its path is stored, so that the
 // list can show it.
-void UpdateOutputNames(CInputRows& rows, int firstRow, int correctionSeconds, bool renameMode, const PanelValues& panel,
+void UpdateOutputNames(InputRows& rows, int firstRow, int correctionSeconds, bool renameMode, const PanelValues& panel,
                        const std::function<void(int row)>& rowComposed = {});

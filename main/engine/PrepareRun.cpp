@@ -1,25 +1,19 @@
-#include "engine/PrepareRun.h"
+#include "main/engine/PrepareRun.h"
 
-#include "app/AppSettings.h"
-#include "engine/ArgumentBuilder.h"
-#include "engine/CInputRows.h"
-#include "engine/ConversionHost.h"
-#include "engine/OutputNames.h"
-#include "engine/RenameBatch.h"
-#include "platform/MessageBox.h"
-#include "platform/StringTable.h"
-#include "profiles/PanelValues.h"
+#include "common/platform/MessageBox.h"
+#include "common/platform/StringTable.h"
+#include "main/engine/ArgumentBuilder.h"
+#include "main/engine/ConversionHost.h"
+#include "main/engine/InputRows.h"
+#include "main/engine/OutputNames.h"
+#include "main/engine/RenameBatch.h"
+#include "main/profiles/PanelValues.h"
+#include "main/settings/AppSettings.h"
+#include "resources/MainIds.h"
 
 #include <QFileInfo>
 
-namespace {
-
-constexpr int kNoInputFiles = 216;
-constexpr int kNoConverter = 217;
-
-} // namespace
-
-bool PrepareRun(CConversionHost& host, CInputRows& rows, const PanelValues& panel, START_PARAM* prepared)
+bool PrepareRun(ConversionHost& host, InputRows& rows, const PanelValues& panel, START_PARAM* prepared)
 {
     HostState& state = host.State();
     if (state.nRunning.load() != 0) {
@@ -46,11 +40,11 @@ bool PrepareRun(CConversionHost& host, CInputRows& rows, const PanelValues& pane
 
     const QString converterPath = ReadSetting(settings::kConverterPath);
     if (rows.Count() == 0) {
-        platform::ShowMessageBox(platform::LoadString(kNoInputFiles));
+        platform::ShowMessageBox(platform::LoadString(IDS_NO_INPUT_FILES));
         return false;
     }
     if (!QFileInfo(converterPath).isFile()) {
-        platform::ShowMessageBox(platform::LoadString(kNoConverter));
+        platform::ShowMessageBox(platform::LoadString(IDS_NO_CONVERTER));
         return false;
     }
     const BatchArguments arguments = BuildArguments(panel, ReadSetting(settings::kThreads));

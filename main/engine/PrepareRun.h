@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/BatchJob.h"
+#include "main/engine/BatchJob.h"
 
-class CConversionHost;
-class CInputRows;
+class ConversionHost;
+class InputRows;
 struct PanelValues;
 
 // The preparation of a batch on the UI thread, when "Start" or "Start mit Dialog" is pressed (after the
@@ -14,4 +14,4 @@ struct PanelValues;
 //
 // Returns true with *prepared filled when a batch is to start; false when a check failed, when the rename
 // batch ran instead, or when a batch runs already (then nothing changes at all).
-bool PrepareRun(CConversionHost& host, CInputRows& rows, const PanelValues& panel, START_PARAM* prepared);
+bool PrepareRun(ConversionHost& host, InputRows& rows, const PanelValues& panel, START_PARAM* prepared);

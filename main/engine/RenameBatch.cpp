@@ -1,22 +1,16 @@
-#include "engine/RenameBatch.h"
+#include "main/engine/RenameBatch.h"
 
-#include "app/AppSettings.h"
-#include "engine/BatchTexts.h"
-#include "engine/CInputRows.h"
-#include "engine/ConversionHost.h"
-#include "engine/FileMove.h"
-#include "naming/DateCorrection.h"
-#include "naming/OutputFileTime.h"
-#include "platform/StringTable.h"
+#include "common/platform/FileOps.h"
+#include "common/platform/StringTable.h"
+#include "main/engine/BatchTexts.h"
+#include "main/engine/ConversionHost.h"
+#include "main/engine/InputRows.h"
+#include "main/naming/DateCorrection.h"
+#include "main/naming/OutputFileTime.h"
+#include "main/settings/AppSettings.h"
+#include "resources/MainIds.h"
 
-namespace {
-
-constexpr int kStatusFinished = 207;
-constexpr int kStatusFailed = 209;
-
-} // namespace
-
-void RunRenameBatch(CConversionHost& host, CInputRows& rows)
+void RunRenameBatch(ConversionHost& host, InputRows& rows)
 {
     HostState& state = host.State();
     state.nRunning = 1;
@@ -26,7 +20,7 @@ void RunRenameBatch(CConversionHost& host, CInputRows& rows)
 
     for (int row = 0; row < rows.Count(); ++row) {
         const EINGABE_DATEN& input = rows.Row(row);
-        bool done = MoveFileNoReplace(input.csInputPath, input.csOutputPath) == 0;
+        bool done = platform::MoveFileNoReplace(input.csInputPath, input.csOutputPath) == 0;
         if (done && changeDate) {
             done = SetOutputFileTime(input.csOutputPath, CorrectedDate(input.dtModified, correction));
         }
@@ -35,7 +29,7 @@ void RunRenameBatch(CConversionHost& host, CInputRows& rows)
         } else {
             state.nErrors.fetch_add(1);
         }
-        host.SetRowStatus(&rows, row, platform::LoadString(done ? kStatusFinished : kStatusFailed));
+        host.SetRowStatus(&rows, row, platform::LoadString(done ? IDS_STATUS_FINISHED : IDS_STATUS_FAILED));
     }
 
     host.SetStatusBarText(QString());

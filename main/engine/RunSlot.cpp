@@ -1,4 +1,4 @@
-#include "engine/RunSlot.h"
+#include "main/engine/RunSlot.h"
 
 std::shared_ptr<THREAD_PARAM> CThreadParamArray::Add()
 {

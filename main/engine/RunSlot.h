@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-class CInputRows;
-class CConversionHost;
+class InputRows;
+class ConversionHost;
 
 // Screen rectangle of a slot's output window; all zero = the window's default place.
 struct SlotRect
@@ -25,11 +25,11 @@ struct SlotRect
 // One run slot of a batch (or the version query's own run): what the runner needs for one conversion.
 struct THREAD_PARAM
 {
-    QString csCommandLine;       // the complete command line, as shown in the output window
-    QStringList aszArguments;    // what the child is started with: the program path, then its arguments
-    CInputRows* pList = nullptr; // null for a run that belongs to no row (version query)
-    int nRow = -1;               // row of the current or last run; -1 before the first run
-    CConversionHost* pMainDlg = nullptr;
+    QString csCommandLine;      // the complete command line, as shown in the output window
+    QStringList aszArguments;   // what the child is started with: the program path, then its arguments
+    InputRows* pList = nullptr; // null for a run that belongs to no row (version query)
+    int nRow = -1;              // row of the current or last run; -1 before the first run
+    ConversionHost* pMainDlg = nullptr;
     int nCorrection = 0;                // correction seconds, copied from the batch
     QString csOutputPath;               // the row's output path
     QString csTitle;                    // input path, or the pattern path of an image series

@@ -1,4 +1,4 @@
-#include "engine/SlotRects.h"
+#include "main/engine/SlotRects.h"
 
 SlotRect SlotRectangle(const SlotRect& hostWindow, int slot)
 {

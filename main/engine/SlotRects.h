@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/RunSlot.h"
+#include "main/engine/RunSlot.h"
 
 // Where the output windows of slot k (from 0) open first: the host window's normal rectangle moved 110 pixels
 // right and 50 down, its right edge then reduced by 180 and its bottom by 300, and that moved by 20·k pixels

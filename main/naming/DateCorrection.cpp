@@ -1,4 +1,4 @@
-#include "naming/DateCorrection.h"
+#include "main/naming/DateCorrection.h"
 
 #include <cmath>
 #include <limits>

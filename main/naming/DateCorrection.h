@@ -1,7 +1,7 @@
 #pragma once
 
-#include "naming/DateSpan.h"
-#include "naming/DateTime.h"
+#include "main/naming/DateSpan.h"
+#include "main/naming/DateTime.h"
 
 #include <QDate>
 #include <QTime>

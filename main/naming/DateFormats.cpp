@@ -1,6 +1,6 @@
-#include "naming/DateFormats.h"
+#include "main/naming/DateFormats.h"
 
-#include "naming/DateTimeFormat.h"
+#include "main/naming/DateTimeFormat.h"
 
 int DateFormatIndex(const QString& storedFormat)
 {

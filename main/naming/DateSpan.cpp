@@ -1,4 +1,4 @@
-#include "naming/DateSpan.h"
+#include "main/naming/DateSpan.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "naming/DateTime.h"
+#include "main/naming/DateTime.h"
 
 #include <QDate>
 

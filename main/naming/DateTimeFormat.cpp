@@ -1,5 +1,4 @@
-#include "naming/DateTimeFormat.h"
-
+#include "main/naming/DateTimeFormat.h"
 
 #include <clocale>
 #include <ctime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "naming/DateTime.h"
+#include "main/naming/DateTime.h"
 
 #include <QString>
 #include <QStringView>

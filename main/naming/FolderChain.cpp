@@ -1,6 +1,6 @@
-#include "naming/FolderChain.h"
+#include "main/naming/FolderChain.h"
 
-#include "naming/WholeFolderPart.h"
+#include "main/naming/WholeFolderPart.h"
 
 #include <QFile>
 #include <QStringList>

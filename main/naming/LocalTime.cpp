@@ -1,4 +1,4 @@
-#include "naming/LocalTime.h"
+#include "main/naming/LocalTime.h"
 
 #include <QFile>
 

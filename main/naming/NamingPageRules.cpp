@@ -1,6 +1,6 @@
-#include "naming/NamingPageRules.h"
+#include "main/naming/NamingPageRules.h"
 
-#include "naming/OutputName.h"
+#include "main/naming/OutputName.h"
 
 QString NamingExample(const QString& folder, const NameRule& rule, const DateTime& now)
 {

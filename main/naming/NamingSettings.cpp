@@ -1,6 +1,6 @@
-#include "naming/NamingSettings.h"
+#include "main/naming/NamingSettings.h"
 
-#include "app/AppSettings.h"
+#include "main/settings/AppSettings.h"
 
 NamingSettings ReadNamingSettings()
 {

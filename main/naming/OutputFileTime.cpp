@@ -1,9 +1,10 @@
-#include "naming/OutputFileTime.h"
+#include "main/naming/OutputFileTime.h"
+
+#include "common/platform/FileOps.h"
 
 #include <QFile>
 
 #include <ctime>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 bool SetOutputFileTime(const QString& path, const DateTime& date)
@@ -27,9 +28,5 @@ bool SetOutputFileTime(const QString& path, const DateTime& date)
     if (moment == static_cast<std::time_t>(-1) && local.tm_wday == -1) {
         return false;
     }
-    struct timespec times[2]{};
-    times[0].tv_nsec = UTIME_OMIT; // access time kept
-    times[1].tv_sec = moment;
-    times[1].tv_nsec = 0;
-    return ::utimensat(AT_FDCWD, nativePath.constData(), times, 0) == 0;
+    return platform::SetFileModificationTime(path, moment) == 0;
 }

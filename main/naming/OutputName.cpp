@@ -1,7 +1,7 @@
-#include "naming/OutputName.h"
+#include "main/naming/OutputName.h"
 
-#include "app/PathHelpers.h"
-#include "naming/DateTimeFormat.h"
+#include "common/platform/PathHelpers.h"
+#include "main/naming/DateTimeFormat.h"
 
 namespace {
 

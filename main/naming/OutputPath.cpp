@@ -1,10 +1,10 @@
-#include "naming/OutputPath.h"
+#include "main/naming/OutputPath.h"
 
-#include "app/PathHelpers.h"
-#include "naming/DateCorrection.h"
-#include "naming/OutputName.h"
-#include "naming/WholeFolderPart.h"
-#include "platform/Numbers.h"
+#include "common/platform/Numbers.h"
+#include "common/platform/PathHelpers.h"
+#include "main/naming/DateCorrection.h"
+#include "main/naming/OutputName.h"
+#include "main/naming/WholeFolderPart.h"
 
 QString PictureSizeText(int width, int height)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "naming/DateTime.h"
-#include "naming/NamingSettings.h"
+#include "main/naming/DateTime.h"
+#include "main/naming/NamingSettings.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "profiles/BuiltinProfiles.h"
+#include "main/profiles/BuiltinProfiles.h"
 
-#include "profiles/CodecLists.h"
+#include "main/profiles/CodecLists.h"
 
 namespace {
 

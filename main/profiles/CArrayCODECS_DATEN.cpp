@@ -1,4 +1,4 @@
-#include "profiles/CArrayCODECS_DATEN.h"
+#include "main/profiles/CArrayCODECS_DATEN.h"
 
 int CArrayCODECS_DATEN::Add(std::unique_ptr<CODECS_DATEN> record)
 {

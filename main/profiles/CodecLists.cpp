@@ -1,7 +1,7 @@
-#include "profiles/CodecLists.h"
+#include "main/profiles/CodecLists.h"
 
-#include "profiles/CodecsDaten.h"
-#include "profiles/Keyword.h"
+#include "main/profiles/CodecsDaten.h"
+#include "main/profiles/Keyword.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "profiles/CodecsDaten.h"
+#include "main/profiles/CodecsDaten.h"
 
 std::unique_ptr<CODECS_DATEN> NewCodecsDaten()
 {

@@ -1,16 +1,14 @@
-#include "profiles/PanelValuesFromRecord.h"
+#include "main/profiles/PanelValuesFromRecord.h"
 
-#include "platform/Numbers.h"
-#include "profiles/CodecLists.h"
-#include "profiles/CodecsDaten.h"
-#include "profiles/H264Levels.h"
-#include "profiles/PanelControlIds.h"
-#include "profiles/RateModes.h"
+#include "common/platform/Numbers.h"
+#include "main/profiles/CodecLists.h"
+#include "main/profiles/CodecsDaten.h"
+#include "main/profiles/H264Levels.h"
+#include "main/profiles/RateModes.h"
+#include "resources/MainIds.h"
 
 #include <algorithm>
 #include <initializer_list>
-
-using namespace panelctl;
 
 namespace {
 
@@ -41,17 +39,20 @@ bool PanelHasControl(int nPanelId, int controlId)
 {
     switch (nPanelId) {
     case 109:
-        return Contains({kCodec,      kExtension,   kVideo,    kAudio,      kWidth,       kHeight,      kBitrate,
-                         kFramerate,  kProgressive, kLevel,    kFast,       kImageSeries, kTransparent, kAudioBitrate,
-                         kSamplerate, kAudioAc3,    kAudioAac, kFrameCount, kStart,       kLength},
+        return Contains({IDC_CODEC,     IDC_EXTENSION,    IDC_VIDEO,       IDC_AUDIO,          IDC_WIDTH,
+                         IDC_HEIGHT,    IDC_BITRATE,      IDC_FRAMERATE,   IDC_PROGRESSIVE,    IDC_LEVEL,
+                         IDC_FAST,      IDC_IMAGE_SERIES, IDC_TRANSPARENT, IDC_AUDIO_BITRATE,  IDC_SAMPLERATE,
+                         IDC_AUDIO_AC3, IDC_AUDIO_AAC,    IDC_FRAME_COUNT, IDC_START_POSITION, IDC_LENGTH},
                         controlId);
     case 143:
-        return Contains({kCodec, kExtension, kVideo, kAudio, kWidth, kHeight, kBitrate, kFramerate, kProgressive,
-                         kMode143, kCrf143, kQMin, kQMax, kAudioBitrate, kSamplerate, kFrameCount, kStart, kLength},
+        return Contains({IDC_CODEC, IDC_EXTENSION, IDC_VIDEO, IDC_AUDIO, IDC_WIDTH, IDC_HEIGHT, IDC_BITRATE,
+                         IDC_FRAMERATE, IDC_PROGRESSIVE, IDC_MODE_143, IDC_CRF_143, IDC_QMIN, IDC_QMAX,
+                         IDC_AUDIO_BITRATE, IDC_SAMPLERATE, IDC_FRAME_COUNT, IDC_START_POSITION, IDC_LENGTH},
                         controlId);
     case 144:
-        return Contains({kExtension, kWidth, kHeight, kBitrate, kFramerate, kVideoCodec, kMode144, kCrf144, kAudioCodec,
-                         kImageSeries, kTransparent, kAudioBitrate, kSamplerate, kFrameCount, kStart, kLength},
+        return Contains({IDC_EXTENSION, IDC_WIDTH, IDC_HEIGHT, IDC_BITRATE, IDC_FRAMERATE, IDC_VIDEO_CODEC,
+                         IDC_MODE_144, IDC_CRF_144, IDC_AUDIO_CODEC, IDC_IMAGE_SERIES, IDC_TRANSPARENT,
+                         IDC_AUDIO_BITRATE, IDC_SAMPLERATE, IDC_FRAME_COUNT, IDC_START_POSITION, IDC_LENGTH},
                         controlId);
     default:
         return false;
@@ -85,42 +86,42 @@ PanelValues PanelValuesFromRecord(const CODECS_DATEN& record)
         }
     };
 
-    codec(kVideoCodec, record.pVideoCodecs, record.cVideoCodec);
-    codec(kAudioCodec, record.pAudioCodecs, record.cAudioCodec);
+    codec(IDC_VIDEO_CODEC, record.pVideoCodecs, record.cVideoCodec);
+    codec(IDC_AUDIO_CODEC, record.pAudioCodecs, record.cAudioCodec);
 
-    text(kCodec, TextOf(record.szCodec));
-    text(kExtension, TextOf(record.szExt));
+    text(IDC_CODEC, TextOf(record.szCodec));
+    text(IDC_EXTENSION, TextOf(record.szExt));
 
-    text(kFrameCount, WholeIf(record.nFrameanzahl > 0, record.nFrameanzahl));
-    text(kStart, WholeIf(record.nStartposition > 0, record.nStartposition));
-    text(kLength, WholeIf(record.nLaenge > 0, record.nLaenge));
-    text(kWidth, WholeIf(record.nBreite != 0, record.nBreite));
-    text(kHeight, WholeIf(record.nHoehe != 0, record.nHoehe));
-    text(kFramerate, record.dFramerate > 0 ? platform::FormatFixed(record.dFramerate, 2) : QString());
+    text(IDC_FRAME_COUNT, WholeIf(record.nFrameanzahl > 0, record.nFrameanzahl));
+    text(IDC_START_POSITION, WholeIf(record.nStartposition > 0, record.nStartposition));
+    text(IDC_LENGTH, WholeIf(record.nLaenge > 0, record.nLaenge));
+    text(IDC_WIDTH, WholeIf(record.nBreite != 0, record.nBreite));
+    text(IDC_HEIGHT, WholeIf(record.nHoehe != 0, record.nHoehe));
+    text(IDC_FRAMERATE, record.dFramerate > 0 ? platform::FormatFixed(record.dFramerate, 2) : QString());
 
-    check(kVideo, record.bVideo != 0);
-    check(kAudio, record.bAudio != 0);
+    check(IDC_VIDEO, record.bVideo != 0);
+    check(IDC_AUDIO, record.bAudio != 0);
 
     const bool video = record.bVideo != 0;
-    text(kBitrate, video ? platform::FormatFixed(record.dBitrate, 2) : QString());
-    check(kProgressive, video && record.bProgressiv != 0);
-    check(kFast, video && record.bSchnell != 0);
-    select(kLevel, video, TableHas(g_h264Levels, record.nLevel) ? record.nLevel : kFallbackLevel);
-    select(kMode143, video, TableHas(g_rateModes143, record.nModus) ? record.nModus : mode143::kFallback);
-    select(kMode144, video && TableHas(g_rateModes144, record.nModus), record.nModus);
-    text(kCrf144, WholeIf(video, record.cCRF));
-    text(kCrf143, WholeIf(video, record.cCRF));
-    text(kQMin, WholeIf(video, record.cQMin));
-    text(kQMax, WholeIf(video, record.cQMax));
+    text(IDC_BITRATE, video ? platform::FormatFixed(record.dBitrate, 2) : QString());
+    check(IDC_PROGRESSIVE, video && record.bProgressiv != 0);
+    check(IDC_FAST, video && record.bSchnell != 0);
+    select(IDC_LEVEL, video, TableHas(g_h264Levels, record.nLevel) ? record.nLevel : kFallbackLevel);
+    select(IDC_MODE_143, video, TableHas(g_rateModes143, record.nModus) ? record.nModus : mode143::kFallback);
+    select(IDC_MODE_144, video && TableHas(g_rateModes144, record.nModus), record.nModus);
+    text(IDC_CRF_144, WholeIf(video, record.cCRF));
+    text(IDC_CRF_143, WholeIf(video, record.cCRF));
+    text(IDC_QMIN, WholeIf(video, record.cQMin));
+    text(IDC_QMAX, WholeIf(video, record.cQMax));
 
     const bool audio = record.bAudio != 0;
-    text(kAudioBitrate, audio ? platform::FormatFixed(record.dAudioBitrate, 2) : QString());
-    text(kSamplerate, audio ? platform::FormatFixed(record.dSamplerate, 3) : QString());
-    check(kAudioAc3, audio && record.cAudioTyp == 0);
-    check(kAudioAac, audio && record.cAudioTyp == 1);
+    text(IDC_AUDIO_BITRATE, audio ? platform::FormatFixed(record.dAudioBitrate, 2) : QString());
+    text(IDC_SAMPLERATE, audio ? platform::FormatFixed(record.dSamplerate, 3) : QString());
+    check(IDC_AUDIO_AC3, audio && record.cAudioTyp == 0);
+    check(IDC_AUDIO_AAC, audio && record.cAudioTyp == 1);
 
-    check(kImageSeries, record.bBildserie != 0);
-    if (PanelHasControl(panel, kTransparent)) {
+    check(IDC_IMAGE_SERIES, record.bBildserie != 0);
+    if (PanelHasControl(panel, IDC_TRANSPARENT)) {
         values.crTransparent = record.crTransparent;
     }
     return values;

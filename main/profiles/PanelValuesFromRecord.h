@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profiles/PanelValues.h"
+#include "main/profiles/PanelValues.h"
 
 struct CODECS_DATEN;
 

@@ -1,9 +1,10 @@
-#include "profiles/ProfileFile.h"
+#include "main/profiles/ProfileFile.h"
 
-#include "platform/MessageBox.h"
-#include "platform/StringTable.h"
-#include "profiles/CodecsDaten.h"
-#include "profiles/ProfileStream.h"
+#include "common/platform/MessageBox.h"
+#include "common/platform/StringTable.h"
+#include "main/profiles/CodecsDaten.h"
+#include "main/profiles/ProfileStream.h"
+#include "resources/MainIds.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +12,6 @@
 #include <QSaveFile>
 
 namespace {
-
-constexpr int kIdsCannotCreate = 214;
 
 // The standard texts the program shows for file errors that have no number of their own.
 QString EndOfFileText(const QString& path)
@@ -44,7 +43,7 @@ bool WriteProfile(const QString& path, const CODECS_DATEN& record)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        platform::ShowMessageBox(platform::LoadString(kIdsCannotCreate));
+        platform::ShowMessageBox(platform::LoadString(IDS_CANNOT_CREATE_FILE));
         return false;
     }
     const QByteArray stream = SerializeProfile(record);

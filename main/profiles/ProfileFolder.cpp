@@ -1,10 +1,10 @@
-#include "profiles/ProfileFolder.h"
+#include "main/profiles/ProfileFolder.h"
 
-#include "app/AppSettings.h"
-#include "profiles/CArrayCODECS_DATEN.h"
-#include "profiles/CodecLists.h"
-#include "profiles/Keyword.h"
-#include "profiles/ProfileFile.h"
+#include "main/profiles/CArrayCODECS_DATEN.h"
+#include "main/profiles/CodecLists.h"
+#include "main/profiles/Keyword.h"
+#include "main/profiles/ProfileFile.h"
+#include "main/settings/AppSettings.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,10 +1,10 @@
-#include "profiles/ProfileListing.h"
+#include "main/profiles/ProfileListing.h"
 
-#include "app/AppSettings.h"
-#include "profiles/BuiltinProfiles.h"
-#include "profiles/CArrayCODECS_DATEN.h"
-#include "profiles/ProfileFolder.h"
-#include "profiles/ProfileGroups.h"
+#include "main/profiles/BuiltinProfiles.h"
+#include "main/profiles/CArrayCODECS_DATEN.h"
+#include "main/profiles/ProfileFolder.h"
+#include "main/profiles/ProfileGroups.h"
+#include "main/settings/AppSettings.h"
 
 #include <algorithm>
 

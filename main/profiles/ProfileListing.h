@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profiles/CodecsDaten.h"
+#include "main/profiles/CodecsDaten.h"
 
 #include <QString>
 #include <QStringView>

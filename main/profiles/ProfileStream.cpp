@@ -1,6 +1,6 @@
-#include "profiles/ProfileStream.h"
+#include "main/profiles/ProfileStream.h"
 
-#include "profiles/CodecsDaten.h"
+#include "main/profiles/CodecsDaten.h"
 
 #include <QtEndian>
 

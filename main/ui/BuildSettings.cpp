@@ -1,4 +1,4 @@
-#include "ui/BuildSettings.h"
+#include "main/ui/BuildSettings.h"
 
 namespace ui {
 

@@ -1,15 +1,9 @@
-#include "ui/CAboutDlg.h"
+#include "main/ui/CAboutDlg.h"
 
-#include "app/AppSettings.h"
-#include "app/ModuleVersion.h"
-#include "ui/CDataExchange.h"
-
-namespace {
-constexpr int IDC_VERSION = 1041;
-constexpr int IDC_SETTINGS_FILE = 1046;
-constexpr int IDC_EMAIL = 1047;
-constexpr int IDC_HTML = 1048;
-} // namespace
+#include "common/ui/CDataExchange.h"
+#include "main/settings/AppSettings.h"
+#include "main/settings/ModuleVersion.h"
+#include "resources/MainIds.h"
 
 CAboutDlg::CAboutDlg(QWidget* pParentWnd) : CDialog(IDD, pParentWnd) {}
 

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ui/CDialog.h"
-#include "ui/CMyMFCEmailCtrl.h"
-#include "ui/CMyMFCHtmlCtrl.h"
+#include "resources/MainIds.h"
+
+#include "common/ui/CDialog.h"
+#include "main/ui/CMyMFCEmailCtrl.h"
+#include "main/ui/CMyMFCHtmlCtrl.h"
 
 // "Info über Kestrix": the program's version, the settings file in use and the two links.
 class CAboutDlg : public CDialog
@@ -10,7 +12,7 @@ class CAboutDlg : public CDialog
     Q_OBJECT
 
 public:
-    static constexpr int IDD = 100;
+    static constexpr int IDD = IDD_ABOUTBOX;
 
     explicit CAboutDlg(QWidget* pParentWnd = nullptr);
     ~CAboutDlg() override;

@@ -1,8 +1,8 @@
-#include "ui/CDlgStatusBar.h"
+#include "main/ui/CDlgStatusBar.h"
 
-#include "platform/StringTable.h"
-#include "ui/CCmdUI.h"
-#include "ui/CDialog.h"
+#include "common/platform/StringTable.h"
+#include "common/ui/CCmdUI.h"
+#include "common/ui/CDialog.h"
 
 #include <QAbstractEventDispatcher>
 #include <QLabel>

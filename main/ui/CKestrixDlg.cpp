@@ -1,15 +1,8 @@
-#include "ui/CKestrixDlg.h"
+#include "main/ui/CKestrixDlg.h"
 
-#include "ui/CAboutDlg.h"
-#include "ui/ResourceTables.h"
-
-namespace {
-constexpr int IDR_MAINMENU = 131;
-constexpr int ID_STATUS_COUNT = 5000;
-constexpr int ID_APP_EXIT = 32772;
-constexpr int ID_APP_ABOUT = 32775;
-constexpr int IDR_MAINFRAME = 128;
-} // namespace
+#include "common/ui/ResourceTables.h"
+#include "main/ui/CAboutDlg.h"
+#include "resources/MainIds.h"
 
 CKestrixDlg::CKestrixDlg(QWidget* parent) : CModelessMain(IDD, IDR_MAINMENU, {0, ID_STATUS_COUNT}, parent)
 {

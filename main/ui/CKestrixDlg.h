@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ui/CModelessMain.h"
+#include "resources/MainIds.h"
+
+#include "main/ui/CModelessMain.h"
 
 // The main window of the converter front end: a modeless dialog (template 102) with menu 131 and the
 // status panes 0 and 5000, whose destruction ends the program.
@@ -9,7 +11,7 @@ class CKestrixDlg : public CModelessMain
     Q_OBJECT
 
 public:
-    static constexpr int IDD = 102;
+    static constexpr int IDD = IDD_KESTRIX_DIALOG;
 
     explicit CKestrixDlg(QWidget* parent = nullptr);
 

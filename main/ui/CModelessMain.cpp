@@ -1,9 +1,9 @@
-#include "ui/CModelessMain.h"
+#include "main/ui/CModelessMain.h"
 
-#include "ui/CCmdUI.h"
-#include "ui/CDlgStatusBar.h"
-#include "ui/LoadMenu.h"
-#include "ui/MenuPrompts.h"
+#include "common/ui/CCmdUI.h"
+#include "common/ui/MenuPrompts.h"
+#include "main/ui/CDlgStatusBar.h"
+#include "main/ui/LoadMenu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/CResizeDialog.h"
+#include "main/ui/CResizeDialog.h"
 
 #include <QIcon>
 

@@ -1,6 +1,6 @@
-#include "ui/CMyCtrlColor.h"
+#include "main/ui/CMyCtrlColor.h"
 
-#include "ui/CDialog.h"
+#include "common/ui/CDialog.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/SubclassedCtrl.h"
+#include "common/ui/SubclassedCtrl.h"
 
 #include <QEvent>
 #include <QWidget>

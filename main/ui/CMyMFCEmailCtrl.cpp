@@ -1,6 +1,6 @@
-#include "ui/CMyMFCEmailCtrl.h"
+#include "main/ui/CMyMFCEmailCtrl.h"
 
-#include "ui/BuildSettings.h"
+#include "main/ui/BuildSettings.h"
 
 CMyMFCEmailCtrl::CMyMFCEmailCtrl(QWidget* parent) : CMyMFCLinkCtrl(parent) {}
 

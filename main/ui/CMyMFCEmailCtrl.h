@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/CMyMFCLinkCtrl.h"
+#include "common/ui/CMyMFCLinkCtrl.h"
 
 // The link to the support e-mail address: it opens a new mail with a prepared subject and text.
 class CMyMFCEmailCtrl : public CMyMFCLinkCtrl

@@ -1,6 +1,6 @@
-#include "ui/CMyMFCHtmlCtrl.h"
+#include "main/ui/CMyMFCHtmlCtrl.h"
 
-#include "ui/BuildSettings.h"
+#include "main/ui/BuildSettings.h"
 
 CMyMFCHtmlCtrl::CMyMFCHtmlCtrl(QWidget* parent) : CMyMFCLinkCtrl(parent) {}
 

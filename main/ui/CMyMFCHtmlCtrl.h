@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/CMyMFCLinkCtrl.h"
+#include "common/ui/CMyMFCLinkCtrl.h"
 
 // The link to the program's web page.
 class CMyMFCHtmlCtrl : public CMyMFCLinkCtrl

@@ -1,4 +1,4 @@
-#include "ui/CResizeDialog.h"
+#include "main/ui/CResizeDialog.h"
 
 CResizeDialog::CResizeDialog(int nIDTemplate, QWidget* pParentWnd) : CDialog(nIDTemplate, pParentWnd) {}
 

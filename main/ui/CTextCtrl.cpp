@@ -1,8 +1,8 @@
-#include "ui/CTextCtrl.h"
+#include "main/ui/CTextCtrl.h"
 
-#include "platform/UiThread.h"
-#include "ui/DialogControls.h"
-#include "ui/TabExpansion.h"
+#include "common/platform/UiThread.h"
+#include "common/ui/DialogControls.h"
+#include "common/ui/TabExpansion.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

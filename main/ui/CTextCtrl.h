@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/ScrollInfo.h"
-#include "ui/SubclassedCtrl.h"
+#include "common/ui/ScrollInfo.h"
+#include "common/ui/SubclassedCtrl.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "ui/LoadMenu.h"
+#include "main/ui/LoadMenu.h"
 
-#include "ui/MenuTemplate.h"
-#include "ui/ResourceTables.h"
+#include "common/ui/MenuTemplate.h"
+#include "common/ui/ResourceTables.h"
 
 #include <QAction>
 #include <QMenu>

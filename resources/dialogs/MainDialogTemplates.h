@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/DialogTemplate.h"
-#include "ui/MenuTemplate.h"
+#include "common/ui/DialogTemplate.h"
+#include "common/ui/MenuTemplate.h"
 
 // Each template of the main program, one file per dialog or menu.
 extern const ui::DialogTemplate kAboutDialog; // 100 "Info über Kestrix"

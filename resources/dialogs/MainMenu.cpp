@@ -1,4 +1,6 @@
-#include "dialogs/MainDialogTemplates.h"
+#include "resources/dialogs/MainDialogTemplates.h"
+
+#include "resources/MainIds.h"
 
 #include <iterator>
 
@@ -7,20 +9,22 @@ using namespace ui;
 namespace {
 
 constexpr MenuItemTemplate kDatei[] = {
-    MenuCommand(32773, "Neu ..."),       MenuCommand(32778, "Profil speichern unter ..."),
-    MenuCommand(32771, "Parameter ..."), MenuSeparator(),
-    MenuCommand(32772, "Programmende"),
+    MenuCommand(ID_DATEI_NEU, "Neu ..."),
+    MenuCommand(ID_DATEI_PROFIL_SPEICHERN, "Profil speichern unter ..."),
+    MenuCommand(ID_DATEI_PARAMETER, "Parameter ..."),
+    MenuSeparator(),
+    MenuCommand(ID_APP_EXIT, "Programmende"),
 };
 
 constexpr MenuItemTemplate kAktion[] = {
-    MenuCommand(32776, "Berechnen der Korrekturzeit ..."),
-    MenuCommand(32777, "Konvertierungen beenden"),
+    MenuCommand(ID_AKTION_KORREKTURZEIT, "Berechnen der Korrekturzeit ..."),
+    MenuCommand(ID_AKTION_BEENDEN, "Konvertierungen beenden"),
 };
 
 constexpr MenuItemTemplate kHilfe[] = {
-    MenuCommand(32779, "Zephyrel ..."),
+    MenuCommand(ID_HILFE_ZEPHYREL, "Zephyrel ..."),
     MenuSeparator(),
-    MenuCommand(32775, "Info über Kestrix ..."),
+    MenuCommand(ID_APP_ABOUT, "Info über Kestrix ..."),
 };
 
 constexpr MenuItemTemplate kMainMenuBar[] = {
@@ -31,4 +35,4 @@ constexpr MenuItemTemplate kMainMenuBar[] = {
 
 } // namespace
 
-const MenuTemplate kMainMenu{131, kMainMenuBar, std::size(kMainMenuBar)};
+const MenuTemplate kMainMenu{IDR_MAINMENU, kMainMenuBar, std::size(kMainMenuBar)};

@@ -1,6 +1,6 @@
-#include "dialogs/MainResources.h"
+#include "resources/dialogs/MainResources.h"
 
-#include "dialogs/MainDialogTemplates.h"
+#include "resources/dialogs/MainDialogTemplates.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ResourceTables.h"
+#include "common/ui/ResourceTables.h"
 
 // The main program's dialog templates and menus, installed at start with ui::InstallResourceTables.
 ui::ResourceTables MainResourceTables();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/StringTable.h"
+#include "common/platform/StringTable.h"
 
 #include <span>
 

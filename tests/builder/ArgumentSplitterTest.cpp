@@ -1,4 +1,4 @@
-#include "engine/ArgumentSplitter.h"
+#include "main/engine/ArgumentSplitter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine/CommandLine.h"
-#include "engine/ImageSeries.h"
+#include "main/engine/CommandLine.h"
+#include "main/engine/ImageSeries.h"
 
 #include <gtest/gtest.h>
 

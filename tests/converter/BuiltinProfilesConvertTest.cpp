@@ -1,11 +1,11 @@
 // Every profile a user can pick must work with the converter people have: each built-in profile (but the
 // rename entry) converts a short clip made here, and the picture profiles also a small PNG series.
-#include "engine/ArgumentBuilder.h"
-#include "engine/CommandLine.h"
-#include "profiles/BuiltinProfiles.h"
-#include "profiles/Keyword.h"
-#include "profiles/PanelControlIds.h"
-#include "profiles/PanelValuesFromRecord.h"
+#include "main/engine/ArgumentBuilder.h"
+#include "main/engine/CommandLine.h"
+#include "main/profiles/BuiltinProfiles.h"
+#include "main/profiles/Keyword.h"
+#include "main/profiles/PanelValuesFromRecord.h"
+#include "resources/MainIds.h"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +127,8 @@ TEST_P(BuiltinProfileConverts, WithoutAnErrorLine)
     const CODECS_DATEN& profile = BuiltinProfiles()[static_cast<std::size_t>(GetParam().row - 1)];
     PanelValues panel = PanelValuesFromRecord(profile);
     if (GetParam().imageSeries) {
-        ASSERT_TRUE(panel.checks.contains(panelctl::kImageSeries));
-        panel.checks[panelctl::kImageSeries] = true;
+        ASSERT_TRUE(panel.checks.contains(IDC_IMAGE_SERIES));
+        panel.checks[IDC_IMAGE_SERIES] = true;
     }
     const BatchArguments batch = BuildArguments(panel, 0);
     ASSERT_TRUE(batch.bAccepted);
@@ -171,7 +171,7 @@ std::vector<ConvertCase> SeriesCases()
         const CODECS_DATEN& profile = BuiltinProfiles()[static_cast<std::size_t>(row - 1)];
         const QString codec = TextOf(profile.szCodec);
         const bool audioOnly = KeywordEquals(codec, u"WAV") || KeywordEquals(codec, u"MP3");
-        if (!audioOnly && profile.bProgressiv == 0 && PanelHasControl(profile.nDialog, panelctl::kImageSeries)) {
+        if (!audioOnly && profile.bProgressiv == 0 && PanelHasControl(profile.nDialog, IDC_IMAGE_SERIES)) {
             cases.push_back({row, true});
         }
     }

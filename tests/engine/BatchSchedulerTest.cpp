@@ -1,12 +1,12 @@
-#include "app/AppSettings.h"
-#include "engine/AbortedOutput.h"
-#include "engine/CBatchScheduler.h"
-#include "engine/CHeadlessHost.h"
-#include "engine/CInputRows.h"
-#include "engine/EngineTestSupport.h"
-#include "engine/PrepareRun.h"
-#include "naming/DateCorrection.h"
-#include "profiles/PanelValues.h"
+#include "main/engine/BatchScheduler.h"
+#include "main/engine/AbortedOutput.h"
+#include "main/engine/InputRows.h"
+#include "main/engine/PrepareRun.h"
+#include "main/naming/DateCorrection.h"
+#include "main/profiles/PanelValues.h"
+#include "main/settings/AppSettings.h"
+#include "tests/engine/EngineTestSupport.h"
+#include "tests/support/HeadlessHost.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ protected:
         WriteSetting(settings::kOutPath, Path(QStringLiteral("out/neu")));
         m_host.SetNormalWindowRect(SlotRect{100, 80, 1300, 880});
         // Every window the host opens counts as running until its end-of-output arrives.
-        m_host.SetWindowOpenedHook([this](const std::shared_ptr<CHeadlessOutputSink>&) {
+        m_host.SetWindowOpenedHook([this](const std::shared_ptr<HeadlessOutputSink>&) {
             int running = 0;
             for (const auto& window : m_host.Windows()) {
                 running += window->RunFinished() ? 0 : 1;
@@ -70,9 +70,9 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    CHeadlessHost m_host;
-    CInputRows m_rows;
-    CBatchScheduler m_scheduler{m_host};
+    HeadlessHost m_host;
+    InputRows m_rows;
+    BatchScheduler m_scheduler{m_host};
     int m_nMostRunning = 0;
 };
 
@@ -141,7 +141,7 @@ TEST_F(BatchSchedulerTest, AStopAfterTheFirstRowLetsItFinishAndStartsNoOther)
     for (int k = 0; k < 3; ++k) {
         AddFakeRow(QStringLiteral("ok"), QStringLiteral("row%1").arg(k));
     }
-    m_host.SetWindowOpenedHook([this](const std::shared_ptr<CHeadlessOutputSink>&) { m_scheduler.Stop(); });
+    m_host.SetWindowOpenedHook([this](const std::shared_ptr<HeadlessOutputSink>&) { m_scheduler.Stop(); });
     RunBatch(FakeStart());
 
     EXPECT_EQ(m_rows.Row(0).csStatus, kFinished);
@@ -177,7 +177,7 @@ TEST_F(BatchSchedulerTest, AFailedRunGetsItsDateAndAnAbortedRunLosesItsOutput)
     m_host.State().nCorrectionSeconds = -7200;
     AddFakeRow(QStringLiteral("error"), QStringLiteral("failed"));
     AddFakeRow(QStringLiteral("silent"), QStringLiteral("aborted"));
-    m_host.SetWindowOpenedHook([](const std::shared_ptr<CHeadlessOutputSink>& window) {
+    m_host.SetWindowOpenedHook([](const std::shared_ptr<HeadlessOutputSink>& window) {
         if (window->Row() == 1) {
             QTimer::singleShot(200, [window]() { window->CloseByUser(); });
         }
@@ -207,7 +207,7 @@ TEST_F(BatchSchedulerTest, AnAbortedRunNeverDeletesItsOwnInput)
     const QString input = Path(QStringLiteral("same.wav"));
     ASSERT_TRUE(WriteTextFile(input, QStringLiteral("silent\n")));
     AddFileRow(m_rows, input, input);
-    m_host.SetWindowOpenedHook([](const std::shared_ptr<CHeadlessOutputSink>& window) {
+    m_host.SetWindowOpenedHook([](const std::shared_ptr<HeadlessOutputSink>& window) {
         QTimer::singleShot(200, [window]() { window->CloseByUser(); });
     });
     RunBatch(FakeStart());
@@ -236,7 +236,7 @@ TEST(AbortedOutput, OnlyAFileOtherThanTheInputIsDeleted)
 TEST_F(BatchSchedulerTest, ASecondStartWhileABatchRunsIsRefused)
 {
     AddFakeRow(QStringLiteral("silent"), QStringLiteral("long"));
-    m_host.SetWindowOpenedHook([](const std::shared_ptr<CHeadlessOutputSink>& window) {
+    m_host.SetWindowOpenedHook([](const std::shared_ptr<HeadlessOutputSink>& window) {
         QTimer::singleShot(200, [window]() { window->CloseByUser(); });
     });
     ASSERT_TRUE(m_scheduler.Start(MakeJob(FakeStart(), m_rows, m_host)));

@@ -1,8 +1,8 @@
-#include "engine/BatchTexts.h"
-#include "engine/BatchJob.h"
-#include "engine/EngineTestSupport.h"
-#include "engine/IntegerFormat.h"
-#include "engine/SlotRects.h"
+#include "main/engine/BatchTexts.h"
+#include "main/engine/BatchJob.h"
+#include "main/engine/IntegerFormat.h"
+#include "main/engine/SlotRects.h"
+#include "tests/engine/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "engine/EngineTestSupport.h"
+#include "tests/engine/EngineTestSupport.h"
 
-#include "app/AppSettings.h"
-#include "engine/CHeadlessHost.h"
-#include "engine/CInputRows.h"
-#include "naming/LocalTime.h"
-#include "platform/UiThread.h"
-#include "strings/MainStrings.h"
+#include "common/platform/UiThread.h"
+#include "main/engine/InputRows.h"
+#include "main/naming/LocalTime.h"
+#include "main/settings/AppSettings.h"
+#include "resources/strings/MainStrings.h"
+#include "tests/support/HeadlessHost.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +60,7 @@ QString ReadTextFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-bool RunOnWorker(CHeadlessHost& host, const std::function<void()>& work, int timeoutMs)
+bool RunOnWorker(HeadlessHost& host, const std::function<void()>& work, int timeoutMs)
 {
     std::atomic<bool> done{false};
     std::thread worker([&]() {
@@ -91,7 +91,7 @@ long RecordedPid(const QString& outputPath)
     return text.mid(4, text.indexOf(u'\n') - 4).toLong();
 }
 
-int AddFileRow(CInputRows& rows, const QString& path, const QString& outputPath)
+int AddFileRow(InputRows& rows, const QString& path, const QString& outputPath)
 {
     auto row = std::make_unique<EINGABE_DATEN>();
     row->csInputPath = path;
@@ -123,7 +123,7 @@ int OpenDescriptorCount()
     return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
 }
 
-QList<int> RunCounters(CHeadlessHost& host)
+QList<int> RunCounters(HeadlessHost& host)
 {
     HostState& state = host.State();
     return {state.nFinished.load(), state.nErrors.load(), state.nAborted.load()};

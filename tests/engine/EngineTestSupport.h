@@ -7,8 +7,8 @@
 #include <functional>
 #include <ostream>
 
-class CHeadlessHost;
-class CInputRows;
+class HeadlessHost;
+class InputRows;
 struct DateTime;
 
 // Readable texts in test failures.
@@ -34,7 +34,7 @@ bool WriteTextFile(const QString& path, const QString& text);
 QString ReadTextFile(const QString& path);
 
 // Runs work on a thread of its own while this (the UI) thread serves the calls it makes; false on timeout.
-bool RunOnWorker(CHeadlessHost& host, const std::function<void()>& work, int timeoutMs = 20000);
+bool RunOnWorker(HeadlessHost& host, const std::function<void()>& work, int timeoutMs = 20000);
 
 // True while a process with this id exists, zombies included.
 bool ProcessExists(long pid);
@@ -43,7 +43,7 @@ bool ProcessExists(long pid);
 long RecordedPid(const QString& outputPath);
 
 // Adds a row for an existing file, as a file drop does: size in KB and modification date from the file.
-int AddFileRow(CInputRows& rows, const QString& path, const QString& outputPath = QString());
+int AddFileRow(InputRows& rows, const QString& path, const QString& outputPath = QString());
 
 // The file's modification date as a row holds it, and whether two dates are the same second.
 DateTime ModifiedDate(const QString& path);
@@ -53,7 +53,7 @@ bool SameSecond(const DateTime& a, const DateTime& b);
 void UseSettingsIn(const QString& folder);
 
 // The host's finished, error and aborted counters, in that order.
-QList<int> RunCounters(CHeadlessHost& host);
+QList<int> RunCounters(HeadlessHost& host);
 
 // The number of open descriptors of this process.
 int OpenDescriptorCount();

@@ -1,7 +1,7 @@
-#include "engine/COutputParser.h"
-#include "engine/ClockTime.h"
-#include "engine/EngineTestSupport.h"
-#include "engine/LineSink.h"
+#include "main/engine/OutputParser.h"
+#include "main/engine/ClockTime.h"
+#include "main/engine/LineSink.h"
+#include "tests/engine/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST_P(OutputParserTable, LinesRepliesPercentagesAndVerdict)
     const ParserCase& c = GetParam();
     RecordingLines sink;
     QList<int> percentages;
-    COutputParser parser(&sink, [&percentages](int percent) { percentages.append(percent); });
+    OutputParser parser(&sink, [&percentages](int percent) { percentages.append(percent); });
 
     QList<int> replies;
     for (const QString& text : c.texts) {
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OutputParser, LastProgressWithZeroTimeFailsTheRun)
 {
-    COutputParser parser;
+    OutputParser parser;
     parser.OnOutputText(kDuration83);
     parser.OnOutputText(QStringLiteral("size=  1kB time=00:00:00.00 bitrate=1\r\n"));
     EXPECT_EQ(parser.OnEndOfOutput(), 1);
@@ -181,7 +181,7 @@ TEST(OutputParser, LastProgressWithZeroTimeFailsTheRun)
 
 TEST(OutputParser, WithoutOwnerNothingIsReportedButTheVerdictStands)
 {
-    COutputParser parser;
+    OutputParser parser;
     EXPECT_EQ(parser.OnOutputText(kDuration83 + kProgress10), 0);
     EXPECT_EQ(parser.DurationSeconds(), 83);
     EXPECT_EQ(parser.CurrentSeconds(), 10);
@@ -190,7 +190,7 @@ TEST(OutputParser, WithoutOwnerNothingIsReportedButTheVerdictStands)
 
 TEST(OutputParser, UnreadableDurationKeepsLookingForLaterOnes)
 {
-    COutputParser parser;
+    OutputParser parser;
     parser.OnOutputText(QStringLiteral("  Duration: 1:23, start: 0\r\n"));
     EXPECT_EQ(parser.DurationSeconds(), 0);
     parser.OnOutputText(QStringLiteral("  Duration: 00:00:20.00, start: 0\r\n"));
@@ -200,7 +200,7 @@ TEST(OutputParser, UnreadableDurationKeepsLookingForLaterOnes)
 TEST(OutputParser, ResetForgetsThePendingTextAndPositions)
 {
     RecordingLines sink;
-    COutputParser parser(&sink);
+    OutputParser parser(&sink);
     parser.OnOutputText(kDuration83 + QStringLiteral("half a line"));
     parser.Reset();
     parser.OnOutputText(QStringLiteral("new\r\n"));

@@ -1,9 +1,9 @@
-#include "engine/PrepareRun.h"
-#include "app/AppSettings.h"
-#include "engine/CHeadlessHost.h"
-#include "engine/CInputRows.h"
-#include "engine/EngineTestSupport.h"
-#include "profiles/PanelValues.h"
+#include "main/engine/PrepareRun.h"
+#include "main/engine/InputRows.h"
+#include "main/profiles/PanelValues.h"
+#include "main/settings/AppSettings.h"
+#include "tests/engine/EngineTestSupport.h"
+#include "tests/support/HeadlessHost.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +63,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    CHeadlessHost m_host;
-    CInputRows m_rows;
+    HeadlessHost m_host;
+    InputRows m_rows;
 };
 
 struct CheckCase

@@ -1,10 +1,10 @@
-#include "engine/RenameBatch.h"
-#include "app/AppSettings.h"
-#include "engine/CHeadlessHost.h"
-#include "engine/CInputRows.h"
-#include "engine/EngineTestSupport.h"
-#include "engine/FileMove.h"
-#include "naming/DateCorrection.h"
+#include "main/engine/RenameBatch.h"
+#include "common/platform/FileOps.h"
+#include "main/engine/InputRows.h"
+#include "main/naming/DateCorrection.h"
+#include "main/settings/AppSettings.h"
+#include "tests/engine/EngineTestSupport.h"
+#include "tests/support/HeadlessHost.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +43,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    CHeadlessHost m_host;
-    CInputRows m_rows;
+    HeadlessHost m_host;
+    InputRows m_rows;
 };
 
 TEST_F(RenameBatchTest, RenamedFilesGetTheCorrectedDate)
@@ -130,7 +130,7 @@ TEST_F(RenameBatchTest, AMoveToAnotherFileSystemFailsAndKeepsTheFile)
     const QString source = MakeFile(QStringLiteral("far.mts"), QStringLiteral("far"));
     QTemporaryDir elsewhere(otherFolder + QStringLiteral("/kestrix-XXXXXX"));
     ASSERT_TRUE(elsewhere.isValid());
-    EXPECT_EQ(MoveFileNoReplace(source, elsewhere.filePath(QStringLiteral("far.mts"))), EXDEV);
+    EXPECT_EQ(platform::MoveFileNoReplace(source, elsewhere.filePath(QStringLiteral("far.mts"))), EXDEV);
     EXPECT_EQ(ReadTextFile(source), QStringLiteral("far"));
     EXPECT_FALSE(QFile::exists(elsewhere.filePath(QStringLiteral("far.mts"))));
 }

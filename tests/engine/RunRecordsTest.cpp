@@ -1,6 +1,6 @@
-#include "engine/CInputRows.h"
-#include "engine/ConversionHost.h"
-#include "engine/RunSlot.h"
+#include "main/engine/ConversionHost.h"
+#include "main/engine/InputRows.h"
+#include "main/engine/RunSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace {
 
 // A host that only records which rows it was asked to refresh.
-class RecordingHost : public CConversionHost
+class RecordingHost : public ConversionHost
 {
 public:
     std::shared_ptr<IOutputSink> CreateOutputWindow(const std::shared_ptr<THREAD_PARAM>&, bool) override
@@ -23,7 +23,7 @@ public:
     QList<int> refreshed;
 
 protected:
-    void RowStatusChanged(CInputRows&, int row) override { refreshed.append(row); }
+    void RowStatusChanged(InputRows&, int row) override { refreshed.append(row); }
 };
 
 std::unique_ptr<EINGABE_DATEN> MakeRow(const QString& path)
@@ -45,7 +45,7 @@ TEST(RunRecords, ProgressTextIsRightAlignedOrNotAvailable)
 TEST(RunRecords, HostWritesStatusIntoTheRowAndRefreshesIt)
 {
     RecordingHost host;
-    CInputRows rows;
+    InputRows rows;
     rows.Append(MakeRow(QStringLiteral("/in/a.mts")));
     rows.Append(MakeRow(QStringLiteral("/in/b.mts")));
 
@@ -60,7 +60,7 @@ TEST(RunRecords, HostWritesStatusIntoTheRowAndRefreshesIt)
 TEST(RunRecords, ARunWithoutListTouchesNoRow)
 {
     RecordingHost host;
-    CInputRows rows;
+    InputRows rows;
     rows.Append(MakeRow(QStringLiteral("/in/a.mts")));
     host.SetRowStatus(nullptr, 0, QStringLiteral("Fertig"));
     host.ShowProgress(nullptr, 0, 50);

@@ -1,7 +1,7 @@
-#include "engine/CHeadlessHost.h"
-#include "engine/CInputRows.h"
-#include "engine/CStartProg.h"
-#include "engine/EngineTestSupport.h"
+#include "main/engine/CStartProg.h"
+#include "main/engine/InputRows.h"
+#include "tests/engine/EngineTestSupport.h"
+#include "tests/support/HeadlessHost.h"
 
 #include <gtest/gtest.h>
 
@@ -76,8 +76,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    CHeadlessHost m_host;
-    CInputRows m_rows;
+    HeadlessHost m_host;
+    InputRows m_rows;
 };
 
 struct FakeCase
@@ -115,7 +115,7 @@ TEST_P(FakeConverterRuns, StatusCountersWindowAndArguments)
     EXPECT_EQ(RunCounters(m_host), c.counters);
 
     ASSERT_EQ(m_host.Windows().size(), 1u);
-    const CHeadlessOutputSink& window = *m_host.Windows().front();
+    const HeadlessOutputSink& window = *m_host.Windows().front();
     EXPECT_EQ(window.Title(), run->csTitle);
     EXPECT_EQ(window.IsOpen(), c.windowStaysOpen);
     EXPECT_TRUE(window.RunFinished());
@@ -181,7 +181,7 @@ TEST_P(ClosingTheWindow, AbortsTheRunAtOnce)
 {
     // The fake prints its duration and then nothing (silent) or a progress line every 50 ms (chatty), for 30 s;
     // the user closes the window after 300 ms.
-    m_host.SetWindowOpenedHook([](const std::shared_ptr<CHeadlessOutputSink>& window) {
+    m_host.SetWindowOpenedHook([](const std::shared_ptr<HeadlessOutputSink>& window) {
         QTimer::singleShot(300, [window]() { window->CloseByUser(); });
     });
     const std::shared_ptr<THREAD_PARAM> run = MakeFakeRun(QString::fromLatin1(GetParam()));
@@ -284,7 +284,7 @@ TEST_F(StartProgTest, NoDescriptorOrChildIsLeftOnAnyPath)
     RunOnce(runner, MakeFakeRun(QStringLiteral("ok")));
     RunOnce(runner, MakeFakeRun(QStringLiteral("crash")));
     RunOnce(runner, MakeRun(Path(QStringLiteral("missing")), QString(), Path(QStringLiteral("x"))));
-    m_host.SetWindowOpenedHook([](const std::shared_ptr<CHeadlessOutputSink>& window) {
+    m_host.SetWindowOpenedHook([](const std::shared_ptr<HeadlessOutputSink>& window) {
         QTimer::singleShot(150, [window]() { window->CloseByUser(); });
     });
     const std::shared_ptr<THREAD_PARAM> silent = MakeFakeRun(QStringLiteral("silent"));
@@ -326,7 +326,7 @@ TEST_F(StartProgTest, VersionQueryTouchesNoRowOrCounterAndKeepsItsWindow)
     EXPECT_TRUE(m_host.RowStatusHistory(0).isEmpty());
     EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 0, 0}));
     ASSERT_EQ(m_host.Windows().size(), 1u);
-    const CHeadlessOutputSink& window = *m_host.Windows().front();
+    const HeadlessOutputSink& window = *m_host.Windows().front();
     EXPECT_EQ(window.Title(), QStringLiteral("Version"));
     EXPECT_TRUE(window.IsOpen());
     ASSERT_GE(window.Lines().size(), 3);

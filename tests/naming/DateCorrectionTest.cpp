@@ -1,6 +1,6 @@
-#include "naming/DateCorrection.h"
+#include "main/naming/DateCorrection.h"
 
-#include "naming/DateTimePrinting.h"
+#include "tests/naming/DateTimePrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "naming/DateTimeFormat.h"
-#include "naming/DateFormats.h"
+#include "main/naming/DateTimeFormat.h"
+#include "main/naming/DateFormats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "naming/DateTime.h"
-#include "naming/DateSpan.h"
+#include "main/naming/DateTime.h"
+#include "main/naming/DateSpan.h"
 
-#include "naming/DateTimePrinting.h"
+#include "tests/naming/DateTimePrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "naming/FolderChain.h"
+#include "main/naming/FolderChain.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "naming/LocalTime.h"
+#include "main/naming/LocalTime.h"
 
-#include "naming/DateTimePrinting.h"
+#include "tests/naming/DateTimePrinting.h"
 
 #include <gtest/gtest.h>
 

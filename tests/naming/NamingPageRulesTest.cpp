@@ -1,4 +1,4 @@
-#include "naming/NamingPageRules.h"
+#include "main/naming/NamingPageRules.h"
 
 #include <gtest/gtest.h>
 

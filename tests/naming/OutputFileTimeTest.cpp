@@ -1,6 +1,6 @@
-#include "naming/OutputFileTime.h"
-#include "naming/DateCorrection.h"
-#include "naming/LocalTime.h"
+#include "main/naming/OutputFileTime.h"
+#include "main/naming/DateCorrection.h"
+#include "main/naming/LocalTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "naming/OutputName.h"
+#include "main/naming/OutputName.h"
 
 #include <gtest/gtest.h>
 

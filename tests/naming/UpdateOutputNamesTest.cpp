@@ -1,7 +1,7 @@
-#include "app/AppSettings.h"
-#include "engine/CInputRows.h"
-#include "engine/OutputNames.h"
-#include "naming/NamingSettings.h"
+#include "main/engine/InputRows.h"
+#include "main/engine/OutputNames.h"
+#include "main/naming/NamingSettings.h"
+#include "main/settings/AppSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    CInputRows m_rows;
+    InputRows m_rows;
     PanelValues m_video;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/IniStore.h"
+#include "common/platform/IniStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/StringTable.h"
-#include "strings/MainStrings.h"
-#include "strings/UpdaterStrings.h"
+#include "common/platform/StringTable.h"
+#include "resources/strings/MainStrings.h"
+#include "resources/strings/UpdaterStrings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "platform/UiThread.h"
-#include "platform/MessageBox.h"
+#include "common/platform/UiThread.h"
+#include "common/platform/MessageBox.h"
 
-#include "common/MessageBoxRecorder.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/VersionRecord.h"
+#include "common/platform/VersionRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "profiles/BuiltinProfiles.h"
-#include "profiles/CodecLists.h"
+#include "main/profiles/BuiltinProfiles.h"
+#include "main/profiles/CodecLists.h"
 
 #include <gtest/gtest.h>
 

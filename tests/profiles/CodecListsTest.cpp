@@ -1,8 +1,8 @@
-#include "profiles/CodecLists.h"
-#include "profiles/CodecsDaten.h"
-#include "profiles/H264Levels.h"
-#include "profiles/ProfileGroups.h"
-#include "profiles/RateModes.h"
+#include "main/profiles/CodecLists.h"
+#include "main/profiles/CodecsDaten.h"
+#include "main/profiles/H264Levels.h"
+#include "main/profiles/ProfileGroups.h"
+#include "main/profiles/RateModes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "profiles/ProfileFile.h"
-#include "profiles/CodecLists.h"
-#include "profiles/CodecsDaten.h"
-#include "profiles/ProfileStream.h"
-#include "strings/MainStrings.h"
+#include "main/profiles/ProfileFile.h"
+#include "main/profiles/CodecLists.h"
+#include "main/profiles/CodecsDaten.h"
+#include "main/profiles/ProfileStream.h"
+#include "resources/strings/MainStrings.h"
 
-#include "common/MessageBoxRecorder.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "profiles/ProfileFolder.h"
-#include "app/AppSettings.h"
-#include "profiles/CArrayCODECS_DATEN.h"
-#include "profiles/CodecLists.h"
-#include "profiles/ProfileFile.h"
-#include "profiles/ProfileStream.h"
-#include "strings/MainStrings.h"
+#include "main/profiles/ProfileFolder.h"
+#include "main/profiles/CArrayCODECS_DATEN.h"
+#include "main/profiles/CodecLists.h"
+#include "main/profiles/ProfileFile.h"
+#include "main/profiles/ProfileStream.h"
+#include "main/settings/AppSettings.h"
+#include "resources/strings/MainStrings.h"
 
-#include "common/MessageBoxRecorder.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "profiles/ProfileListing.h"
-#include "app/AppSettings.h"
-#include "profiles/BuiltinProfiles.h"
-#include "profiles/CArrayCODECS_DATEN.h"
-#include "profiles/ProfileFile.h"
+#include "main/profiles/ProfileListing.h"
+#include "main/profiles/BuiltinProfiles.h"
+#include "main/profiles/CArrayCODECS_DATEN.h"
+#include "main/profiles/ProfileFile.h"
+#include "main/settings/AppSettings.h"
 
 #include <gtest/gtest.h>
 

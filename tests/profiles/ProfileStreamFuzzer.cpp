@@ -1,6 +1,6 @@
 // libFuzzer entry: any byte stream read as a profile must leave a sound record and never read outside it.
-#include "profiles/CodecsDaten.h"
-#include "profiles/ProfileStream.h"
+#include "main/profiles/CodecsDaten.h"
+#include "main/profiles/ProfileStream.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "profiles/CodecsDaten.h"
-#include "profiles/ProfileStream.h"
+#include "main/profiles/CodecsDaten.h"
+#include "main/profiles/ProfileStream.h"
 
 #include <gtest/gtest.h>
 

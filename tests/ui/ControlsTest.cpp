@@ -1,16 +1,16 @@
 // The colour swatch, the link buttons and the About dialog.
-#include "UiTestResources.h"
+#include "tests/ui/UiTestResources.h"
 
-#include "app/AppSettings.h"
-#include "platform/MessageBox.h"
-#include "ui/BuildSettings.h"
-#include "ui/CAboutDlg.h"
-#include "ui/CDataExchange.h"
-#include "ui/CMyCtrlColor.h"
-#include "ui/CMyMFCEmailCtrl.h"
-#include "ui/CMyMFCHtmlCtrl.h"
-#include "ui/DialogControls.h"
-#include "ui/UrlOpener.h"
+#include "common/platform/MessageBox.h"
+#include "common/ui/CDataExchange.h"
+#include "common/ui/DialogControls.h"
+#include "common/ui/UrlOpener.h"
+#include "main/settings/AppSettings.h"
+#include "main/ui/BuildSettings.h"
+#include "main/ui/CAboutDlg.h"
+#include "main/ui/CMyCtrlColor.h"
+#include "main/ui/CMyMFCEmailCtrl.h"
+#include "main/ui/CMyMFCHtmlCtrl.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,12 +1,12 @@
 // The dialog framework: templates in dialog units, controls by id, data exchange with its checks.
-#include "UiTestResources.h"
+#include "tests/ui/UiTestResources.h"
 
-#include "common/MessageBoxRecorder.h"
-#include "ui/CDataExchange.h"
-#include "ui/CDialog.h"
-#include "ui/DataExchangeNumbers.h"
-#include "ui/DialogControls.h"
-#include "ui/DialogUnits.h"
+#include "common/ui/CDataExchange.h"
+#include "common/ui/CDialog.h"
+#include "common/ui/DataExchangeNumbers.h"
+#include "common/ui/DialogControls.h"
+#include "common/ui/DialogUnits.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <QApplication>
 #include <QComboBox>

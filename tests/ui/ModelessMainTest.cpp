@@ -1,12 +1,12 @@
 // The main window's frame: menu bar from the menu table, status bar, prompts, command enabling, tooltips.
-#include "UiTestResources.h"
+#include "tests/ui/UiTestResources.h"
 
-#include "ui/CCmdUI.h"
-#include "ui/CDlgStatusBar.h"
-#include "ui/CModelessMain.h"
-#include "ui/ControlToolTips.h"
-#include "ui/LoadMenu.h"
-#include "ui/MenuPrompts.h"
+#include "common/ui/CCmdUI.h"
+#include "common/ui/ControlToolTips.h"
+#include "common/ui/MenuPrompts.h"
+#include "main/ui/CDlgStatusBar.h"
+#include "main/ui/CModelessMain.h"
+#include "main/ui/LoadMenu.h"
 
 #include <QApplication>
 #include <QEventLoop>

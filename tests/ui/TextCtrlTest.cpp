@@ -1,11 +1,11 @@
 // The scrolling line view and its scroll arithmetic.
-#include "UiTestResources.h"
+#include "tests/ui/UiTestResources.h"
 
-#include "ui/CDataExchange.h"
-#include "ui/CDialog.h"
-#include "ui/CTextCtrl.h"
-#include "ui/DialogControls.h"
-#include "ui/ScrollInfo.h"
+#include "common/ui/CDataExchange.h"
+#include "common/ui/CDialog.h"
+#include "common/ui/DialogControls.h"
+#include "common/ui/ScrollInfo.h"
+#include "main/ui/CTextCtrl.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "UiTestResources.h"
+#include "tests/ui/UiTestResources.h"
 
-#include "dialogs/MainDialogTemplates.h"
-#include "platform/StringTable.h"
-#include "strings/MainStrings.h"
-#include "ui/ResourceTables.h"
+#include "common/platform/StringTable.h"
+#include "common/ui/ResourceTables.h"
+#include "resources/dialogs/MainDialogTemplates.h"
+#include "resources/strings/MainStrings.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "updater/UpdateTestSupport.h"
+#include "tests/updater/UpdateTestSupport.h"
 #include "updater/logic/InstallFile.h"
 #include "updater/logic/VerifiedDownload.h"
 

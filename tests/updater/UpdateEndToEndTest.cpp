@@ -1,5 +1,5 @@
-#include "platform/VersionRecord.h"
-#include "updater/UpdateTestSupport.h"
+#include "common/platform/VersionRecord.h"
+#include "tests/updater/UpdateTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "updater/UpdateTestSupport.h"
+#include "tests/updater/UpdateTestSupport.h"
 
 #include <QCryptographicHash>
 #include <QDir>

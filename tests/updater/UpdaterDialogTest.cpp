@@ -1,14 +1,14 @@
-#include "common/MessageBoxRecorder.h"
-#include "platform/StringTable.h"
+#include "common/platform/StringTable.h"
+#include "common/ui/DialogControls.h"
+#include "common/ui/ResourceTables.h"
 #include "resources/UpdaterIds.h"
 #include "resources/strings/UpdaterStrings.h"
 #include "resources/updater/UpdaterDialogs.h"
-#include "ui/DialogControls.h"
-#include "ui/ResourceTables.h"
+#include "tests/support/MessageBoxRecorder.h"
+#include "tests/updater/UpdateTestSupport.h"
 #include "updater/CMyStaticTitel.h"
 #include "updater/CZephyrelDlg.h"
 #include "updater/UpdateChannel.h"
-#include "updater/UpdateTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -230,19 +230,19 @@ TEST_F(UpdaterDialogTest, RefusalsLeaveTheProgramFileUnchanged)
         int closeRequests;
     };
     const Case cases[] = {
-        {"404", good, "fehlt", None, true, IDS_KEINE_VERBINDUNG, 0},
-        {"body shorter than signed", good, "kurz", None, true, IDS_KEINE_VERBINDUNG, 0},
-        {"body longer than signed", good, "lang", None, true, IDS_KEINE_VERBINDUNG, 0},
-        {"wrong hash", good, "anders", None, true, IDS_KEINE_VERBINDUNG, 0},
-        {"bad signature", forged, "Kestrix", None, true, IDS_KEINE_NEUERE_VERSION, 0},
+        {"404", good, "fehlt", None, true, IDS_NO_CONNECTION, 0},
+        {"body shorter than signed", good, "kurz", None, true, IDS_NO_CONNECTION, 0},
+        {"body longer than signed", good, "lang", None, true, IDS_NO_CONNECTION, 0},
+        {"wrong hash", good, "anders", None, true, IDS_NO_CONNECTION, 0},
+        {"bad signature", forged, "Kestrix", None, true, IDS_NO_NEWER_VERSION, 0},
         {"unknown key", SignedLine("Kestrix", "7,0,3,0", program, stranger, "k9"), "Kestrix", None, true,
-         IDS_KEINE_NEUERE_VERSION, 0},
+         IDS_NO_NEWER_VERSION, 0},
         {"downgrade, correctly signed", SignedLine("Kestrix", "7,0,1,0", program, m_key, "k1"), "Kestrix", None, true,
-         IDS_KEINE_NEUERE_VERSION, 0},
-        {"certificate not trusted", good, "Kestrix", None, false, IDS_KEINE_VERBINDUNG, 0},
-        {"connection cut", good, "Kestrix.cut", None, true, IDS_KEINE_VERBINDUNG, 0},
-        {"cancel during the download", good, "Kestrix.slow", Cancel, true, IDS_AKTION_ABGEBROCHEN, 0},
-        {"target folder not writable", good, "Kestrix", Unwritable, true, IDS_UMKOPIEREN_UNMOEGLICH, 1},
+         IDS_NO_NEWER_VERSION, 0},
+        {"certificate not trusted", good, "Kestrix", None, false, IDS_NO_CONNECTION, 0},
+        {"connection cut", good, "Kestrix.cut", None, true, IDS_NO_CONNECTION, 0},
+        {"cancel during the download", good, "Kestrix.slow", Cancel, true, IDS_CANCELLED, 0},
+        {"target folder not writable", good, "Kestrix", Unwritable, true, IDS_COPY_FAILED, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -256,7 +256,7 @@ TEST_F(UpdaterDialogTest, RefusalsLeaveTheProgramFileUnchanged)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->VersionPage().IsBusy(); }, 20000));
 
         auto* download = qobject_cast<QPushButton*>(dialog->VersionPage().GetDlgItem(IDC_BTN_ZUM_DOWNLOAD));
-        if (Title(*dialog) == platform::LoadString(IDS_NEUERE_VERSION)) {
+        if (Title(*dialog) == platform::LoadString(IDS_NEWER_VERSION)) {
             ASSERT_TRUE(download->isVisible());
             if (c.action == Unwritable && !MakeFolderUnwritable(InstallFolder())) {
                 RestoreFolder(InstallFolder());
@@ -288,7 +288,7 @@ TEST_F(UpdaterDialogTest, RefusalsLeaveTheProgramFileUnchanged)
             RestoreFolder(InstallFolder());
             CDialog& page = dialog->DownloadPage();
             EXPECT_TRUE(page.GetDlgItem(IDC_BTN_VERSCHIEBEN)->isVisible());
-            EXPECT_EQ(page.GetDlgItemText(IDC_HINWEIS), platform::LoadString(IDS_HINWEIS_VERSCHIEBEN));
+            EXPECT_EQ(page.GetDlgItemText(IDC_HINWEIS), platform::LoadString(IDS_COPY_FAILED_HINT));
             EXPECT_TRUE(QFileInfo::exists(Downloaded()));
             // Closing now deletes the download and starts the old program again.
             QTest::keyClick(dialog.get(), Qt::Key_Escape);
@@ -315,7 +315,7 @@ TEST_F(UpdaterDialogTest, TheSignedNewerFileReplacesTheProgramAndRestartsIt)
 
     auto dialog = MakeDialog();
     dialog->OnCommNotify(CZephyrelDlg::kNotifyStartTest);
-    ASSERT_TRUE(WaitForTitle(*dialog, IDS_NEUERE_VERSION));
+    ASSERT_TRUE(WaitForTitle(*dialog, IDS_NEWER_VERSION));
     QTest::mouseClick(qobject_cast<QPushButton*>(dialog->VersionPage().GetDlgItem(IDC_BTN_ZUM_DOWNLOAD)),
                       Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 30000));

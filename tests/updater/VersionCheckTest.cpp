@@ -1,5 +1,5 @@
 #include "updater/logic/VersionCheck.h"
-#include "updater/UpdateTestSupport.h"
+#include "tests/updater/UpdateTestSupport.h"
 #include "updater/logic/ParseVersion.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "updater/app/CZephyrelApp.h"
 
-#include "platform/StringTable.h"
+#include "common/platform/StringTable.h"
+#include "common/ui/QtMessageBox.h"
+#include "common/ui/ResourceTables.h"
 #include "resources/strings/UpdaterStrings.h"
 #include "resources/updater/UpdaterDialogs.h"
-#include "ui/QtMessageBox.h"
-#include "ui/ResourceTables.h"
 #include "updater/CZephyrelDlg.h"
 #include "updater/app/CommChannel.h"
 

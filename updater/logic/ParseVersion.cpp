@@ -1,6 +1,6 @@
 #include "updater/logic/ParseVersion.h"
 
-#include "platform/Numbers.h"
+#include "common/platform/Numbers.h"
 
 namespace {
 

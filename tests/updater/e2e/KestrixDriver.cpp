@@ -1,14 +1,11 @@
 // Kestrix as a user drives it in the end-to-end update test: the real program, which chooses
 // "Hilfe / Zephyrel ..." as soon as its main window is there.
-#include "app/CKestrixApp.h"
-#include "ui/CKestrixDlg.h"
+#include "main/app/CKestrixApp.h"
+#include "main/ui/CKestrixDlg.h"
+#include "resources/MainIds.h"
 
 #include <QApplication>
 #include <QTimer>
-
-namespace {
-constexpr int kCommandUpdate = 32779;
-}
 
 int main(int argc, char* argv[])
 {
@@ -18,6 +15,6 @@ int main(int argc, char* argv[])
     if (!theApp.InitInstance()) {
         return 1;
     }
-    QTimer::singleShot(0, [&theApp] { theApp.MainWindow()->ExecuteCommand(kCommandUpdate); });
+    QTimer::singleShot(0, [&theApp] { theApp.MainWindow()->ExecuteCommand(ID_HILFE_ZEPHYREL); });
     return QApplication::exec();
 }

@@ -1,0 +1,238 @@
+#include "common/platform/ChildProcess.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+// The file actions and attributes of one spawn, released on every path.
+class SpawnSetup
+{
+public:
+    SpawnSetup()
+    {
+        m_actionsError = posix_spawn_file_actions_init(&m_actions);
+        m_attrError = posix_spawnattr_init(&m_attr);
+    }
+    ~SpawnSetup()
+    {
+        if (m_actionsError == 0) {
+            posix_spawn_file_actions_destroy(&m_actions);
+        }
+        if (m_attrError == 0) {
+            posix_spawnattr_destroy(&m_attr);
+        }
+    }
+    SpawnSetup(const SpawnSetup&) = delete;
+    SpawnSetup& operator=(const SpawnSetup&) = delete;
+
+    // Output and errors into the pipe, input from /dev/null, nothing else inherited; default signal handling
+    // and an empty signal mask, whatever the calling thread has. Returns 0 or an error code.
+    int Prepare(int outputFd)
+    {
+        if (m_actionsError != 0) {
+            return m_actionsError;
+        }
+        if (m_attrError != 0) {
+            return m_attrError;
+        }
+        int error = posix_spawn_file_actions_adddup2(&m_actions, outputFd, STDOUT_FILENO);
+        if (error == 0) {
+            error = posix_spawn_file_actions_adddup2(&m_actions, outputFd, STDERR_FILENO);
+        }
+        if (error == 0) {
+            error = posix_spawn_file_actions_addopen(&m_actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        }
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+        if (error == 0) {
+            error = posix_spawn_file_actions_addclosefrom_np(&m_actions, STDERR_FILENO + 1);
+        }
+#endif
+        sigset_t signals;
+        sigemptyset(&signals);
+        if (error == 0) {
+            error = posix_spawnattr_setsigmask(&m_attr, &signals);
+        }
+        sigaddset(&signals, SIGPIPE);
+        if (error == 0) {
+            error = posix_spawnattr_setsigdefault(&m_attr, &signals);
+        }
+        if (error == 0) {
+            error = posix_spawnattr_setflags(&m_attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        }
+        return error;
+    }
+
+    const posix_spawn_file_actions_t* Actions() const
+    {
+        return &m_actions;
+    }
+    const posix_spawnattr_t* Attributes() const
+    {
+        return &m_attr;
+    }
+
+private:
+    posix_spawn_file_actions_t m_actions;
+    posix_spawnattr_t m_attr;
+    int m_actionsError;
+    int m_attrError;
+};
+
+void CloseDescriptor(int& fd)
+{
+    if (fd >= 0) {
+        close(fd);
+        fd = -1;
+    }
+}
+
+} // namespace
+
+ChildProcess::~ChildProcess()
+{
+    Release();
+}
+
+bool ChildProcess::OpenPipe()
+{
+    Release();
+    // Close-on-exec from the start: a child started meanwhile by another thread must never hold this pipe.
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        return false;
+    }
+    m_readFd = ends[0];
+    m_writeFd = ends[1];
+    return true;
+}
+
+int ChildProcess::Start(const QStringList& arguments)
+{
+    if (arguments.isEmpty() || arguments.first().isEmpty() || m_writeFd < 0) {
+        return ENOENT;
+    }
+    std::vector<QByteArray> storage;
+    storage.reserve(static_cast<std::size_t>(arguments.size()));
+    for (const QString& argument : arguments) {
+        storage.push_back(QFile::encodeName(argument));
+    }
+    // Checking the program first gives a missing one its error code even where a failed exec would only show
+    // as the child's exit status.
+    if (access(storage.front().constData(), X_OK) != 0) {
+        return errno;
+    }
+    std::vector<char*> argv;
+    argv.reserve(storage.size() + 1);
+    for (QByteArray& argument : storage) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
+    SpawnSetup setup;
+    if (const int error = setup.Prepare(m_writeFd); error != 0) {
+        return error;
+    }
+    pid_t child = 0;
+    if (const int error = posix_spawn(&child, argv.front(), setup.Actions(), setup.Attributes(), argv.data(), environ);
+        error != 0) {
+        return error;
+    }
+    m_pid = child;
+    return 0;
+}
+
+bool ChildProcess::CloseWriteEnd()
+{
+    const int fd = m_writeFd;
+    m_writeFd = -1;
+    return fd < 0 || close(fd) == 0;
+}
+
+ChildProcess::Wait ChildProcess::WaitForOutput(int timeoutMs) const
+{
+    pollfd ready{m_readFd, POLLIN, 0};
+    const int polled = poll(&ready, 1, timeoutMs);
+    if (polled < 0) {
+        return errno == EINTR ? Wait::Timeout : Wait::Failed;
+    }
+    return polled == 0 ? Wait::Timeout : Wait::Readable;
+}
+
+void ChildProcess::PauseUnlessEnded(int delayMs) const
+{
+    // Asking for no event but the hang-up: the lines arriving meanwhile do not wake the caller.
+    pollfd end{m_readFd, 0, 0};
+    while (poll(&end, 1, delayMs) < 0 && errno == EINTR) {
+    }
+}
+
+std::size_t ChildProcess::Read(char* buffer, std::size_t size, bool* ended)
+{
+    *ended = false;
+    for (;;) {
+        const ssize_t count = read(m_readFd, buffer, size);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            *ended = true;
+            return 0;
+        }
+        return static_cast<std::size_t>(count);
+    }
+}
+
+ChildProcess::Exit ChildProcess::TryReap()
+{
+    while (m_pid != 0) {
+        int status = 0;
+        const pid_t reaped = waitpid(m_pid, &status, WNOHANG);
+        if (reaped == m_pid) {
+            m_pid = 0;
+            return WIFSIGNALED(status) ? Exit::Signalled : Exit::Exited;
+        }
+        if (reaped < 0 && errno == EINTR) {
+            continue;
+        }
+        if (reaped < 0) {
+            m_pid = 0; // not our child any more: nothing left to reap
+            return Exit::Exited;
+        }
+        return Exit::Running;
+    }
+    return Exit::Exited;
+}
+
+void ChildProcess::Terminate()
+{
+    if (m_pid == 0) {
+        return;
+    }
+    kill(m_pid, SIGKILL);
+    while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    m_pid = 0;
+}
+
+void ChildProcess::Release()
+{
+    CloseDescriptor(m_readFd);
+    CloseDescriptor(m_writeFd);
+    Terminate();
+}
+
+} // namespace platform

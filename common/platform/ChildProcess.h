@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstddef>
+#include <sys/types.h>
+
+namespace platform {
+
+// One program started from an argument list, never through a shell: its standard output and standard error
+// share one pipe that the parent reads, its standard input is /dev/null, it inherits no other descriptor and
+// starts with default signal handling. The object owns the pipe and the child: whatever happens, the
+// descriptors are closed and the child is reaped (killed first if it still runs) when the object goes.
+class ChildProcess
+{
+public:
+    enum class Exit {
+        Running,   // not reaped yet
+        Exited,    // ended by itself (or was never started)
+        Signalled, // ended by a signal it did not catch, a crash among them
+    };
+    enum class Wait {
+        Readable, // output (or its end) is there to read
+        Timeout,
+        Failed,
+    };
+
+    ChildProcess() = default;
+    ~ChildProcess();
+
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Creates the pipe; false when the system refuses one.
+    bool OpenPipe();
+
+    // Starts arguments[0] with the pipe as its output. The program is taken as the path it is, never searched
+    // for. Returns 0 or the system error code (ENOENT for an empty list or a missing program).
+    int Start(const QStringList& arguments);
+
+    // Closes the parent's copy of the pipe's write end after a start: without that the pipe never reports
+    // the end of the output. False when the system reported a failure (the descriptor is gone either way).
+    bool CloseWriteEnd();
+
+    // Waits up to timeoutMs for output.
+    Wait WaitForOutput(int timeoutMs) const;
+
+    // Sleeps up to delayMs unless the output has ended meanwhile: lets text that follows at once join the
+    // next read. Output arriving meanwhile does not cut the pause short.
+    void PauseUnlessEnded(int delayMs) const;
+
+    // Reads what is there, at most size bytes. Returns the count; 0 with *ended set at the end of the output.
+    std::size_t Read(char* buffer, std::size_t size, bool* ended);
+
+    // Reaps the child if it has ended; never blocks.
+    Exit TryReap();
+
+    // Ends the child at once and reaps it; nothing happens when none runs.
+    void Terminate();
+
+    // Closes the pipe and ends the child if it still runs.
+    void Release();
+
+    bool IsRunning() const { return m_pid != 0; }
+    pid_t Pid() const { return m_pid; }
+
+private:
+    int m_readFd = -1;
+    int m_writeFd = -1;
+    pid_t m_pid = 0; // 0 until the child has started, and again once it has been reaped
+};
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <ctime>
+
+// File operations both programs need, each safe against leaving a file half written or replaced unasked.
+namespace platform {
+
+// Moves a file to a new path, never over an existing file: when the target exists the move fails and both
+// files stay as they are. On a file system that cannot rename without replacing, the file is linked to its
+// new path and its old name removed. A move to another file system fails, as nothing is copied. A move to
+// the very same path succeeds without touching the file. Returns 0 or the system error code.
+int MoveFileNoReplace(const QString& from, const QString& to);
+
+// Replaces target with a copy of source so that target is at every moment either the old file or the whole
+// new one: the bytes go into a new temporary file in target's folder, are flushed to the disk, get target's
+// mode (source's when target does not exist yet), and the temporary file is then renamed over target. The
+// temporary file never outlives a failure. Symbolic links are not followed at target: a link there is
+// replaced, never written through. Returns 0 or the system error code.
+int ReplaceFileAtomically(const QString& source, const QString& target);
+
+// Sets the file's last write time to the moment given (whole seconds), keeping its access time and mode.
+// Returns 0 or the system error code.
+int SetFileModificationTime(const QString& path, std::time_t moment);
+
+} // namespace platform

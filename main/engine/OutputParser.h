@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class ILineSink;
+
+// Reads a converter run's console text as it arrives: splits it into lines for the window's text view,
+// recognises error lines, takes the input's duration and the current position, reports the percentage to the
+// window's owner and, at the end of the output, says whether the run as a whole failed. The output window owns
+// one; every call happens on the UI thread.
+class OutputParser
+{
+public:
+    // percent: 0 to 100, or -1 when the converter reported the duration as not available.
+    using ProgressReport = std::function<void(int percent)>;
+
+    // Both may be empty: lines then go nowhere, and no percentage is reported (a run without owner).
+    explicit OutputParser(ILineSink* lineSink = nullptr, ProgressReport progress = {});
+
+    // A window opens: forget the pending text and both positions.
+    void Reset();
+
+    // A chunk of console text. Returns 1 when a line completed by it contained "Error", else 0.
+    int OnOutputText(const QString& text);
+
+    // The converter closed its output: completes the last line with the closing banner and returns 1 when the
+    // run counts as failed (an "Error" line in the banner's lines, no duration seen, or no nonzero position).
+    int OnEndOfOutput();
+
+    int DurationSeconds() const { return m_nDurationSeconds; }
+    int CurrentSeconds() const { return m_nCurrentSeconds; }
+
+private:
+    int ProcessPendingLines();
+    void ReadDuration(const QString& line);
+    void ReadProgress(const QString& line);
+
+    QString m_csPending;
+    bool m_bAfterCarriageReturn = false; // the last text ended with CR: a LF opening the next is its pair
+    int m_nDurationSeconds = 0;          // 0 = not seen yet; -1 = not available
+    int m_nCurrentSeconds = 0;
+    ILineSink* m_pLineSink;
+    ProgressReport m_progress;
+};
+
+// The closing banner, shown when the converter's output has ended.
+extern const QString kOutputEndBanner;

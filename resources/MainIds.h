@@ -1,0 +1,121 @@
+#pragma once
+
+// Every numbered resource of Kestrix: dialogs, controls, menu commands, strings, icons, sounds and the
+// embedded updater. Each number is declared here once; templates, string tables and code use these names.
+// A control's number may recur in another dialog under another name; a string whose number equals a
+// control's or command's id holds that control's prompt and tooltip.
+
+// Dialogs, menus, icons, sounds and the embedded program.
+inline constexpr int IDD_ABOUTBOX = 100;
+inline constexpr int IDD_KESTRIX_DIALOG = 102;
+inline constexpr int IDD_CODECS = 109; // codec panel: MPEG2, MP4, FLV, pictures, audio
+inline constexpr int IDD_KORREKTURZEIT = 132;
+inline constexpr int IDD_DATEINAME = 133;
+inline constexpr int IDD_OUTPUT = 134;
+inline constexpr int IDD_RENAME = 135; // panel of the rename profile
+inline constexpr int IDD_START = 142;
+inline constexpr int IDD_CODECS_WEBM = 143;
+inline constexpr int IDD_CODECS_EX = 144; // panel with codec lists
+inline constexpr int IDR_MAINFRAME = 128; // the program icon
+inline constexpr int IDR_MAINMENU = 131;
+inline constexpr int IDR_EXE_UPDATER = 135; // resource "EXE": the built updater program
+inline constexpr int IDR_WAVE_DONE = 140;   // resource "WAVE": end of a batch without errors
+inline constexpr int IDR_WAVE_ERRORS = 141; // resource "WAVE": end of a batch with errors
+
+// Numbered strings.
+inline constexpr int IDS_PARAMETER_CAPTION = 200;
+inline constexpr int IDS_DISCARD_CHANGES = 201;
+inline constexpr int IDS_CODEC_REFUSED = 203;
+inline constexpr int IDS_CORRECTION_HINT = 204;
+inline constexpr int IDS_CORRECTION_HINT_2 = 205;
+inline constexpr int IDS_CANNOT_CLOSE = 206;
+inline constexpr int IDS_STATUS_FINISHED = 207; // "Fertig"
+inline constexpr int IDS_STATUS_WORKING = 208;  // "In Arbeit"
+inline constexpr int IDS_STATUS_FAILED = 209;   // "Fehler"
+inline constexpr int IDS_ERROR_CODE = 210;
+inline constexpr int IDS_NO_PROFILE_FOLDER = 211;
+inline constexpr int IDS_CREATE_PROFILE_FOLDER = 212;
+inline constexpr int IDS_CANNOT_CREATE_FILE = 214;
+inline constexpr int IDS_PROFILE_NAME_TAKEN = 215;
+inline constexpr int IDS_NO_INPUT_FILES = 216;
+inline constexpr int IDS_NO_CONVERTER = 217;
+inline constexpr int IDS_FILE_MISSING = 218;
+inline constexpr int IDS_STATUS_ABORTED = 219; // "Abbruch"
+inline constexpr int IDS_ASK_ABORT_RUN = 220;
+inline constexpr int IDS_STATISTIC = 222;
+inline constexpr int IDS_STATISTIC_STOPPED = 223;
+inline constexpr int IDS_STATISTIC_CAPTION = 224;
+inline constexpr int IDS_OVERALL_PROGRESS = 225;
+
+// Menu commands (menu 131).
+inline constexpr int ID_DATEI_PARAMETER = 32771;
+inline constexpr int ID_APP_EXIT = 32772;
+inline constexpr int ID_DATEI_NEU = 32773;
+inline constexpr int ID_APP_ABOUT = 32775;
+inline constexpr int ID_AKTION_KORREKTURZEIT = 32776;
+inline constexpr int ID_AKTION_BEENDEN = 32777;
+inline constexpr int ID_DATEI_PROFIL_SPEICHERN = 32778;
+inline constexpr int ID_HILFE_ZEPHYREL = 32779;
+
+// Status bar panes of the main dialog.
+inline constexpr int ID_STATUS_PROMPT = 0;
+inline constexpr int ID_STATUS_COUNT = 5000;
+
+// Main dialog (102).
+inline constexpr int IDC_INPUT_LIST = 1003;
+inline constexpr int IDC_PROFILE = 1004;
+inline constexpr int IDC_PLACEHOLDER = 1007;
+inline constexpr int IDC_PROFILE_GROUP = 1018;
+inline constexpr int IDC_START = 1027;
+inline constexpr int IDC_CORRECTION = 1034;
+inline constexpr int IDC_CALCULATE = 1043;
+inline constexpr int IDC_CLOSE_OUTPUT = 1044;
+inline constexpr int IDC_OUTPUT_FRAME = 1055;
+inline constexpr int IDC_INPUT_FRAME = 1056;
+inline constexpr int IDC_OUTPUT_NAME = 1058;
+inline constexpr int IDC_START_DIALOG = 1063;
+
+// About dialog (100).
+inline constexpr int IDC_VERSION = 1041;
+inline constexpr int IDC_SETTINGS_FILE = 1046;
+inline constexpr int IDC_EMAIL = 1047;
+inline constexpr int IDC_HTML = 1048;
+
+// Codec panels (109, 143, 144, 135).
+inline constexpr int IDC_CODEC = 1022;
+inline constexpr int IDC_EXTENSION = 1023;
+inline constexpr int IDC_VIDEO = 2028;
+inline constexpr int IDC_AUDIO = 2029;
+inline constexpr int IDC_WIDTH = 2026;
+inline constexpr int IDC_HEIGHT = 2027;
+inline constexpr int IDC_BITRATE = 2018;
+inline constexpr int IDC_FRAMERATE = 2019;
+inline constexpr int IDC_PROGRESSIVE = 2014;
+inline constexpr int IDC_LEVEL = 1059;
+inline constexpr int IDC_FAST = 1065;
+inline constexpr int IDC_MODE_143 = 1068;
+inline constexpr int IDC_CRF_143 = 1069;
+inline constexpr int IDC_QMIN = 1070;
+inline constexpr int IDC_QMAX = 1071;
+inline constexpr int IDC_VIDEO_CODEC = 3000;
+inline constexpr int IDC_MODE_144 = 2101;
+inline constexpr int IDC_CRF_144 = 2100;
+inline constexpr int IDC_AUDIO_CODEC = 3001;
+inline constexpr int IDC_IMAGE_SERIES = 1078;
+inline constexpr int IDC_TRANSPARENT = 1077;
+inline constexpr int IDC_AUDIO_BITRATE = 2020;
+inline constexpr int IDC_SAMPLERATE = 2021;
+inline constexpr int IDC_AUDIO_AC3 = 1066;
+inline constexpr int IDC_AUDIO_AAC = 1067;
+inline constexpr int IDC_FRAME_COUNT = 2022;
+inline constexpr int IDC_START_POSITION = 2023;
+inline constexpr int IDC_LENGTH = 2024;
+
+// Output name page (133). The naming mode is stored as the id of its radio button.
+inline constexpr int IDC_NAME_ORIGINAL = 1073;
+inline constexpr int IDC_NAME_DATE = 1074;
+inline constexpr int IDC_NAME_SIZE = 1075;
+inline constexpr int IDC_CHANGE_FILE_DATE = 1054;
+
+// Output window (134).
+inline constexpr int IDC_TEXTCTRL = 1057;

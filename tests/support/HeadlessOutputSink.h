@@ -1,0 +1,59 @@
+#pragma once
+
+#include "main/engine/LineSink.h"
+#include "main/engine/OutputParser.h"
+#include "main/engine/OutputSink.h"
+#include "main/engine/RunSlot.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class ConversionHost;
+
+// The output window of a window-less run: the parser with its lines kept in a list. It behaves as the real
+// window does towards its runner, its owner and its slot: it reports the percentage to the owner, opens at
+// the slot's rectangle, stores its rectangle into the slot when it closes while still linked, and never
+// touches a slot record that its batch has released. Every call happens on the UI thread.
+class HeadlessOutputSink : public IOutputSink, private ILineSink
+{
+public:
+    HeadlessOutputSink(ConversionHost& owner, const std::shared_ptr<THREAD_PARAM>& run, bool conversionRun);
+
+    bool IsOpen() const override { return m_bOpen; }
+    void SetTitle(const QString& title) override { m_csTitle = title; }
+    int OnOutputText(const QString& text) override;
+    int OnEndOfOutput() override;
+    void RequestClose() override { Destroy(); }
+
+    // The user closes the window with its close box and answers a question about aborting with Yes: the link
+    // to the slot goes first, so nothing is stored into it.
+    void CloseByUser();
+
+    const QString& Title() const { return m_csTitle; }
+    const QStringList& Lines() const { return m_lines; }
+    const QList<int>& ReportedPercentages() const { return m_percentages; }
+    int Row() const { return m_nRow; }
+    bool RunFinished() const { return m_bRunFinished != 0; }
+    // Where the window opened: the slot's rectangle, or empty for the default place.
+    const SlotRect& OpenedAt() const { return m_rcOpenedAt; }
+
+private:
+    void AppendLine(const QString& line) override { m_lines.append(line); }
+    void ScrollToEnd() override {}
+    void Destroy();
+
+    ConversionHost& m_owner;
+    std::weak_ptr<THREAD_PARAM> m_pRun; // the slot, as long as its batch keeps it
+    InputRows* m_pList;
+    int m_nRow;
+    int m_bRunFinished;
+    bool m_bOpen = true;
+    SlotRect m_rcOpenedAt;
+    QString m_csTitle;
+    QStringList m_lines;
+    QList<int> m_percentages;
+    OutputParser m_parser;
+};
