@@ -1,7 +1,7 @@
 #include "main/engine/CommandLine.h"
 
+#include "common/platform/ArgumentSplitter.h"
 #include "common/platform/Numbers.h"
-#include "main/engine/ArgumentSplitter.h"
 #include "main/engine/ImageSeries.h"
 
 namespace {

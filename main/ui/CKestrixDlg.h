@@ -3,6 +3,7 @@
 #include "resources/MainIds.h"
 
 #include "main/ui/CModelessMain.h"
+#include "main/update/CMyCommWndParent.h"
 
 // The main window of the converter front end: a modeless dialog (template 102) with menu 131 and the
 // status panes 0 and 5000, whose destruction ends the program.
@@ -20,4 +21,7 @@ public:
 
 private:
     void OnAppAbout();
+
+    // The window through which the updater is started and speaks to this program.
+    CMyCommWndParent m_commWnd;
 };

@@ -1,4 +1,4 @@
-#include "main/engine/ArgumentSplitter.h"
+#include "common/platform/ArgumentSplitter.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,17 @@ TEST(ArgumentSplitter, FollowsTheWindowsRules)
     for (const SplitCase& c : cases) {
         EXPECT_EQ(SplitArgumentString(c.text), c.expected) << QString::fromUtf16(c.text).toStdString();
     }
+}
+
+TEST(ArgumentSplitter, QuotedArgumentsSplitBackIntoThemselves)
+{
+    const QStringList arguments = {u"plain"_s,     u"zwei Worte"_s, QString(),    u"tab\there"_s,
+                                   u"a\"b"_s,      u"ends\\"_s,     u"end s\\"_s, u"x\\\"y z"_s,
+                                   u"C:\\a b\\"_s, u"\"\""_s,       u"ä ö"_s};
+    EXPECT_EQ(SplitArgumentString(JoinArgumentString(arguments)), arguments);
+    EXPECT_EQ(QuoteArgument(u"plain\\path"_s), u"plain\\path"_s);
+    EXPECT_EQ(QuoteArgument(u"zwei Worte"_s), u"\"zwei Worte\""_s);
+    EXPECT_EQ(QuoteArgument(QString()), u"\"\""_s);
 }
 
 } // namespace

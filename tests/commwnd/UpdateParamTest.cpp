@@ -1,81 +1,91 @@
-#include "common/commwnd/UpdateParam.h"
+#include "common/commwnd/UPDATE_PARAM.h"
 
 #include <gtest/gtest.h>
 
+#include <QtEndian>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
-// The little-endian UTF-16 text at a byte offset of the block, up to its terminator.
-QString TextAt(const QByteArray& block, int offset)
+QString TextAt(const QByteArray& bytes, std::size_t offset, std::size_t units)
 {
     QString text;
-    for (int at = offset; at + 1 < block.size(); at += 2) {
-        const char16_t unit = static_cast<char16_t>(static_cast<unsigned char>(block[at]) |
-                                                    (static_cast<unsigned char>(block[at + 1]) << 8));
+    for (std::size_t i = 0; i < units; ++i) {
+        const char16_t unit = qFromLittleEndian<quint16>(bytes.constData() + offset + 2 * i);
         if (unit == 0) {
             break;
         }
-        text.append(QChar(unit));
+        text += QChar(unit);
     }
     return text;
 }
 
-TEST(UpdateParam, EveryFieldLiesAtItsOffsetAndTheBlockRoundTrips)
+TEST(UpdateParam, TravelsAs2364LittleEndianBytesAtTheFixedOffsets)
 {
     UPDATE_PARAM param;
-    param.bDebug = -2;
-    ASSERT_TRUE(SetParamText(param.szFenstertitel, QStringLiteral("Software - Update")));
-    ASSERT_TRUE(SetParamText(param.szCmdLine, QStringLiteral("\"/opt/kestrix/Kestrix\" ")));
-    ASSERT_TRUE(SetParamText(param.szTestVersion, QStringLiteral("1,0,0,0")));
-    ASSERT_TRUE(SetParamText(param.szTestModule, QStringLiteral("Kestrix")));
-    ASSERT_TRUE(SetParamText(param.szLoadModule, QStringLiteral("Kestrix")));
-    ASSERT_TRUE(SetParamText(param.szTempPath, QStringLiteral("/tmp/zephyrel-Äx/")));
-    ASSERT_TRUE(SetParamText(param.szZielPathFile, QStringLiteral("/opt/kestrix/Kestrix")));
+    param.bDebug = 0x01020304;
+    ASSERT_TRUE(SetParamText(param.szFenstertitel, u"Software - Update"_s));
+    ASSERT_TRUE(SetParamText(param.szCmdLine, u"\"/opt/kestrix/Kestrix\" "_s));
+    ASSERT_TRUE(SetParamText(param.szTestVersion, u"7,0,1,0"_s));
+    ASSERT_TRUE(SetParamText(param.szTestModule, u"Kestrix"_s));
+    ASSERT_TRUE(SetParamText(param.szLoadModule, u"Kestrix"_s));
+    ASSERT_TRUE(SetParamText(param.szTempPath, u"/tmp/Zephyrel-äöü/"_s));
+    ASSERT_TRUE(SetParamText(param.szZielPathFile, u"/opt/kestrix/Kestrix"_s));
 
-    const QByteArray block = param.ToBytes();
-    ASSERT_EQ(block.size(), 2364);
-    EXPECT_EQ(block.left(4), QByteArray("\xFE\xFF\xFF\xFF", 4));
-    const struct
+    const QByteArray bytes = param.ToBytes();
+    ASSERT_EQ(bytes.size(), 2364);
+    EXPECT_EQ(bytes.left(4), QByteArray("\x04\x03\x02\x01", 4));
+    struct Field
     {
-        int offset;
-        QString text;
-    } fields[] = {
-        {4, QStringLiteral("Software - Update")},
-        {204, QStringLiteral("\"/opt/kestrix/Kestrix\" ")},
-        {724, QStringLiteral("1,0,0,0")},
-        {924, QStringLiteral("Kestrix")},
-        {1124, QStringLiteral("Kestrix")},
-        {1324, QStringLiteral("/tmp/zephyrel-Äx/")},
-        {1844, QStringLiteral("/opt/kestrix/Kestrix")},
+        std::size_t offset;
+        std::size_t units;
+        const char16_t* text;
     };
-    for (const auto& field : fields) {
-        EXPECT_EQ(TextAt(block, field.offset), field.text) << field.offset;
+    const Field fields[] = {{4, 100, u"Software - Update"},
+                            {204, 260, u"\"/opt/kestrix/Kestrix\" "},
+                            {724, 100, u"7,0,1,0"},
+                            {924, 100, u"Kestrix"},
+                            {1124, 100, u"Kestrix"},
+                            {1324, 260, u"/tmp/Zephyrel-äöü/"},
+                            {1844, 260, u"/opt/kestrix/Kestrix"}};
+    for (const Field& field : fields) {
+        EXPECT_EQ(TextAt(bytes, field.offset, field.units), QString::fromUtf16(field.text)) << field.offset;
+        // Everything after the terminator is zero.
+        const auto length = static_cast<std::size_t>(QString::fromUtf16(field.text).size());
+        for (std::size_t i = field.offset + 2 * length; i < field.offset + 2 * field.units; ++i) {
+            ASSERT_EQ(bytes[static_cast<qsizetype>(i)], '\0') << i;
+        }
     }
-
-    const std::optional<UPDATE_PARAM> back = UPDATE_PARAM::FromBytes(block);
-    ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(back->bDebug, -2);
-    EXPECT_EQ(ParamText(back->szTempPath), QStringLiteral("/tmp/zephyrel-Äx/"));
-    EXPECT_EQ(back->ToBytes(), block);
+    EXPECT_EQ(UPDATE_PARAM::FromBytes(bytes), param);
 }
 
-TEST(UpdateParam, ATextThatDoesNotFitIsRefusedAndAnUnterminatedOneIsCutAtItsField)
+TEST(UpdateParam, AValueThatDoesNotFitLeavesTheFieldUnchanged)
 {
     UPDATE_PARAM param;
-    EXPECT_TRUE(SetParamText(param.szTestVersion, QString(99, u'x')));
+    ASSERT_TRUE(SetParamText(param.szTestVersion, u"1,2,3,4"_s));
     EXPECT_FALSE(SetParamText(param.szTestVersion, QString(100, u'x')));
-    EXPECT_EQ(ParamText(param.szTestVersion), QString());
+    EXPECT_EQ(ParamText(param.szTestVersion), u"1,2,3,4"_s);
+    // 99 units and the terminator fill the field exactly.
+    EXPECT_TRUE(SetParamText(param.szTestVersion, QString(99, u'x')));
+    EXPECT_EQ(ParamText(param.szTestVersion), QString(99, u'x'));
+}
 
-    QByteArray block = UPDATE_PARAM().ToBytes();
-    for (int at = 724; at < 924; at += 2) {
-        block[at] = 'v';
+TEST(UpdateParam, AReceiverReadsEachFieldOnlyUpToItsWidth)
+{
+    // A block whose title has no terminator, and a short block: nothing is read beyond either.
+    QByteArray bytes(2364, '\0');
+    for (int i = 0; i < 100; ++i) {
+        qToLittleEndian<quint16>(u'A', bytes.data() + 4 + 2 * i);
     }
-    const std::optional<UPDATE_PARAM> read = UPDATE_PARAM::FromBytes(block);
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(ParamText(read->szTestVersion), QString(99, u'v'));
-    EXPECT_EQ(ParamText(read->szTestModule), QString());
+    qToLittleEndian<quint16>(u'B', bytes.data() + 204);
+    const UPDATE_PARAM param = UPDATE_PARAM::FromBytes(bytes);
+    EXPECT_EQ(ParamText(param.szFenstertitel), QString(100, u'A'));
+    EXPECT_EQ(ParamText(param.szCmdLine), u"B"_s);
 
-    EXPECT_FALSE(UPDATE_PARAM::FromBytes(block.left(2363)).has_value());
-    EXPECT_FALSE(UPDATE_PARAM::FromBytes(block + '\0').has_value());
+    const UPDATE_PARAM shortBlock = UPDATE_PARAM::FromBytes(bytes.constData(), 206);
+    EXPECT_EQ(ParamText(shortBlock.szCmdLine), u"B"_s);
+    EXPECT_EQ(ParamText(shortBlock.szZielPathFile), QString());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "main/engine/ArgumentSplitter.h"
+#include "common/platform/ArgumentSplitter.h"
 
 QStringList SplitArgumentString(QStringView text)
 {
@@ -55,4 +55,42 @@ QStringList SplitArgumentString(QStringView text)
         arguments.append(current);
     }
     return arguments;
+}
+
+QString QuoteArgument(const QString& argument)
+{
+    const bool plain =
+        !argument.isEmpty() && !argument.contains(u' ') && !argument.contains(u'\t') && !argument.contains(u'"');
+    if (plain) {
+        return argument;
+    }
+    QString quoted(u'"');
+    qsizetype backslashes = 0;
+    for (const QChar c : argument) {
+        if (c == u'\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == u'"') {
+            quoted += QString(2 * backslashes + 1, u'\\');
+        } else {
+            quoted += QString(backslashes, u'\\');
+        }
+        backslashes = 0;
+        quoted += c;
+    }
+    // Backslashes before the closing quote are doubled, so that they stay literal.
+    quoted += QString(2 * backslashes, u'\\');
+    quoted += u'"';
+    return quoted;
+}
+
+QString JoinArgumentString(const QStringList& arguments)
+{
+    QStringList quoted;
+    quoted.reserve(arguments.size());
+    for (const QString& argument : arguments) {
+        quoted.append(QuoteArgument(argument));
+    }
+    return quoted.join(u' ');
 }

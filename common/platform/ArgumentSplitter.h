@@ -11,3 +11,10 @@
 // - other backslashes are literal.
 // Nothing is ever run through a shell: each element becomes exactly one argument of the child.
 QStringList SplitArgumentString(QStringView text);
+
+// The inverse: one argument in the form SplitArgumentString reads back as exactly that argument. A plain
+// argument (not empty, no blank, tab or double quote) stays as it is; any other is put in double quotes,
+// with its quotes and the backslashes before them escaped.
+QString QuoteArgument(const QString& argument);
+// Arguments joined by single blanks, each quoted as QuoteArgument does.
+QString JoinArgumentString(const QStringList& arguments);

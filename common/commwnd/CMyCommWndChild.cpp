@@ -1,0 +1,147 @@
+#include "common/commwnd/CMyCommWndChild.h"
+
+#include "common/commwnd/ProgramStart.h"
+#include "common/commwnd/SendCopyData.h"
+#include "common/platform/ArgumentSplitter.h"
+#include "common/platform/MessageBox.h"
+#include "common/platform/UiThread.h"
+#include "common/platform/VersionRecord.h"
+
+#include <QMetaObject>
+#include <QtEndian>
+
+#include <chrono>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kWaitTries = 100;
+constexpr int kWaitIntervalMs = 100;
+
+QString DebugText(const UPDATE_PARAM& param)
+{
+    QString text;
+    text += QStringLiteral("szFenstertitel: ") + ParamText(param.szFenstertitel) + QStringLiteral("\r\n");
+    text += QStringLiteral("szCmdLine: ") + ParamText(param.szCmdLine) + QStringLiteral("\r\n");
+    text += QStringLiteral("szTestVersion: ") + ParamText(param.szTestVersion) + QStringLiteral("\r\n");
+    text += QStringLiteral("szTestModule: ") + ParamText(param.szTestModule) + QStringLiteral("\r\n");
+    text += QStringLiteral("szLoadModule: ") + ParamText(param.szLoadModule) + QStringLiteral("\r\n");
+    text += QStringLiteral("szTempPath: ") + ParamText(param.szTempPath) + QStringLiteral("\r\n");
+    text += QStringLiteral("szZielPathFile: ") + ParamText(param.szZielPathFile) + QStringLiteral("\r\n");
+    return text;
+}
+
+// A text as it travels in a delete request: UTF-16 little-endian with its terminator.
+QByteArray Utf16WithTerminator(const QString& text)
+{
+    QByteArray bytes(2 * (text.size() + 1), '\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        qToLittleEndian<quint16>(text[i].unicode(), bytes.data() + 2 * i);
+    }
+    return bytes;
+}
+
+} // namespace
+
+CMyCommWndChild::CMyCommWndChild(QObject* parent) : CommEndpoint(parent), m_nStarterPid(getppid()) {}
+
+bool CMyCommWndChild::CreateMyWindow()
+{
+    return Create(QString::fromLatin1(kChildWindowName));
+}
+
+UPDATE_PARAM CMyCommWndChild::GetParameters() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_param;
+}
+
+CommWindow CMyCommWndChild::GetParentWindow() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_hwndParent;
+}
+
+qint64 CMyCommWndChild::OnCopyData(const CommWindow& sender, const COPYDATASTRUCT& data)
+{
+    if (sender.pid != m_nStarterPid) {
+        return 0;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_hwndParent = sender;
+    }
+    // A block of another size is not a parameter block of this protocol.
+    if (data.dwData != kCopyDataParameters || data.cbData != UPDATE_PARAM::kSize) {
+        return 0;
+    }
+    const UPDATE_PARAM param = UPDATE_PARAM::FromBytes(static_cast<const char*>(data.lpData), data.cbData);
+    {
+        std::lock_guard lock(m_mutex);
+        m_param = param;
+    }
+    Q_EMIT WindowTitle(ParamText(param.szFenstertitel));
+    if (param.bDebug != 0) {
+        Q_EMIT ShowText(DebugText(param));
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT ParametersArrived(); }, Qt::QueuedConnection);
+    return 0;
+}
+
+void CMyCommWndChild::ShowTextOnUiThread(const QString& text)
+{
+    platform::CallOnUiThread([this, &text] { Q_EMIT ShowText(text); });
+}
+
+void CMyCommWndChild::RequestClose()
+{
+    const CommWindow parent = GetParentWindow();
+    SendCopyData(parent, QString::fromLatin1(kChildWindowName), kCopyDataClose, {});
+    for (int i = 0; i < kWaitTries && IsWindow(parent); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kWaitIntervalMs));
+    }
+}
+
+qint64 CMyCommWndChild::RequestDelete()
+{
+    const QString ownPath = platform::OwnProgramFile();
+    if (GetParameters().bDebug != 0) {
+        ShowTextOnUiThread(QStringLiteral("Die Datei: '%1'\r\nvom aufrufenden Programm löschen lassen,\r\n"
+                                          "nachdem sie sich beendet hat. ")
+                               .arg(ownPath));
+    }
+    return SendCopyData(GetParentWindow(), QString::fromLatin1(kChildWindowName), kCopyDataDelete,
+                        Utf16WithTerminator(ownPath));
+}
+
+bool CMyCommWndChild::CreateNewProcess(const QString& cmdLine)
+{
+    const bool debug = GetParameters().bDebug != 0;
+    if (debug) {
+        platform::ShowMessageBox(QStringLiteral("vor CMyCommWndChild::CreateNewProcess"));
+    }
+    const pid_t pid = StartProgram(SplitArgumentString(cmdLine));
+    bool ok = false;
+    CommWindow found;
+    if (pid > 0) {
+        ok = true;
+        {
+            std::lock_guard lock(m_mutex);
+            m_hwndParent = CommWindow{pid, QString()};
+        }
+        found = WaitForWindowOfProcess(pid, QString::fromLatin1(kParentWindowName), kWaitTries, kWaitIntervalMs);
+        std::lock_guard lock(m_mutex);
+        m_hwndParent = found;
+    }
+    if (debug) {
+        // The window is known here by its process id.
+        platform::ShowMessageBox(
+            QStringLiteral("nach CMyCommWndChild::CreateNewProcess\r\nbOk=%1, m_hwndParent=%2")
+                .arg(ok ? 1 : 0)
+                .arg(QStringLiteral("%1").arg(static_cast<uint>(found.pid), 8, 16, QChar(u'0')).toUpper()));
+    }
+    return ok;
+}

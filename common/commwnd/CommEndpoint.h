@@ -1,0 +1,58 @@
+#pragma once
+
+#include "common/commwnd/CommWindow.h"
+#include "common/commwnd/CopyData.h"
+
+#include <QByteArray>
+#include <QObject>
+
+#include <map>
+#include <memory>
+
+class QSocketNotifier;
+
+// A program's communication window: a socket endpoint named from the own process id and a fixed name,
+// served by the thread that owns this object (the user-interface thread). Each message arrives as one
+// connection; the connecting process and user are taken from the socket (SO_PEERCRED), never from the
+// message. Messages of other users are dropped unread. Every other message goes to OnCopyData, and the
+// sender, which waits meanwhile, gets its result back.
+class CommEndpoint : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CommEndpoint(QObject* parent = nullptr);
+    ~CommEndpoint() override;
+
+    CommEndpoint(const CommEndpoint&) = delete;
+    CommEndpoint& operator=(const CommEndpoint&) = delete;
+
+    // Creates the endpoint under the fixed name; a stale socket of the same name is replaced.
+    // False when the private folder or the socket cannot be made.
+    bool Create(const QString& name);
+    // Closes the endpoint and removes its socket; the window is gone for every other process.
+    void Destroy();
+
+    bool IsCreated() const;
+    // The own window; null before Create.
+    CommWindow Window() const { return m_window; }
+
+protected:
+    // Handles one message on the owning thread. sender is the peer's window: its process from the socket,
+    // its fixed name from the message. data is valid during the call only. The result goes back to the
+    // sender.
+    virtual qint64 OnCopyData(const CommWindow& sender, const COPYDATASTRUCT& data) = 0;
+
+private:
+    struct Connection;
+
+    void OnNewConnection();
+    void OnReadable(int fd);
+    void CloseConnection(int fd);
+
+    int m_nListenFd = -1;
+    QSocketNotifier* m_pListenNotifier = nullptr;
+    QByteArray m_socketPath;
+    std::map<int, std::unique_ptr<Connection>> m_connections;
+    CommWindow m_window;
+};

@@ -1,0 +1,149 @@
+#include "common/commwnd/CommWindow.h"
+
+#include "common/commwnd/CommConnect.h"
+#include "common/platform/TempPath.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+bool IsPrivateFolder(const QByteArray& path)
+{
+    struct stat info
+    {};
+    if (lstat(path.constData(), &info) != 0) {
+        return false;
+    }
+    return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & 077) == 0;
+}
+
+} // namespace
+
+QString CommFolder()
+{
+    QString folder;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && runtime.startsWith('/')) {
+        folder = QFile::decodeName(runtime);
+        if (!folder.endsWith(u'/')) {
+            folder += u'/';
+        }
+        folder += QStringLiteral("kestrix");
+    } else {
+        folder = platform::TempPath() + QStringLiteral("kestrix-%1").arg(getuid());
+    }
+    const QByteArray encoded = QFile::encodeName(folder);
+    if (mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST) {
+        return {};
+    }
+    return IsPrivateFolder(encoded) ? folder : QString();
+}
+
+QString CommSocketName(pid_t pid, const QString& name)
+{
+    return QStringLiteral("%1.%2").arg(pid).arg(name);
+}
+
+QString CommWindow::SocketPath() const
+{
+    if (IsNull()) {
+        return {};
+    }
+    const QString folder = CommFolder();
+    return folder.isEmpty() ? QString() : folder + u'/' + CommSocketName(pid, csName);
+}
+
+bool PeerCredentials(int fd, pid_t& pid, uid_t& uid)
+{
+    struct ucred credentials
+    {};
+    socklen_t length = sizeof credentials;
+    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || length != sizeof credentials) {
+        return false;
+    }
+    pid = credentials.pid;
+    uid = credentials.uid;
+    return true;
+}
+
+int ConnectToWindow(const CommWindow& window)
+{
+    const QByteArray path = QFile::encodeName(window.SocketPath());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) {
+        return -1;
+    }
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return -1;
+    }
+    int result;
+    do {
+        result = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    } while (result != 0 && errno == EINTR);
+    pid_t peerPid = 0;
+    uid_t peerUid = 0;
+    if (result != 0 || !PeerCredentials(fd, peerPid, peerUid) || peerPid != window.pid || peerUid != getuid()) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool IsWindow(const CommWindow& window)
+{
+    const int fd = ConnectToWindow(window);
+    if (fd < 0) {
+        return false;
+    }
+    close(fd);
+    return true;
+}
+
+CommWindow FindWindowOfProcess(pid_t pid, const QString& name)
+{
+    const QString folder = CommFolder();
+    if (pid <= 0 || folder.isEmpty()) {
+        return {};
+    }
+    const QString prefix = QStringLiteral("%1.").arg(pid);
+    const QStringList entries = QDir(folder).entryList({prefix + u'*'}, QDir::System | QDir::Files);
+    for (const QString& entry : entries) {
+        const QString entryName = entry.mid(prefix.size());
+        if (entryName.size() >= 80 || entryName.compare(name, Qt::CaseInsensitive) != 0) {
+            continue;
+        }
+        const CommWindow window{pid, entryName};
+        if (IsWindow(window)) {
+            return window;
+        }
+    }
+    return {};
+}
+
+CommWindow WaitForWindowOfProcess(pid_t pid, const QString& name, int tries, int intervalMs)
+{
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        const CommWindow window = FindWindowOfProcess(pid, name);
+        if (!window.IsNull()) {
+            return window;
+        }
+        if (attempt + 1 < tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(intervalMs));
+        }
+    }
+    return {};
+}

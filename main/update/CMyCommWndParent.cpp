@@ -1,0 +1,236 @@
+#include "main/update/CMyCommWndParent.h"
+
+#include "common/commwnd/ProgramStart.h"
+#include "common/commwnd/SendCopyData.h"
+#include "common/platform/ArgumentSplitter.h"
+#include "common/platform/MessageBox.h"
+#include "common/platform/TempPath.h"
+#include "common/platform/VersionRecord.h"
+#include "main/settings/ModuleVersion.h"
+#include "main/update/UpdaterDeletion.h"
+#include "main/update/WriteUpdaterResource.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QtEndian>
+
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include <cstdlib>
+#include <unistd.h>
+
+// The updaters this program started that have not ended yet; the threads that wait for their end remove
+// them, so that a later process with a reused id is never taken for one.
+struct CMyCommWndParent::StartedUpdaters
+{
+    std::mutex mutex;
+    std::set<pid_t> pids;
+};
+
+namespace {
+
+const char16_t kWindowTitle[] = u"Software - Update";
+const char16_t kModuleName[] = u"Kestrix";
+
+// A value does not fit its field: the launch is refused rather than sending a cut path.
+void ShowValueTooLong(const QString& what, qsizetype length, std::size_t width)
+{
+    platform::ShowMessageBox(QStringLiteral("Software - Update nicht möglich\n\n%1 ist mit %2 Zeichen zu lang "
+                                            "(höchstens %3 Zeichen).")
+                                 .arg(what)
+                                 .arg(length)
+                                 .arg(width - 1),
+                             platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+}
+
+template <std::size_t N> bool SetOrRefuse(std::array<char16_t, N>& field, const QString& text, const QString& what)
+{
+    if (SetParamText(field, text)) {
+        return true;
+    }
+    ShowValueTooLong(what, text.size(), N);
+    return false;
+}
+
+// The path of a delete request: UTF-16 up to the terminator, never past the message's data.
+QString DeleteRequestPath(const COPYDATASTRUCT& data)
+{
+    QString path;
+    if (data.lpData == nullptr) {
+        return path;
+    }
+    const auto* bytes = static_cast<const char*>(data.lpData);
+    const std::uint32_t units = data.cbData / 2;
+    for (std::uint32_t i = 0; i < units; ++i) {
+        const char16_t unit = qFromLittleEndian<quint16>(bytes + 2 * i);
+        if (unit == u'\0') {
+            break;
+        }
+        path += QChar(unit);
+    }
+    return path;
+}
+
+} // namespace
+
+QString RestartCommandLine(const QString& programPath, const QStringList& arguments)
+{
+    QString quotedPath = QuoteArgument(programPath);
+    if (!quotedPath.startsWith(u'"')) {
+        quotedPath = u'"' + quotedPath + u'"';
+    }
+    return quotedPath + u' ' + JoinArgumentString(arguments);
+}
+
+CMyCommWndParent::CMyCommWndParent(QObject* parent)
+    : CommEndpoint(parent), m_pStartedUpdaters(std::make_shared<StartedUpdaters>())
+{}
+
+CMyCommWndParent::~CMyCommWndParent() = default;
+
+bool CMyCommWndParent::CreateMyWindow()
+{
+    return Create(QString::fromLatin1(kParentWindowName));
+}
+
+int CMyCommWndParent::LaunchUpdater()
+{
+    if (!IsCreated()) {
+        platform::ShowMessageBox(QStringLiteral("Erst muss CreateMyWindow aufgerufen werden"));
+        return 0;
+    }
+    const QString programPath = platform::OwnProgramFile();
+    const QString tempPath = platform::TempPath();
+
+    // Everything but the folder is known before anything is made, so that a value too long for its field
+    // refuses the launch before a file is written.
+    UPDATE_PARAM param;
+    param.bDebug = 0;
+    SetParamText(param.szFenstertitel, QString::fromUtf16(kWindowTitle));
+    SetParamText(param.szTestModule, QString::fromUtf16(kModuleName));
+    SetParamText(param.szLoadModule, QString::fromUtf16(kModuleName));
+    const QString cmdLine = RestartCommandLine(programPath, QCoreApplication::arguments().mid(1));
+    if (!SetOrRefuse(param.szCmdLine, cmdLine, QStringLiteral("Die Befehlszeile des Programms")) ||
+        !SetOrRefuse(param.szTestVersion, GetModuleVersionText(), QStringLiteral("Die Programmversion")) ||
+        !SetOrRefuse(param.szZielPathFile, programPath, QStringLiteral("Der Pfad des Programms"))) {
+        return 0;
+    }
+
+    // A new folder of this user only; its name cannot be guessed in advance.
+    QByteArray folderTemplate = QFile::encodeName(tempPath + QStringLiteral("Zephyrel-XXXXXX"));
+    QString folder = tempPath;
+    bool ownFolder = false;
+    if (mkdtemp(folderTemplate.data()) != nullptr) {
+        folder = QFile::decodeName(folderTemplate) + u'/';
+        ownFolder = true;
+    }
+    const QByteArray encodedFolder = QFile::encodeName(folder);
+    auto removeFolder = [&] {
+        if (ownFolder) {
+            rmdir(encodedFolder.constData()); // goes only when empty
+        }
+    };
+    if (!SetOrRefuse(param.szTempPath, folder, QStringLiteral("Der Pfad des temporären Ordners"))) {
+        removeFolder();
+        return 0;
+    }
+
+    const QString updaterPath = folder + QString::fromLatin1(kUpdaterFileName);
+    const UpdaterWrite written = WriteUpdaterFile(updaterPath);
+    if (written == UpdaterWrite::NoResource) {
+        removeFolder();
+        return 0;
+    }
+    if (!ownFolder) {
+        m_bLaunchUsedTempPath = true;
+    }
+
+    pid_t pid = 0;
+    if (written == UpdaterWrite::Written) {
+        // The updater is recorded before it can speak, and forgotten by the thread that sees it end.
+        std::lock_guard lock(m_pStartedUpdaters->mutex);
+        pid = StartProgram({updaterPath}, [started = m_pStartedUpdaters](pid_t ended) {
+            std::lock_guard endLock(started->mutex);
+            started->pids.erase(ended);
+        });
+        if (pid > 0) {
+            m_pStartedUpdaters->pids.insert(pid);
+        }
+    }
+    if (pid <= 0) {
+        if (written == UpdaterWrite::Written) {
+            unlink(QFile::encodeName(updaterPath).constData());
+        }
+        removeFolder();
+        platform::ShowMessageBox(QStringLiteral("Software - Update nicht möglich"));
+        return 0;
+    }
+    m_nPartnerPid = pid;
+    m_hwndPartner = WaitForWindowOfProcess(pid, QString::fromLatin1(kChildWindowName));
+
+    m_param = param;
+    std::thread([target = m_hwndPartner, bytes = m_param.ToBytes()] {
+        // The answer is not read.
+        SendCopyData(target, QString::fromLatin1(kParentWindowName), kCopyDataParameters, bytes);
+    }).detach();
+    return 1;
+}
+
+bool CMyCommWndParent::IsAcceptedSender(pid_t pid) const
+{
+    if (pid <= 0) {
+        return false;
+    }
+    if (pid == getppid()) {
+        return true;
+    }
+    std::lock_guard lock(m_pStartedUpdaters->mutex);
+    return m_pStartedUpdaters->pids.count(pid) != 0;
+}
+
+qint64 CMyCommWndParent::OnCopyData(const CommWindow& sender, const COPYDATASTRUCT& data)
+{
+    if (!IsAcceptedSender(sender.pid)) {
+        return 0;
+    }
+    m_hwndPartner = sender;
+    m_nPartnerPid = sender.pid;
+    switch (data.dwData) {
+    case kCopyDataDelete:
+        OnDeleteRequest(data);
+        return 0;
+    case kCopyDataClose:
+        // As a posted close: the dialog closes after this answer has gone back.
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT CloseRequested(); }, Qt::QueuedConnection);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void CMyCommWndParent::OnDeleteRequest(const COPYDATASTRUCT& data)
+{
+    m_csDeletePath = DeleteRequestPath(data);
+    const QString tempPath = platform::TempPath();
+    const std::optional<UpdaterDeleteTarget> target =
+        CheckUpdaterDeletePath(m_csDeletePath, tempPath, m_bLaunchUsedTempPath);
+    if (!target) {
+        return;
+    }
+    QPointer<CMyCommWndParent> guard(this);
+    std::thread([tempPath, target = *target, guard] {
+        const bool deleted = DeleteUpdaterFile(tempPath, target);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, deleted] {
+                if (!guard.isNull()) {
+                    Q_EMIT guard->UpdaterDeleted(deleted);
+                }
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}

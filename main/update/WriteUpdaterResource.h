@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Writes the embedded updater program (resource "EXE" 135) unchanged into a new file at path, executable
+// by this user only. Returns 0 when the resource is missing or empty (nothing written), else 1. A failure
+// to create or write the file is shown in the standard file-error box and the half-written file is
+// removed, so that nothing incomplete can be started; the result is still 1, and the start that follows
+// then fails.
+int WriteUpdaterResource(const QString& path);
+
+enum class UpdaterWrite { NoResource, Written, Failed };
+// The same, telling a failed write apart, so that the launch never starts a file it did not write.
+UpdaterWrite WriteUpdaterFile(const QString& path);

@@ -1,0 +1,196 @@
+#include "tests/commwnd/CommTestSupport.h"
+
+#include "common/platform/ArgumentSplitter.h"
+#include "common/platform/VersionRecord.h"
+#include "main/update/CMyCommWndParent.h"
+#include "tests/support/MessageBoxRecorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPeer = QStringLiteral(COMMWND_PEER);
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Each test has its own temporary path and communication folder; the started processes inherit both.
+class UpdaterLaunchTest : public CommFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CommFolderTest::SetUp();
+        ASSERT_TRUE(m_temp.isValid());
+        m_previousTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+        m_report = m_runtime.filePath(u"report"_s);
+        qputenv("KESTRIX_PEER_REPORT", QFile::encodeName(m_report));
+    }
+    void TearDown() override
+    {
+        qunsetenv("KESTRIX_PEER_REPORT");
+        qputenv("TMPDIR", m_previousTmp);
+        CommFolderTest::TearDown();
+    }
+
+    QStringList ReportLines() const { return QString::fromUtf8(ReadAll(m_report)).split(u'\n', Qt::SkipEmptyParts); }
+    bool WaitForReport(const QString& prefix)
+    {
+        return ServeUntil([&] {
+            const QStringList lines = ReportLines();
+            return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(prefix); });
+        });
+    }
+    QString ReportLine(const QString& prefix) const
+    {
+        for (const QString& line : ReportLines()) {
+            if (line.startsWith(prefix)) {
+                return line;
+            }
+        }
+        return {};
+    }
+
+    QTemporaryDir m_temp{QStringLiteral("/tmp/kxt-XXXXXX")};
+    QByteArray m_previousTmp;
+    QString m_report;
+};
+
+TEST(RestartCommandLine, QuotesThePathAndKeepsEveryArgument)
+{
+    EXPECT_EQ(RestartCommandLine(u"/opt/k/Kestrix"_s, {}), u"\"/opt/k/Kestrix\" "_s);
+    const QString line = RestartCommandLine(u"/opt/mein k/Kestrix"_s, {u"zwei Worte"_s, u"-x"_s, u"a\"b"_s});
+    EXPECT_EQ(line, u"\"/opt/mein k/Kestrix\" \"zwei Worte\" -x \"a\\\"b\""_s);
+    EXPECT_EQ(SplitArgumentString(line), (QStringList{u"/opt/mein k/Kestrix"_s, u"zwei Worte"_s, u"-x"_s, u"a\"b"_s}));
+}
+
+TEST_F(UpdaterLaunchTest, TheUpdaterGetsItsParametersClosesTheProgramAndIsDeletedWithItsFolder)
+{
+    MessageBoxRecorder boxes;
+    CMyCommWndParent window;
+    int closeRequests = 0;
+    std::optional<bool> deleted;
+    QObject::connect(&window, &CMyCommWndParent::CloseRequested, [&] { ++closeRequests; });
+    QObject::connect(&window, &CMyCommWndParent::UpdaterDeleted, [&](bool d) { deleted = d; });
+    ASSERT_TRUE(window.CreateMyWindow());
+
+    ASSERT_EQ(window.LaunchUpdater(), 1);
+    const UPDATE_PARAM& param = window.GetParameters();
+    const QString folder = ParamText(param.szTempPath);
+    EXPECT_TRUE(folder.startsWith(m_temp.path() + u"/Zephyrel-"_s)) << folder.toStdString();
+    EXPECT_TRUE(folder.endsWith(u'/'));
+    const QString updater = folder + u"Zephyrel"_s;
+    EXPECT_EQ(ReadAll(updater), ReadAll(kPeer)); // written byte for byte
+    EXPECT_TRUE(QFileInfo(updater).isExecutable());
+    struct stat info
+    {};
+    ASSERT_EQ(stat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(window.GetPartnerWindow(),
+              (CommWindow{window.GetPartnerProcess(), QString::fromLatin1(kChildWindowName)}));
+
+    // What the updater received. This test program carries no version record: the version is empty.
+    const QString cmdLine = RestartCommandLine(platform::OwnProgramFile(), QCoreApplication::arguments().mid(1));
+    ASSERT_TRUE(WaitForReport(u"params"_s));
+    EXPECT_EQ(ReportLine(u"params"_s), QStringList({u"params 0"_s, u"Software - Update"_s, cmdLine, QString(),
+                                                    u"Kestrix"_s, u"Kestrix"_s, folder, platform::OwnProgramFile()})
+                                           .join(u'|'));
+
+    // The close request: the dialog closes (here: the window goes), and the updater's wait ends early.
+    ASSERT_TRUE(ServeUntil([&] { return closeRequests == 1; }));
+    window.Destroy();
+    ASSERT_TRUE(WaitForReport(u"closed"_s));
+    EXPECT_EQ(ReportLine(u"closed"_s), u"closed gone early"_s);
+
+    // The program is back (after an update: the new one) and takes the delete request.
+    ASSERT_TRUE(window.CreateMyWindow());
+    ASSERT_TRUE(ServeUntil([&] { return deleted.has_value(); }));
+    EXPECT_TRUE(*deleted);
+    EXPECT_EQ(window.GetDeletePath(), updater);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(QFileInfo(m_temp.path()).isDir());
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+}
+
+TEST_F(UpdaterLaunchTest, RequestsFromAProcessItDidNotStartAreIgnored)
+{
+    CMyCommWndParent window;
+    int closeRequests = 0;
+    QObject::connect(&window, &CMyCommWndParent::CloseRequested, [&] { ++closeRequests; });
+    ASSERT_TRUE(window.CreateMyWindow());
+    const QString victim = m_temp.filePath(u"launch/Zephyrel"_s);
+    QDir().mkpath(m_temp.filePath(u"launch"_s));
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qunsetenv("KESTRIX_PEER_REPORT"); // the stranger answers on its output
+
+    for (const QStringList& message : {QStringList{u"3"_s}, QStringList{u"2"_s, victim}}) {
+        QProcess stranger;
+        stranger.start(kPeer, QStringList{u"send"_s, QString::number(getpid())} + message);
+        ASSERT_TRUE(stranger.waitForStarted());
+        ASSERT_TRUE(ServeUntil([&] { return stranger.state() == QProcess::NotRunning; }));
+        EXPECT_EQ(stranger.exitCode(), 0); // it reached the window
+        EXPECT_EQ(stranger.readAllStandardOutput().trimmed(), "result 0");
+    }
+    ServeUntil([] { return false; }, 300); // a close would arrive through the queue
+    EXPECT_EQ(closeRequests, 0);
+    EXPECT_TRUE(window.GetDeletePath().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(victim));
+}
+
+TEST_F(UpdaterLaunchTest, WithoutItsWindowNothingIsLaunched)
+{
+    MessageBoxRecorder boxes;
+    CMyCommWndParent window;
+    EXPECT_EQ(window.LaunchUpdater(), 0);
+    EXPECT_EQ(boxes.Texts(), QStringList{u"Erst muss CreateMyWindow aufgerufen werden"_s});
+    EXPECT_TRUE(QDir(m_temp.path()).isEmpty());
+}
+
+TEST_F(UpdaterLaunchTest, AFolderPathTooLongForItsFieldRefusesTheLaunch)
+{
+    MessageBoxRecorder boxes;
+    CMyCommWndParent window;
+    ASSERT_TRUE(window.CreateMyWindow());
+    // With "Zephyrel-XXXXXX/" the folder would need 260 characters or more.
+    const QString deep = m_temp.path() + u'/' + QString(250 - m_temp.path().size(), u'd');
+    ASSERT_TRUE(QDir().mkpath(deep));
+    qputenv("TMPDIR", QFile::encodeName(deep));
+    EXPECT_EQ(window.LaunchUpdater(), 0);
+    ASSERT_EQ(boxes.Texts().size(), 1);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith(u"Software - Update nicht möglich\n\nDer Pfad des temporären Ordners"_s));
+    EXPECT_TRUE(QDir(deep).isEmpty()); // no folder, no file left
+}
+
+TEST_F(UpdaterLaunchTest, AnUnwritableTemporaryPathEndsWithTheFileErrorAndNoStart)
+{
+    MessageBoxRecorder boxes;
+    CMyCommWndParent window;
+    ASSERT_TRUE(window.CreateMyWindow());
+    // A temporary path that is a file: no folder can be made in it, no file written.
+    const QString missing = m_temp.filePath(u"keinOrdner"_s);
+    QFile plain(missing);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    qputenv("TMPDIR", QFile::encodeName(missing));
+    EXPECT_EQ(window.LaunchUpdater(), 0);
+    EXPECT_EQ(boxes.Texts(),
+              (QStringList{u"Beim Schreiben der Datei \"%1/Zephyrel\" ist ein Fehler aufgetreten."_s.arg(missing),
+                           u"Software - Update nicht möglich"_s}));
+    EXPECT_EQ(window.GetPartnerProcess(), 0);
+}
+
+} // namespace
