@@ -46,6 +46,9 @@ inline constexpr int IDS_STATISTIC = 222;
 inline constexpr int IDS_STATISTIC_STOPPED = 223;
 inline constexpr int IDS_STATISTIC_CAPTION = 224;
 inline constexpr int IDS_OVERALL_PROGRESS = 225;
+inline constexpr int IDS_TEXT_TOO_LONG = 240;         // a panel text does not fit its profile field
+inline constexpr int IDS_PROFILE_NAME_TOO_LONG = 241; // a saved profile's name is too long
+inline constexpr int IDS_PROFILE_NAME_UNUSABLE = 242; // a saved profile's name would make a hidden file
 
 // Menu commands (menu 131).
 inline constexpr int ID_DATEI_PARAMETER = 32771;
@@ -110,6 +113,24 @@ inline constexpr int IDC_AUDIO_AAC = 1067;
 inline constexpr int IDC_FRAME_COUNT = 2022;
 inline constexpr int IDC_START_POSITION = 2023;
 inline constexpr int IDC_LENGTH = 2024;
+inline constexpr int IDC_STATIC_BREITE = 1009; // labels the code shows, hides or restyles
+inline constexpr int IDC_STATIC_BITRATE = 1010;
+inline constexpr int IDC_STATIC_FRAMERATE = 1011;
+inline constexpr int IDC_STATIC_CODEC = 1012;
+inline constexpr int IDC_STATIC_EXT = 1013;
+inline constexpr int IDC_STATIC_VIDEOCODEC = 1014;
+inline constexpr int IDC_STATIC_AUDIOBITRATE = 1015;
+inline constexpr int IDC_STATIC_SAMPLERATE = 1016;
+inline constexpr int IDC_STATIC_FRAMEANZAHL = 1017;
+inline constexpr int IDC_STATIC_STARTPOSITION = 1018;
+inline constexpr int IDC_STATIC_LAENGE = 1019;
+inline constexpr int IDC_STATIC_AUDIOCODEC = 1020;
+inline constexpr int IDC_STATIC_HOEHE = 1024;
+inline constexpr int IDC_STATIC_LEVEL = 1060;
+inline constexpr int IDC_STATIC_UMBENENNEN = 1062;
+inline constexpr int IDC_STATIC_MODUS = 1072;
+inline constexpr int IDC_STATIC_QUALITAET = 3002;
+inline constexpr int IDC_STATIC_MODUS_EX = 3003;
 
 // Output name page (133). The naming mode is stored as the id of its radio button.
 inline constexpr int IDC_NAME_ORIGINAL = 1073;

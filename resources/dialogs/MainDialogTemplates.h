@@ -7,3 +7,9 @@
 extern const ui::DialogTemplate kAboutDialog; // 100 "Info über Kestrix"
 extern const ui::DialogTemplate kMainDialog;  // 102 "Kestrix"
 extern const ui::MenuTemplate kMainMenu;      // 131, the main window's menu bar
+
+// The settings panels of a profile, one per nDialog.
+extern const ui::DialogTemplate kCodecsClassicPanel;  // 109, codec keyword, level and MP4 audio type
+extern const ui::DialogTemplate kCodecsVp8Panel;      // 143, rate mode with CRF, QMin and QMax
+extern const ui::DialogTemplate kCodecsExtendedPanel; // 144, codec and mode boxes
+extern const ui::DialogTemplate kCodecsRenamePanel;   // 135, "Umbenennen von Dateien"

@@ -4,7 +4,8 @@
 
 namespace {
 
-const ui::DialogTemplate* const kDialogs[] = {&kAboutDialog, &kMainDialog};
+const ui::DialogTemplate* const kDialogs[] = {&kAboutDialog,    &kMainDialog,          &kCodecsClassicPanel,
+                                              &kCodecsVp8Panel, &kCodecsExtendedPanel, &kCodecsRenamePanel};
 const ui::MenuTemplate* const kMenus[] = {&kMainMenu};
 
 } // namespace

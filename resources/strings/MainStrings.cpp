@@ -46,6 +46,11 @@ constexpr platform::StringEntry kMainStrings[] = {
     {IDS_STATISTIC_STOPPED, "Programm abgebrochen"},
     {IDS_STATISTIC_CAPTION, "Statistik"},
     {IDS_OVERALL_PROGRESS, "%3I64d%%, Restzeit (Min:Sek) %I64d:%02I64d"},
+    // %1 the field's label, %2 the most characters it takes.
+    {IDS_TEXT_TOO_LONG, "Der Text im Feld \"%1\" ist zu lang.\nEs sind höchstens %2 Zeichen erlaubt."},
+    {IDS_PROFILE_NAME_TOO_LONG, "Der Profilname ist zu lang.\nEs sind höchstens %1 Zeichen erlaubt."},
+    {IDS_PROFILE_NAME_UNUSABLE, "Dieser Dateiname kann nicht als Profilname verwendet werden.\nDer Name darf nicht "
+                                "leer sein und nicht mit einem Punkt beginnen."},
 
     // Controls of the main dialog.
     {IDC_INPUT_LIST, "\nListe der zu konvertierenden Videodateien"},

@@ -1,0 +1,90 @@
+#include "common/ui/SaveFileDialog.h"
+
+#include "common/platform/MessageBox.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace ui {
+namespace {
+
+SaveFileHandler& Handler()
+{
+    static SaveFileHandler handler;
+    return handler;
+}
+
+// The platform's own question before a file is replaced.
+bool ReplaceConfirmed(const QString& path)
+{
+    const QString text =
+        QStringLiteral("%1 ist bereits vorhanden.\nMöchten Sie sie ersetzen?").arg(QFileInfo(path).fileName());
+    return platform::ShowMessageBox(text, platform::MsgButtons::YesNo, platform::MsgIcon::Warning) == platform::IDYES;
+}
+
+QString ShowSaveDialog(const SaveFileRequest& request)
+{
+    QFileDialog dialog(request.parent, QStringLiteral("Speichern unter"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Speichern in:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    dialog.setDirectory(request.initialFolder);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(NameFiltersOf(request.filter));
+    QString suffix = request.defaultExtension;
+    if (suffix.startsWith(u'.')) {
+        suffix.remove(0, 1);
+    }
+    dialog.setDefaultSuffix(suffix);
+    // The question is asked here, in the program's language; No returns to the dialog.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.selectFile(request.proposedName);
+    while (dialog.exec() == QDialog::Accepted) {
+        const QString path = dialog.selectedFiles().value(0);
+        if (!request.confirmOverwrite || !QFileInfo::exists(path) || ReplaceConfirmed(path)) {
+            return path;
+        }
+        dialog.selectFile(QFileInfo(path).fileName());
+    }
+    return QString();
+}
+
+} // namespace
+
+QString GetSaveFileName(const SaveFileRequest& request)
+{
+    const SaveFileHandler handler = Handler();
+    return handler ? handler(request) : ShowSaveDialog(request);
+}
+
+SaveFileHandler SetSaveFileHandler(SaveFileHandler handler)
+{
+    std::swap(Handler(), handler);
+    return handler;
+}
+
+QStringList NameFiltersOf(const QString& filter)
+{
+    QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& text = parts[i];
+        if (text.isEmpty()) {
+            break;
+        }
+        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            if (pattern.trimmed() == u"*.*") {
+                pattern = QStringLiteral("*");
+            }
+        }
+        filters.append(text + QStringLiteral(" (") + patterns.join(u' ') + u')');
+    }
+    return filters;
+}
+
+} // namespace ui

@@ -1,0 +1,21 @@
+#include "main/profiles/ProfileSaveName.h"
+
+#include "common/platform/PathHelpers.h"
+#include "common/platform/StringTable.h"
+#include "resources/MainIds.h"
+
+QString ProfileNameFromPath(const QString& path)
+{
+    return GetBaseName(path);
+}
+
+QString ProfileNameRefusal(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(u'.')) {
+        return platform::LoadString(IDS_PROFILE_NAME_UNUSABLE);
+    }
+    if (name.size() > kMaxSavedProfileName) {
+        return platform::LoadString(IDS_PROFILE_NAME_TOO_LONG).arg(kMaxSavedProfileName);
+    }
+    return QString();
+}

@@ -1,0 +1,266 @@
+// Kestrix as a desktop user gets it: the files an install puts down, the menu entry and the software-centre
+// description as the desktop's own tools judge them, the Debian package, and the installed program itself.
+#include "main/profiles/BuiltinProfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+const QString kAppId = QStringLiteral(KESTRIX_APP_ID);
+const QStringList kIconSizes = QStringLiteral(KESTRIX_ICON_SIZES).split(u',');
+
+struct Result
+{
+    int nExitCode = -1;
+    QString output;
+};
+
+Result RunProgram(const QString& program, const QStringList& arguments, const QString& workingFolder = QString(),
+                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingFolder);
+    process.start(program, arguments);
+    Result result;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        result.output = QStringLiteral("did not finish: ") + program;
+        return result;
+    }
+    result.output = QString::fromUtf8(process.readAll());
+    result.nExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return result;
+}
+
+QStringList ExpectedFiles()
+{
+    QStringList files{QStringLiteral("bin/Kestrix"), QStringLiteral("share/applications/%1.desktop").arg(kAppId),
+                      QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId)};
+    for (const QString& size : kIconSizes) {
+        files.append(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size, kAppId));
+    }
+    files.sort();
+    return files;
+}
+
+QStringList FilesBelow(const QString& root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        files.append(QDir(root).relativeFilePath(it.next()));
+    }
+    files.sort();
+    return files;
+}
+
+// The keys of the desktop entry's main group.
+QMap<QString, QString> DesktopEntry(const QString& path)
+{
+    QFile file(path);
+    QMap<QString, QString> entry;
+    if (!file.open(QIODevice::ReadOnly)) {
+        return entry;
+    }
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const qsizetype nEqual = line.indexOf(u'=');
+        if (nEqual > 0 && !line.startsWith(u'#')) {
+            entry.insert(line.left(nEqual), line.mid(nEqual + 1));
+        }
+    }
+    return entry;
+}
+
+// What the installed program shows, seen through the probe library: lines "kind<TAB>text".
+struct Shown
+{
+    Result result;
+    QStringList lines;
+    QString settingsFile;
+};
+
+Shown StartWithProbe(const QString& program, const QStringList& arguments, const QString& workingFolder)
+{
+    QTemporaryDir settings;
+    // A converter at the configured path, so that start-up asks for nothing.
+    QFile ini(settings.filePath(QStringLiteral("Kestrix.ini")));
+    EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[FFMPEG]\nPath=/usr/bin/ffmpeg\n");
+    ini.close();
+
+    const QString probeOut = settings.filePath(QStringLiteral("probe.txt"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("U3_APP_DATA_PATH"), settings.path());
+    environment.insert(QStringLiteral("KESTRIX_PROBE_OUT"), probeOut);
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KESTRIX_UI_PROBE));
+    // In a sanitizer build the preloaded probe comes before the sanitizer's run-time library; that is fine.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+
+    Shown shown;
+    shown.result = RunProgram(program, arguments, workingFolder, environment);
+    shown.settingsFile = settings.filePath(QStringLiteral("Kestrix.ini"));
+    QFile out(probeOut);
+    if (out.open(QIODevice::ReadOnly)) {
+        shown.lines = QString::fromUtf8(out.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    return shown;
+}
+
+QStringList Values(const Shown& shown, const QString& kind)
+{
+    QStringList values;
+    for (const QString& line : shown.lines) {
+        if (line.startsWith(kind + u'\t')) {
+            values.append(line.mid(kind.size() + 1));
+        }
+    }
+    return values;
+}
+
+void ExpectAboutDialogOfThisVersion(const QString& program)
+{
+    const Shown shown = StartWithProbe(program, {}, QDir::tempPath());
+    ASSERT_EQ(shown.result.nExitCode, 0) << shown.result.output.toStdString() << shown.lines.join(u'\n').toStdString();
+    EXPECT_EQ(Values(shown, QStringLiteral("desktop")), QStringList{kAppId});
+    const QStringList about = Values(shown, QStringLiteral("about"));
+    EXPECT_TRUE(about.contains(QStringLiteral("0\tInfo über Kestrix"))) << about.join(u'\n').toStdString();
+    EXPECT_TRUE(about.contains(QStringLiteral("1041\t") + QStringLiteral(KESTRIX_VERSION_TEXT)))
+        << about.join(u'\n').toStdString();
+    EXPECT_TRUE(about.contains(QStringLiteral("1046\t") + shown.settingsFile)) << about.join(u'\n').toStdString();
+}
+
+class InstalledKestrix : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_prefix = std::make_unique<QTemporaryDir>();
+        s_install =
+            RunProgram(QStringLiteral(CMAKE_COMMAND), {QStringLiteral("--install"), QStringLiteral(KESTRIX_BINARY_DIR),
+                                                       QStringLiteral("--prefix"), s_prefix->path()});
+    }
+    static void TearDownTestSuite() { s_prefix.reset(); }
+
+    void SetUp() override { ASSERT_EQ(s_install.nExitCode, 0) << s_install.output.toStdString(); }
+
+    static QString Installed(const QString& relative) { return s_prefix->filePath(relative); }
+
+    static inline std::unique_ptr<QTemporaryDir> s_prefix;
+    static inline Result s_install;
+};
+
+TEST_F(InstalledKestrix, PutsDownExactlyTheProgramTheMenuEntryTheIconsAndTheDescription)
+{
+    EXPECT_EQ(FilesBelow(s_prefix->path()), ExpectedFiles());
+    EXPECT_TRUE(QFileInfo(Installed(QStringLiteral("bin/Kestrix"))).isExecutable());
+    for (const QString& size : kIconSizes) {
+        QImageReader icon(Installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size, kAppId)));
+        EXPECT_EQ(icon.format(), "png");
+        EXPECT_EQ(icon.size(), QSize(size.toInt(), size.toInt()));
+    }
+}
+
+TEST_F(InstalledKestrix, MenuEntryAndDescriptionPassTheDesktopsValidators)
+{
+    const QString desktopFile = Installed(QStringLiteral("share/applications/%1.desktop").arg(kAppId));
+    const Result desktop = RunProgram(QStringLiteral("desktop-file-validate"), {desktopFile});
+    EXPECT_EQ(desktop.nExitCode, 0) << desktop.output.toStdString();
+    EXPECT_FALSE(desktop.output.contains(QStringLiteral("error"))) << desktop.output.toStdString();
+
+    const Result metainfo = RunProgram(QStringLiteral("appstreamcli"),
+                                       {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                        Installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId))});
+    EXPECT_EQ(metainfo.nExitCode, 0) << metainfo.output.toStdString();
+}
+
+TEST_F(InstalledKestrix, MenuEntryStartsTheProgramWithItsIconAndOffersItForTheProfilesFiles)
+{
+    const QMap<QString, QString> entry =
+        DesktopEntry(Installed(QStringLiteral("share/applications/%1.desktop").arg(kAppId)));
+    EXPECT_EQ(entry.value(QStringLiteral("Name")), QStringLiteral("Kestrix"));
+    EXPECT_EQ(entry.value(QStringLiteral("Comment")), QStringLiteral(KESTRIX_ABOUT_LINE));
+    EXPECT_EQ(entry.value(QStringLiteral("Categories")), QStringLiteral("AudioVideo;Video;AudioVideoEditing;"));
+    EXPECT_EQ(entry.value(QStringLiteral("Exec")), QStringLiteral("Kestrix %F"));
+    EXPECT_TRUE(QFileInfo::exists(Installed(QStringLiteral("bin/Kestrix"))));
+    EXPECT_EQ(entry.value(QStringLiteral("Icon")), kAppId);
+
+    // Every kind of file the built-in profiles write is one they read again; the camera files a drop
+    // typically brings (.mts) and the usual containers besides.
+    const QStringList mimeTypes = entry.value(QStringLiteral("MimeType")).split(u';', Qt::SkipEmptyParts);
+    QStringList extensions{QStringLiteral("mts"),  QStringLiteral("mkv"), QStringLiteral("avi"), QStringLiteral("mov"),
+                           QStringLiteral("flac"), QStringLiteral("ogg"), QStringLiteral("m4a")};
+    for (const CODECS_DATEN& record : BuiltinProfiles()) {
+        const QString extension = QString::fromUtf16(record.szExt);
+        if (!extension.isEmpty()) {
+            extensions.append(extension);
+        }
+    }
+    const QMimeDatabase mimeDatabase;
+    for (const QString& extension : extensions) {
+        const QString type =
+            mimeDatabase.mimeTypeForFile(QStringLiteral("x.") + extension, QMimeDatabase::MatchExtension).name();
+        EXPECT_TRUE(mimeTypes.contains(type)) << extension.toStdString() << " " << type.toStdString();
+    }
+}
+
+TEST_F(InstalledKestrix, StartsAndShowsItsVersionInTheAboutDialog)
+{
+    ExpectAboutDialogOfThisVersion(Installed(QStringLiteral("bin/Kestrix")));
+}
+
+TEST(DebianPackage, NamesItsLibrariesRecommendsTheConverterAndHoldsTheInstalledFiles)
+{
+    QTemporaryDir packages;
+    const Result cpack =
+        RunProgram(QStringLiteral(CPACK_COMMAND),
+                   {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), packages.path()},
+                   QStringLiteral(KESTRIX_BINARY_DIR));
+    ASSERT_EQ(cpack.nExitCode, 0) << cpack.output.toStdString();
+    const QStringList debs = QDir(packages.path()).entryList({QStringLiteral("kestrix_*.deb")}, QDir::Files);
+    ASSERT_EQ(debs.size(), 1);
+    const QString deb = packages.filePath(debs.first());
+    EXPECT_EQ(debs.first(), QStringLiteral("kestrix_%1_amd64.deb").arg(QStringLiteral(KESTRIX_VERSION)));
+
+    const Result fields = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends"),
+                                                                  QStringLiteral("Recommends")});
+    ASSERT_EQ(fields.nExitCode, 0) << fields.output.toStdString();
+    QStringList depends;
+    for (const QString& line : fields.output.split(u'\n')) {
+        if (line.startsWith(QStringLiteral("Depends: "))) {
+            for (const QString& dependency : line.mid(9).split(QStringLiteral(", "))) {
+                depends.append(dependency.section(u' ', 0, 0));
+            }
+        }
+    }
+    for (const char* package :
+         {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins"}) {
+        EXPECT_TRUE(depends.contains(QString::fromLatin1(package))) << package << "\n" << fields.output.toStdString();
+    }
+    EXPECT_TRUE(fields.output.contains(QStringLiteral("Recommends: ffmpeg\n"))) << fields.output.toStdString();
+
+    const QString root = packages.filePath(QStringLiteral("root"));
+    const Result extract = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, root});
+    ASSERT_EQ(extract.nExitCode, 0) << extract.output.toStdString();
+    EXPECT_EQ(FilesBelow(root + QStringLiteral("/usr")), ExpectedFiles());
+    // The packaged program is stripped; its version record must have stayed.
+    ExpectAboutDialogOfThisVersion(root + QStringLiteral("/usr/bin/Kestrix"));
+}
+
+} // namespace

@@ -1,0 +1,391 @@
+// The settings panels with real widgets: filled from records, read back, and edited as a user does.
+#include "tests/panels/PanelTestSupport.h"
+
+#include "main/engine/ArgumentBuilder.h"
+#include "main/profiles/BuiltinProfiles.h"
+#include "main/profiles/CodecLists.h"
+#include "main/profiles/PanelRecord.h"
+#include "main/profiles/PanelValuesFromRecord.h"
+#include "main/profiles/ProfileFile.h"
+#include "main/ui/CDlgCodecs.h"
+#include "resources/MainIds.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+class CodecPanelTest : public PanelTest
+{
+protected:
+    std::unique_ptr<CDlgCodecs> Show(const CODECS_DATEN& record)
+    {
+        std::unique_ptr<CDlgCodecs> panel = CDlgCodecs::Create(record, &m_host, kPlaceholder);
+        EXPECT_NE(panel, nullptr);
+        if (panel != nullptr) {
+            // As the profile choice does after placing the panel.
+            panel->UpdateCodecVisibility();
+        }
+        return panel;
+    }
+
+    // Whether the control is shown inside the shown panel.
+    static bool Visible(const CDlgCodecs& panel, int nID)
+    {
+        const QWidget* control = panel.GetDlgItem(nID);
+        return control != nullptr && control->isVisibleTo(&panel);
+    }
+
+    static QComboBox* Combo(const CDlgCodecs& panel, int nID)
+    {
+        return qobject_cast<QComboBox*>(panel.GetDlgItem(nID));
+    }
+};
+
+std::string Dump(const PanelValues& v)
+{
+    QStringList lines{QStringLiteral("panel %1").arg(v.nPanelId)};
+    for (auto it = v.texts.begin(); it != v.texts.end(); ++it) {
+        lines << QStringLiteral("text %1=%2").arg(it.key()).arg(it.value());
+    }
+    for (auto it = v.checks.begin(); it != v.checks.end(); ++it) {
+        lines << QStringLiteral("check %1=%2").arg(it.key()).arg(it.value());
+    }
+    for (auto it = v.selectedValues.begin(); it != v.selectedValues.end(); ++it) {
+        lines << QStringLiteral("selected %1=%2").arg(it.key()).arg(it.value());
+    }
+    for (auto it = v.codecNames.begin(); it != v.codecNames.end(); ++it) {
+        lines << QStringLiteral("codec %1=%2").arg(it.key()).arg(it.value());
+    }
+    lines << QStringLiteral("colour %1").arg(v.crTransparent, 6, 16, QLatin1Char('0'));
+    return lines.join(u'\n').toStdString();
+}
+
+TEST_F(CodecPanelTest, EveryBuiltinProfileShowsWhatItsRecordSaysAndConvertsAlike)
+{
+    for (int row = 1; row <= kBuiltinProfileCount; ++row) {
+        SCOPED_TRACE(QStringLiteral("row %1: %2").arg(row).arg(TextOf(Builtin(row).szName)).toStdString());
+        std::unique_ptr<CDlgCodecs> panel = Show(Builtin(row));
+        ASSERT_NE(panel, nullptr);
+        const PanelValues shown = panel->Values();
+        const PanelValues expected = PanelValuesFromRecord(Builtin(row));
+        EXPECT_EQ(Dump(shown), Dump(expected));
+
+        MessageBoxRecorder boxes;
+        const BatchArguments fromPanel = BuildArguments(shown, 0);
+        const BatchArguments fromRecord = BuildArguments(expected, 0);
+        EXPECT_EQ(fromPanel.bAccepted, fromRecord.bAccepted);
+        EXPECT_EQ(fromPanel.csArguments, fromRecord.csArguments);
+        EXPECT_EQ(fromPanel.bBildserie, fromRecord.bBildserie);
+        EXPECT_EQ(fromPanel.crTransparent, fromRecord.crTransparent);
+        EXPECT_EQ(fromPanel.dFramerate, fromRecord.dFramerate);
+        // Only the rename panel, which the builder never gets in a real batch, has no codec keyword.
+        EXPECT_EQ(fromPanel.bAccepted, row != 1);
+    }
+    // One profile's string written out, so that both sides cannot be wrong alike.
+    std::unique_ptr<CDlgCodecs> mpeg2 = Show(Builtin(2));
+    EXPECT_EQ(BuildArguments(mpeg2->Values(), 0).csArguments,
+              QStringLiteral(" -y -threads 0 -g 15 -mbd rd -trellis 2 -cmp 2 -subcmp 2 -bf 2 -bufsize 30000K -minrate "
+                             "30000.00K -maxrate 30000.00K -vb 30000.00K -ab 384.00K -ar 48.000K -r 25.00 -s "
+                             "1920x1080 -vcodec mpeg2video -flags +ilme+ildct"));
+    std::unique_ptr<CDlgCodecs> webm = Show(Builtin(18));
+    EXPECT_TRUE(BuildArguments(webm->Values(), 0)
+                    .csArguments.startsWith(QStringLiteral(" -y -threads 0 -crf 40 -vb 0 -vcodec libvpx-vp9")));
+}
+
+// Every field of the record that the template has a control for; the others as a fresh record has them.
+CODECS_DATEN ExpectedCopy(const CODECS_DATEN& record)
+{
+    CODECS_DATEN expected{};
+    const PanelValues values = PanelValuesFromRecord(record);
+    EXPECT_TRUE(RecordFromPanel(values, record.cVideoCodec, record.cAudioCodec, expected));
+    return expected;
+}
+
+TEST_F(CodecPanelTest, ReadingAFilledPanelGivesBackTheRecordAlsoThroughAProfileFile)
+{
+    struct Case
+    {
+        int row;
+        const char* fields; // what the copy must hold, besides the zero fields
+    };
+    const Case cases[] = {
+        {5, "nDialog=109 szCodec=MP4 szExt=mp4 nBreite=1920 nHoehe=1080 dBitrate=15000 dFramerate=50 bVideo=1 "
+            "bAudio=1 nLevel=51 cAudioTyp=0 dAudioBitrate=384 dSamplerate=48 crTransparent=00ff00"},
+        {17, "nDialog=143 szCodec=VP8 szExt=webm nBreite=640 nHoehe=360 dBitrate=700 dFramerate=25 bVideo=1 "
+             "bAudio=1 nModus=2 cCRF=10 cQMin=4 cQMax=63 dAudioBitrate=64 dSamplerate=48"},
+        {18, "nDialog=144 szExt=webm nBreite=640 nHoehe=360 dBitrate=700 dFramerate=25 bVideo=1 bAudio=1 nModus=2 "
+             "cCRF=40 cVideoCodec=1 cAudioCodec=1 dAudioBitrate=96 dSamplerate=48 crTransparent=00ff00"},
+        {1, "nDialog=135 nFlags=1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const CODECS_DATEN& original = Builtin(c.row);
+        std::unique_ptr<CDlgCodecs> panel = Show(original);
+        CODECS_DATEN copy{};
+        ASSERT_TRUE(panel->ReadPanel(copy));
+        const QString described = DescribeRecord(copy);
+        for (const QString& field : QString::fromUtf8(c.fields).split(u' ')) {
+            EXPECT_TRUE(described.split(u'\n').contains(field)) << field.toStdString() << "\n"
+                                                                << described.toStdString();
+        }
+        EXPECT_EQ(described, DescribeRecord(ExpectedCopy(original)));
+
+        // Through a file and into a new panel: the same values again.
+        const QString path = m_dir.filePath(QStringLiteral("copy%1.profile").arg(c.row));
+        SetText(copy.szName, u"Kopie");
+        ASSERT_TRUE(WriteProfile(path, copy));
+        CODECS_DATEN loaded{};
+        ASSERT_TRUE(ReadProfile(path, loaded));
+        AssignCodecLists(loaded);
+        std::unique_ptr<CDlgCodecs> again = Show(loaded);
+        EXPECT_EQ(Dump(again->Values()), Dump(panel->Values()));
+    }
+}
+
+TEST_F(CodecPanelTest, TheMp4ProfileShowsItsLevelFastConversionAndAc3)
+{
+    std::unique_ptr<CDlgCodecs> panel = Show(Builtin(5));
+    EXPECT_EQ(panel->GetTemplateId(), 109);
+    EXPECT_EQ(panel->GetDlgItemText(IDC_CODEC), u"MP4");
+    EXPECT_TRUE(Visible(*panel, IDC_LEVEL));
+    EXPECT_TRUE(Visible(*panel, IDC_STATIC_LEVEL));
+    EXPECT_EQ(Combo(*panel, IDC_LEVEL)->currentText(), u"5.1  (max 4096 x 2160 / 28.5fps)");
+    EXPECT_TRUE(Visible(*panel, IDC_FAST));
+    EXPECT_EQ(panel->IsDlgButtonChecked(IDC_FAST), 0);
+    EXPECT_EQ(panel->IsDlgButtonChecked(IDC_AUDIO_AC3), 1);
+    EXPECT_EQ(panel->IsDlgButtonChecked(IDC_AUDIO_AAC), 0);
+    EXPECT_EQ(panel->GetDlgItemText(IDC_BITRATE), u"15000.00");
+    EXPECT_EQ(panel->GetDlgItemText(IDC_SAMPLERATE), u"48.000");
+    EXPECT_FALSE(Visible(*panel, IDC_MODE_143)) << "the template has no mode box";
+    EXPECT_EQ(panel->geometry(), kPlaceholder);
+}
+
+TEST_F(CodecPanelTest, AnotherKeywordHidesTheLevelWhichStillCountsAfterSwitchingBack)
+{
+    std::unique_ptr<CDlgCodecs> panel = Show(Builtin(5));
+    QApplication::setActiveWindow(&m_host);
+    auto* codec = qobject_cast<QLineEdit*>(panel->GetDlgItem(IDC_CODEC));
+    QWidget* width = panel->GetDlgItem(IDC_WIDTH);
+
+    codec->setFocus();
+    codec->selectAll();
+    QTest::keyClicks(codec, QStringLiteral("MPEG2"));
+    EXPECT_TRUE(Visible(*panel, IDC_LEVEL)) << "nothing changes while the field is being typed in";
+    width->setFocus();
+    EXPECT_FALSE(Visible(*panel, IDC_LEVEL));
+    EXPECT_FALSE(Visible(*panel, IDC_STATIC_LEVEL));
+    EXPECT_FALSE(Visible(*panel, IDC_FAST));
+    EXPECT_EQ(panel->Values().selectedValues.value(IDC_LEVEL), 51) << "a hidden level still counts";
+
+    codec->setFocus();
+    codec->selectAll();
+    QTest::keyClicks(codec, QStringLiteral("mp4"));
+    width->setFocus();
+    EXPECT_TRUE(Visible(*panel, IDC_LEVEL));
+    EXPECT_TRUE(BuildArguments(panel->Values(), 0).csArguments.contains(QStringLiteral(" -level 51 -bt 144K")));
+}
+
+TEST_F(CodecPanelTest, TheVp8PanelFallsBackToConstantQualityAndHidesProgressive)
+{
+    CODECS_DATEN record = Builtin(17);
+    record.nModus = 0;
+    std::unique_ptr<CDlgCodecs> panel = Show(record);
+    EXPECT_EQ(Combo(*panel, IDC_MODE_143)->currentText(), u"Konstanter Qualitätsmodus");
+    EXPECT_TRUE(Visible(*panel, IDC_MODE_143)) << "shown for the keyword VP8";
+    EXPECT_TRUE(Visible(*panel, IDC_STATIC_MODUS));
+    EXPECT_FALSE(Visible(*panel, IDC_PROGRESSIVE));
+    EXPECT_EQ(panel->GetDlgItemText(IDC_CRF_143), u"10");
+    EXPECT_EQ(panel->GetDlgItemText(IDC_QMAX), u"63");
+}
+
+TEST_F(CodecPanelTest, TheExtendedPanelShowsModeAndQualityOnlyForWebmAndTheModeDecidesWhatCanBeEdited)
+{
+    const int modeControls[] = {IDC_MODE_144, IDC_STATIC_MODUS_EX, IDC_CRF_144, IDC_STATIC_QUALITAET};
+    std::unique_ptr<CDlgCodecs> mp4 = Show(Builtin(8));
+    for (int nID : modeControls) {
+        EXPECT_FALSE(Visible(*mp4, nID)) << nID;
+    }
+    EXPECT_EQ(Combo(*mp4, IDC_VIDEO_CODEC)->currentText(), u"H264 / X264");
+    EXPECT_EQ(Combo(*mp4, IDC_AUDIO_CODEC)->currentText(), u"AAC");
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(mp4->GetDlgItem(IDC_EXTENSION))->isReadOnly());
+
+    std::unique_ptr<CDlgCodecs> webm = Show(Builtin(18));
+    for (int nID : modeControls) {
+        EXPECT_TRUE(Visible(*webm, nID)) << nID;
+    }
+    QComboBox* mode = Combo(*webm, IDC_MODE_144);
+    EXPECT_EQ(mode->currentText(), u"Konstanter Qualitätsmodus");
+    EXPECT_FALSE(webm->GetDlgItem(IDC_BITRATE)->isEnabled()) << "constant quality uses no bitrate";
+    EXPECT_TRUE(webm->GetDlgItem(IDC_CRF_144)->isEnabled());
+
+    // The user picks "Variable Bitrate" with the keyboard.
+    QApplication::setActiveWindow(&m_host);
+    mode->setFocus();
+    QTest::keyClick(mode, Qt::Key_Up);
+    ASSERT_EQ(mode->currentText(), u"Variable Bitrate");
+    EXPECT_FALSE(webm->GetDlgItem(IDC_CRF_144)->isEnabled());
+    EXPECT_TRUE(webm->GetDlgItem(IDC_BITRATE)->isEnabled());
+    EXPECT_EQ(webm->Values().selectedValues.value(IDC_MODE_144), 1);
+    EXPECT_TRUE(BuildArguments(webm->Values(), 0).csArguments.contains(QStringLiteral(" -threads 0 -vb 700.00K ")));
+}
+
+TEST_F(CodecPanelTest, AnExtendedRecordWithoutListsShowsEmptyCodecBoxes)
+{
+    CODECS_DATEN record = Builtin(18);
+    SetText(record.szExt, u"mkv");
+    AssignCodecLists(record);
+    ASSERT_EQ(record.pVideoCodecs, nullptr);
+    std::unique_ptr<CDlgCodecs> panel = Show(record);
+    EXPECT_EQ(Combo(*panel, IDC_VIDEO_CODEC)->count(), 0);
+    EXPECT_EQ(Combo(*panel, IDC_AUDIO_CODEC)->count(), 0);
+    const PanelValues values = panel->Values();
+    EXPECT_EQ(values.codecNames.value(IDC_VIDEO_CODEC, QStringLiteral("?")), u"");
+    EXPECT_EQ(values.codecNames.value(IDC_AUDIO_CODEC, QStringLiteral("?")), u"");
+    CODECS_DATEN copy{};
+    ASSERT_TRUE(panel->ReadPanel(copy));
+    EXPECT_EQ(copy.cVideoCodec, 255) << "no selection";
+    EXPECT_EQ(copy.bVideo, 0);
+    EXPECT_EQ(copy.bAudio, 0);
+}
+
+TEST_F(CodecPanelTest, TooltipsComeFromTheStringsAndFromTheChosenEntry)
+{
+    std::unique_ptr<CDlgCodecs> panel = Show(Builtin(8));
+    auto hover = [](QWidget* control) {
+        QHelpEvent over(QEvent::ToolTip, QPoint(5, 5), control->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(control, &over);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(hover(panel->GetDlgItem(IDC_EXTENSION)), u"") << "no string, no tooltip";
+    EXPECT_EQ(hover(panel->GetDlgItem(IDC_AUDIO_CODEC)), u"Codec ist AAC, Notwendig für Flash Wiedergabe");
+    EXPECT_EQ(hover(panel->GetDlgItem(IDC_VIDEO_CODEC)), u"Codec ist x264");
+    EXPECT_EQ(hover(panel->GetDlgItem(IDC_FRAMERATE)),
+              u"Anzahl der Bilder / Sekunde.\nNormal sind 25 Bilder / Sekunde.");
+
+    std::unique_ptr<CDlgCodecs> webm = Show(Builtin(18));
+    EXPECT_TRUE(
+        hover(webm->GetDlgItem(IDC_MODE_144)).startsWith(u"Es wird nur der Qualitätswert (CRF) verwendet.\nCRF=4"));
+}
+
+TEST_F(CodecPanelTest, TheRenamePanelShowsOnlyItsLargeBlueText)
+{
+    std::unique_ptr<CDlgCodecs> panel = Show(Builtin(1));
+    auto* text = qobject_cast<QLabel*>(panel->GetDlgItem(IDC_STATIC_UMBENENNEN));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), u"Umbenennen von Dateien");
+    EXPECT_EQ(text->palette().color(QPalette::WindowText), QColor(10, 10, 250));
+    EXPECT_LE(QFontMetrics(text->font()).height(), 28);
+    EXPECT_GE(QFontMetrics(text->font()).height(), 24);
+    EXPECT_FALSE(text->autoFillBackground());
+    EXPECT_EQ(panel->GetClientArea()->findChildren<QWidget*>().size(), 1);
+    EXPECT_EQ(panel->Values().texts.size(), 0);
+}
+
+TEST_F(CodecPanelTest, AnyTextIsTakenWithoutHarmAndTextsTooLongForTheRecordAreRefused)
+{
+    std::unique_ptr<CDlgCodecs> panel = Show(Builtin(5));
+    panel->SetDlgItemText(IDC_WIDTH, QStringLiteral("abc"));
+    panel->SetDlgItemText(IDC_SAMPLERATE, QStringLiteral("44,1"));
+    panel->SetDlgItemText(IDC_BITRATE, QStringLiteral("99999999999999999999999"));
+    panel->SetDlgItemText(IDC_FRAME_COUNT, QStringLiteral("-5x"));
+    CODECS_DATEN copy{};
+    ASSERT_TRUE(panel->ReadPanel(copy));
+    EXPECT_EQ(copy.nBreite, 0);
+    EXPECT_EQ(copy.dSamplerate, 44.0);
+    EXPECT_EQ(copy.nFrameanzahl, -5);
+    EXPECT_TRUE(BuildArguments(panel->Values(), 0).csArguments.contains(QStringLiteral(" -ar 44.000K")));
+
+    // 49 characters fit the keyword's array, 50 do not; 9 and 10 for the extension.
+    panel->SetDlgItemText(IDC_CODEC, QString(49, u'x'));
+    panel->SetDlgItemText(IDC_EXTENSION, QString(9, u'e'));
+    ASSERT_TRUE(panel->ReadPanel(copy));
+    EXPECT_EQ(TextOf(copy.szCodec).size(), 49);
+
+    SetText(copy.szName, u"unverändert");
+    panel->SetDlgItemText(IDC_CODEC, QString(50, u'x'));
+    EXPECT_FALSE(panel->ReadPanel(copy));
+    ASSERT_EQ(m_messages.Texts().size(), 1);
+    EXPECT_EQ(m_messages.Texts().last(),
+              u"Der Text im Feld \"Codec\" ist zu lang.\nEs sind höchstens 49 Zeichen erlaubt.");
+    EXPECT_EQ(TextOf(copy.szName), u"unverändert") << "a refused read leaves the record alone";
+
+    panel->SetDlgItemText(IDC_CODEC, QStringLiteral("MP4"));
+    panel->SetDlgItemText(IDC_EXTENSION, QString(10, u'e'));
+    EXPECT_FALSE(panel->ReadPanel(copy));
+    EXPECT_EQ(m_messages.Texts().last(),
+              u"Der Text im Feld \"Ext\" ist zu lang.\nEs sind höchstens 9 Zeichen erlaubt.");
+}
+
+TEST_F(CodecPanelTest, NoTextInAnyFieldUpsetsThePanel)
+{
+    const QString texts[] = {QString(),
+                             QStringLiteral(" \t-"),
+                             QStringLiteral("+"),
+                             QStringLiteral("1e999"),
+                             QStringLiteral("-1e999"),
+                             QStringLiteral("nan"),
+                             QStringLiteral("0x1F"),
+                             QStringLiteral("äöü߀"),
+                             QString(1, QChar(0xD800)),
+                             QString(400, u'9'),
+                             QStringLiteral("-2147483649")};
+    for (int row : {5, 17, 18}) {
+        std::unique_ptr<CDlgCodecs> panel = Show(Builtin(row));
+        for (const QString& text : texts) {
+            for (QLineEdit* edit : panel->findChildren<QLineEdit*>()) {
+                edit->setText(text);
+            }
+            CODECS_DATEN copy{};
+            const bool fits = text.size() <= 9;
+            EXPECT_EQ(panel->ReadPanel(copy), fits) << row << " " << text.toStdString();
+            MessageBoxRecorder boxes;
+            BuildArguments(panel->Values(), 0);
+        }
+    }
+}
+
+TEST_F(CodecPanelTest, EscapeAndEnterInAPanelLeaveItOpen)
+{
+    std::unique_ptr<CDlgCodecs> panel = Show(Builtin(5));
+    QApplication::setActiveWindow(&m_host);
+    QWidget* codec = panel->GetDlgItem(IDC_CODEC);
+    codec->setFocus();
+    QTest::keyClick(codec, Qt::Key_Escape);
+    QTest::keyClick(codec, Qt::Key_Return);
+    EXPECT_TRUE(panel->isVisible());
+}
+
+TEST_F(CodecPanelTest, EveryFieldIsNamedByItsLabel)
+{
+    for (int row : {5, 17, 18}) {
+        std::unique_ptr<CDlgCodecs> panel = Show(Builtin(row));
+        for (QWidget* control : panel->GetClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<QLabel*>(control) != nullptr) {
+                continue;
+            }
+            const bool ownText = qobject_cast<QAbstractButton*>(control) != nullptr || control->inherits("QGroupBox");
+            EXPECT_TRUE(ownText || !control->accessibleName().isEmpty())
+                << row << " " << control->metaObject()->className();
+        }
+        EXPECT_EQ(panel->GetDlgItem(IDC_BITRATE)->accessibleName(), u"Bitrate (kBit/Sek)");
+        EXPECT_EQ(panel->GetDlgItem(IDC_SAMPLERATE)->accessibleName(), u"Audio-Samplerate (kHz)");
+        if (row == 17) {
+            EXPECT_EQ(panel->GetDlgItem(IDC_QMIN)->accessibleName(), u"QMin");
+        }
+        if (row != 17) {
+            EXPECT_EQ(panel->GetDlgItem(IDC_TRANSPARENT)->accessibleName(),
+                      u"Transparente Farbe für Bildserien von PNG Eingabedateien");
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+// The group and profile boxes, the panel they create and saving a profile, in a plain host window.
+#include "tests/panels/PanelTestSupport.h"
+
+#include "common/ui/SaveFileDialog.h"
+#include "main/profiles/ProfileFile.h"
+#include "main/settings/AppSettings.h"
+#include "main/ui/CDlgCodecs.h"
+#include "main/ui/ProfileBoxes.h"
+#include "resources/MainIds.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPointer>
+
+namespace {
+
+class ProfileBoxesTest : public PanelTest
+{
+protected:
+    void SetUp() override
+    {
+        PanelTest::SetUp();
+        m_groups = new QComboBox(&m_host);
+        m_profiles = new QComboBox(&m_host);
+        ProfileBoxes::Hooks hooks;
+        hooks.placeholderRect = [] { return kPlaceholder; };
+        hooks.renameModeChanged = [this](bool on) { m_renameMode = on; };
+        hooks.outputPathsChanged = [this] { ++m_outputUpdates; };
+        m_boxes = std::make_unique<ProfileBoxes>(m_groups, m_profiles, &m_host, hooks);
+        m_previousDialog = ui::SetSaveFileHandler([this](const ui::SaveFileRequest& request) {
+            m_requests.append(request);
+            return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+        });
+        m_folder = m_dir.filePath(QStringLiteral("profile"));
+    }
+
+    void TearDown() override
+    {
+        ui::SetSaveFileHandler(m_previousDialog);
+        m_boxes.reset();
+        PanelTest::TearDown();
+    }
+
+    void Choose(QComboBox* box, const QString& text, bool group)
+    {
+        const int index = box->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        box->setCurrentIndex(index);
+        if (group) {
+            m_boxes->OnGroupChanged();
+        } else {
+            m_boxes->OnProfileChanged();
+        }
+    }
+
+    void Start(int group, const QString& profile)
+    {
+        WriteSetting(settings::kProfileGroup, group);
+        WriteSetting(settings::kProfile, profile);
+        m_boxes->FillGroupBox();
+        m_boxes->FillProfileBox();
+        m_boxes->OnProfileChanged();
+    }
+
+    void MakeFolder()
+    {
+        ASSERT_TRUE(QDir().mkpath(m_folder));
+        WriteSetting(settings::kProfileFolder, m_folder);
+    }
+
+    QStringList Listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < m_profiles->count(); ++i) {
+            names << m_profiles->itemText(i);
+        }
+        return names;
+    }
+
+    QComboBox* m_groups = nullptr;
+    QComboBox* m_profiles = nullptr;
+    std::unique_ptr<ProfileBoxes> m_boxes;
+    bool m_renameMode = false;
+    int m_outputUpdates = 0;
+    QList<ui::SaveFileRequest> m_requests;
+    QStringList m_answers;
+    ui::SaveFileHandler m_previousDialog;
+    QString m_folder;
+};
+
+const QString kMp4 = QStringLiteral("MP4 1920x1080 gute Qualität (15000 kBit, 50 fps)");
+const QString kWebm = QStringLiteral("WebM 640x360 für Internet (CRF=40, 700 kBit, 25 fps) Ex");
+const QString kRename =
+    QStringLiteral("**********  Keine Konvertierung, Dateien werden umbenannt (Rename)  **********");
+
+TEST_F(ProfileBoxesTest, ChoosingGroupsAndProfilesStoresThemAndReplacesThePanel)
+{
+    Start(8, kWebm);
+    EXPECT_EQ(m_groups->count(), 8);
+    EXPECT_EQ(m_groups->currentText(), u"Webm Codex (nur interne Profile)");
+    EXPECT_EQ(Listed().size(), 3);
+    EXPECT_EQ(m_profiles->currentText(), kWebm);
+    QPointer<CDlgCodecs> first = m_boxes->Panel();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first->GetTemplateId(), 144);
+    EXPECT_EQ(first->geometry(), kPlaceholder);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(m_outputUpdates, 1);
+
+    Choose(m_groups, QStringLiteral("Alle internen Profile"), true);
+    EXPECT_EQ(ReadSetting(settings::kProfileGroup), 0);
+    EXPECT_EQ(Listed().size(), 31);
+    EXPECT_EQ(m_boxes->Panel(), first.data()) << "a group alone leaves the panel";
+
+    Choose(m_profiles, kRename, false);
+    EXPECT_EQ(ReadSetting(settings::kProfile), kRename);
+    EXPECT_TRUE(first.isNull()) << "the old panel is destroyed";
+    EXPECT_EQ(m_boxes->Panel()->GetTemplateId(), 135);
+    EXPECT_TRUE(m_renameMode);
+    EXPECT_EQ(m_outputUpdates, 2);
+
+    Choose(m_profiles, kMp4, false);
+    EXPECT_FALSE(m_renameMode);
+    EXPECT_TRUE(m_boxes->Panel()->GetDlgItem(IDC_LEVEL)->isVisible()) << "visibility applied after the choice";
+
+    // The listing's order: A-Z equal a-z, other characters by their code, so "*" comes first.
+    EXPECT_EQ(Listed().first(), kRename);
+}
+
+TEST_F(ProfileBoxesTest, SavingWithoutProfileFolderIsRefused)
+{
+    Start(0, kMp4);
+    m_boxes->SaveProfileAs();
+    const QString missing = QStringLiteral("Es gibt noch kein Profil - Verzeichnis oder es existiert nicht mehr.\nErst "
+                                           "unter dem Menüpunkt \"Datei / Parameter...\" anlegen");
+    EXPECT_EQ(m_messages.Texts(), QStringList{missing});
+    WriteSetting(settings::kProfileFolder, m_dir.filePath(QStringLiteral("fehlt")));
+    m_boxes->SaveProfileAs();
+    EXPECT_EQ(m_messages.Texts(), (QStringList{missing, missing}));
+    EXPECT_TRUE(m_requests.isEmpty()) << "no save dialog";
+}
+
+TEST_F(ProfileBoxesTest, TheSaveDialogProposesACopyInTheProfileFolder)
+{
+    MakeFolder();
+    Start(0, kMp4);
+    m_boxes->SaveProfileAs(); // cancelled
+    ASSERT_EQ(m_requests.size(), 1);
+    const ui::SaveFileRequest& request = m_requests.first();
+    EXPECT_EQ(request.initialFolder, m_folder);
+    EXPECT_EQ(request.proposedName, kMp4 + QStringLiteral("_Kopie"));
+    EXPECT_EQ(request.defaultExtension, u".profile");
+    EXPECT_EQ(request.filter, u"Kestrix Profile (*.profile)|*.profile|Alle Dateien (*.*)|*.*||");
+    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+    EXPECT_TRUE(QDir(m_folder).isEmpty());
+}
+
+TEST_F(ProfileBoxesTest, ABuiltinNameIsRefusedAndAGoodNameIsWrittenAndListedWhereFilesAre)
+{
+    MakeFolder();
+    Start(16, QString());
+    EXPECT_TRUE(Listed().isEmpty()) << "no files yet";
+    EXPECT_EQ(m_boxes->Panel(), nullptr);
+
+    // The panel of a built-in profile, edited by the user, then the group of files chosen.
+    Choose(m_groups, QStringLiteral("Alle internen Profile"), true);
+    Choose(m_profiles, kMp4, false);
+    m_boxes->Panel()->SetDlgItemText(IDC_WIDTH, QStringLiteral("1280"));
+
+    m_answers << m_folder + QStringLiteral("/mp3 (NUR AUDIO).profile");
+    m_boxes->SaveProfileAs();
+    ASSERT_EQ(m_messages.Texts().size(), 1);
+    EXPECT_EQ(m_messages.Texts().first(),
+              u"Dieser Dateiname darf nicht verwendet werden, weil er als Profil bereits in der Combobox steht.\nBitte "
+              u"einen anderen Dateinamen wählen.");
+    EXPECT_TRUE(QDir(m_folder).isEmpty());
+
+    // Another group lists another profile; the shown panel is what is saved.
+    Choose(m_groups, QStringLiteral("Alle externen Profile"), true);
+    Choose(m_groups, QStringLiteral("Internet (nur interne Profile)"), true);
+    m_answers << m_folder + QStringLiteral("/Mein Profil.profile");
+    m_boxes->SaveProfileAs();
+    EXPECT_EQ(m_messages.Texts().size(), 1);
+    EXPECT_EQ(ReadSetting(settings::kProfile), u"Mein Profil");
+    EXPECT_FALSE(Listed().contains(QStringLiteral("Mein Profil"))) << "group 1 lists no files";
+    EXPECT_EQ(m_profiles->currentIndex(), 0);
+
+    CODECS_DATEN saved{};
+    ASSERT_TRUE(ReadProfile(m_folder + QStringLiteral("/Mein Profil.profile"), saved));
+    EXPECT_EQ(TextOf(saved.szName), u"Mein Profil");
+    EXPECT_EQ(saved.nDialog, 109) << "the template of the shown panel, not of the box's entry";
+    EXPECT_EQ(saved.nBreite, 1280) << "what the user typed";
+    EXPECT_EQ(saved.nLevel, 51);
+
+    Choose(m_groups, QStringLiteral("Alle externen Profile"), true);
+    EXPECT_EQ(Listed(), QStringList{QStringLiteral("Mein Profil")});
+    EXPECT_EQ(m_profiles->currentText(), u"Mein Profil");
+}
+
+TEST_F(ProfileBoxesTest, SavingReportsNamesAndFilesThatCannotBeUsed)
+{
+    MakeFolder();
+    Start(32, kWebm);
+    m_answers << m_folder + QStringLiteral("/.profile") << m_folder + u'/' + QString(119, u'n') + ".profile"
+              << m_folder + QStringLiteral("/fehlt/neu.profile");
+    m_boxes->SaveProfileAs();
+    m_boxes->SaveProfileAs();
+    EXPECT_TRUE(QDir(m_folder).isEmpty());
+    m_boxes->SaveProfileAs();
+    ASSERT_EQ(m_messages.Texts().size(), 3);
+    EXPECT_TRUE(m_messages.Texts()[0].startsWith(u"Dieser Dateiname kann nicht als Profilname verwendet werden."));
+    EXPECT_TRUE(m_messages.Texts()[1].startsWith(u"Der Profilname ist zu lang."));
+    EXPECT_EQ(m_messages.Texts()[2], u"Datei kann nicht angelegt werden.");
+    EXPECT_EQ(ReadSetting(settings::kProfile), u"neu") << "stored even when the file could not be written";
+    EXPECT_EQ(m_boxes->Panel()->GetTemplateId(), 144) << "the shown panel stays";
+}
+
+TEST_F(ProfileBoxesTest, AProfileFileNamingNoPanelLeavesNoneShown)
+{
+    MakeFolder();
+    CODECS_DATEN record{};
+    SetText(record.szName, u"Unbekannt");
+    record.nDialog = 777;
+    ASSERT_TRUE(WriteProfile(m_folder + QStringLiteral("/Unbekannt.profile"), record));
+    Start(0, kMp4);
+    ASSERT_NE(m_boxes->Panel(), nullptr);
+    Choose(m_groups, QStringLiteral("Alle externen Profile"), true);
+    Choose(m_profiles, QStringLiteral("Unbekannt"), false);
+    EXPECT_EQ(m_boxes->Panel(), nullptr);
+    EXPECT_EQ(m_outputUpdates, 2);
+}
+
+TEST(SaveFileDialog, FilterPairsBecomeTheDialogsFiltersWithTheirTextsAsGiven)
+{
+    EXPECT_EQ(ui::NameFiltersOf(QStringLiteral("Kestrix Profile (*.profile)|*.profile|Alle Dateien (*.*)|*.*||")),
+              (QStringList{QStringLiteral("Kestrix Profile (*.profile) (*.profile)"),
+                           QStringLiteral("Alle Dateien (*.*) (*)")}));
+    EXPECT_EQ(ui::NameFiltersOf(QStringLiteral("Bilder|*.png;*.jpg||")),
+              QStringList{QStringLiteral("Bilder (*.png *.jpg)")});
+    EXPECT_TRUE(ui::NameFiltersOf(QString()).isEmpty());
+}
+
+} // namespace
