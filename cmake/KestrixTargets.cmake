@@ -10,6 +10,15 @@ if(KESTRIX_SANITIZE)
                                                      -fno-sanitize-recover=undefined)
     target_link_options(kestrix_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(KESTRIX_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "KESTRIX_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
+    endif()
+    # The code under test carries the coverage hooks and the sanitizers; only the fuzz targets link libFuzzer.
+    target_compile_options(kestrix_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                     -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(kestrix_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # kx_add_library(name DIR <folder> [EXCLUDE <file>...] LIBS <deps>...)
 # A library made of every source file of one folder.

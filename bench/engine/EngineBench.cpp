@@ -23,9 +23,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -100,18 +106,51 @@ Measurement RunEngine(InputRows& rows)
     return result;
 }
 
-double RunXargs(const QString& converter, const QString& argumentFile, int argumentsPerRun, int slots)
+// xargs started directly, so that its own CPU time can be read apart from its converters': from
+// /proc/<pid>/stat while it is a zombie, before it is reaped.
+Measurement RunXargs(const QString& converter, const QString& argumentFile, int argumentsPerRun, int slots)
 {
+    const QByteArray program = QStandardPaths::findExecutable(QStringLiteral("xargs")).toLocal8Bit();
+    const QByteArray perRun = QByteArray::number(argumentsPerRun);
+    const QByteArray parallel = QByteArray::number(slots);
+    const QByteArray converterPath = converter.toLocal8Bit();
+    const QByteArray input = argumentFile.toLocal8Bit();
+    const char* argv[] = {program.constData(),       "-0",   "-n", perRun.constData(), "-P", parallel.constData(),
+                          converterPath.constData(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.constData(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    const double childrenBefore = CpuSeconds(RUSAGE_CHILDREN);
     QElapsedTimer clock;
     clock.start();
-    if (!Run(QStringLiteral("xargs"),
-             {QStringLiteral("-0"), QStringLiteral("-n"), QString::number(argumentsPerRun), QStringLiteral("-P"),
-              QString::number(slots), converter},
-             argumentFile)) {
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.constData(), &actions, nullptr, const_cast<char* const*>(argv), environ) != 0) {
         std::fprintf(stderr, "xargs failed\n");
         std::exit(1);
     }
-    return static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    posix_spawn_file_actions_destroy(&actions);
+    siginfo_t info{};
+    waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
+    Measurement result;
+    result.wallSeconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
+        // After the name: state is field 3; utime and stime are fields 14 and 15.
+        const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+        result.ownCpuSeconds = (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "xargs failed\n");
+        std::exit(1);
+    }
+    result.childCpuSeconds = CpuSeconds(RUSAGE_CHILDREN) - childrenBefore - result.ownCpuSeconds;
+    return result;
 }
 
 } // namespace
@@ -186,6 +225,8 @@ int main(int argc, char* argv[])
     std::vector<double> engineWall;
     std::vector<double> xargsWall;
     std::vector<double> shares;
+    double xargsOwnCpu = 0;
+    double xargsChildCpu = 0;
     double ownCpu = 0;
     double childCpu = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -194,7 +235,10 @@ int main(int argc, char* argv[])
         shares.push_back(engine.ownCpuSeconds / engine.childCpuSeconds);
         ownCpu += engine.ownCpuSeconds;
         childCpu += engine.childCpuSeconds;
-        xargsWall.push_back(RunXargs(converter, argumentFile.fileName(), argumentsPerRun, slots));
+        const Measurement xargs = RunXargs(converter, argumentFile.fileName(), argumentsPerRun, slots);
+        xargsWall.push_back(xargs.wallSeconds);
+        xargsOwnCpu += xargs.ownCpuSeconds;
+        xargsChildCpu += xargs.childCpuSeconds;
         std::printf("round %d: engine %.3f s, xargs %.3f s\n", round + 1, engine.wallSeconds, xargsWall.back());
     }
     const double engineMedian = Median(engineWall);
@@ -204,5 +248,7 @@ int main(int argc, char* argv[])
     std::printf("wall-time ratio engine / xargs: %.3f\n", engineMedian / xargsMedian);
     std::printf("front end CPU %.3f s of converters' CPU %.3f s: share %.2f %% (median per round %.2f %%)\n", ownCpu,
                 childCpu, 100.0 * ownCpu / childCpu, 100.0 * Median(shares));
+    std::printf("xargs CPU %.3f s of converters' CPU %.3f s: share %.2f %%\n", xargsOwnCpu, xargsChildCpu,
+                100.0 * xargsOwnCpu / xargsChildCpu);
     return 0;
 }

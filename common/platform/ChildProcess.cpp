@@ -4,11 +4,13 @@
 #include <QFile>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -17,6 +19,10 @@ extern char** environ;
 namespace platform {
 
 namespace {
+
+// How long a terminated child may take to close its files before it is killed.
+constexpr std::chrono::milliseconds kTerminateGrace{500};
+constexpr std::chrono::milliseconds kTerminatePoll{5};
 
 // The file actions and attributes of one spawn, released on every path.
 class SpawnSetup
@@ -70,8 +76,13 @@ public:
         if (error == 0) {
             error = posix_spawnattr_setsigdefault(&m_attr, &signals);
         }
+        // A process group of its own, led by the child: ending the child ends whatever it started, too.
         if (error == 0) {
-            error = posix_spawnattr_setflags(&m_attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+            error = posix_spawnattr_setpgroup(&m_attr, 0);
+        }
+        if (error == 0) {
+            error = posix_spawnattr_setflags(&m_attr,
+                                             POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
         }
         return error;
     }
@@ -217,12 +228,33 @@ ChildProcess::Exit ChildProcess::TryReap()
     return Exit::Exited;
 }
 
+bool ChildProcess::HasEnded() const
+{
+    // Looks without reaping: until it is reaped, the child's id stays its group's and cannot be given to
+    // another process, so the signals below never reach a stranger.
+    siginfo_t info{};
+    while (waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) < 0) {
+        if (errno != EINTR) {
+            return true;
+        }
+    }
+    return info.si_pid == m_pid;
+}
+
 void ChildProcess::Terminate()
 {
     if (m_pid == 0) {
         return;
     }
-    kill(m_pid, SIGKILL);
+    // The whole group: a converter behind a wrapper script is the script's child. First the polite signal,
+    // so that each can close its files; once the child itself has gone, or after a short grace time, the one
+    // that cannot be caught, for whatever is left.
+    kill(-m_pid, SIGTERM);
+    const auto giveUp = std::chrono::steady_clock::now() + kTerminateGrace;
+    while (!HasEnded() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(kTerminatePoll);
+    }
+    kill(-m_pid, SIGKILL);
     while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
     }
     m_pid = 0;

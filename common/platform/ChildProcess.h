@@ -9,8 +9,9 @@ namespace platform {
 
 // One program started from an argument list, never through a shell: its standard output and standard error
 // share one pipe that the parent reads, its standard input is /dev/null, it inherits no other descriptor and
-// starts with default signal handling. The object owns the pipe and the child: whatever happens, the
-// descriptors are closed and the child is reaped (killed first if it still runs) when the object goes.
+// starts with default signal handling in a process group of its own. The object owns the pipe and the child:
+// whatever happens, the descriptors are closed and the child is reaped (ended first, with everything it
+// started, if it still runs) when the object goes.
 class ChildProcess
 {
 public:
@@ -55,7 +56,8 @@ public:
     // Reaps the child if it has ended; never blocks.
     Exit TryReap();
 
-    // Ends the child at once and reaps it; nothing happens when none runs.
+    // Ends the child and everything it started (its process group: SIGTERM, then SIGKILL once the child has
+    // gone or after half a second) and reaps it; nothing happens when none runs.
     void Terminate();
 
     // Closes the pipe and ends the child if it still runs.
@@ -65,6 +67,8 @@ public:
     pid_t Pid() const { return m_pid; }
 
 private:
+    bool HasEnded() const;
+
     int m_readFd = -1;
     int m_writeFd = -1;
     pid_t m_pid = 0; // 0 until the child has started, and again once it has been reaped

@@ -8,8 +8,16 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
+#include <QStringDecoder>
 
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -20,40 +28,172 @@ QMutex g_iniMutex;
 // A larger file is not a settings file of ours; it is neither parsed nor rewritten.
 constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+
+// Another program's write holds the lock for a few milliseconds; one that holds it much longer is stuck, and
+// this write then fails rather than freezing the window that asked for it.
+constexpr auto kLockPatience = std::chrono::seconds(3);
+constexpr auto kLockRetry = std::chrono::milliseconds(5);
+
 struct Lines
 {
     QList<QByteArray> lines;
-    bool readable = true; // false: the file exists but must not be touched
+    bool readable = true;       // false: something is at the path, but it must not be read or written over
+    bool byteOrderMark = false; // the file began with one
 };
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0) {
+            close(m_fd);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+bool IsRegularFile(int fd)
+{
+    struct stat info = {};
+    return fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The whole content of a regular file of at most kMaxFileSize bytes.
+std::optional<QByteArray> ReadRegularFile(int fd)
+{
+    struct stat info = {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileSize) {
+        return std::nullopt;
+    }
+    QByteArray content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return std::nullopt;
+        }
+        if (count == 0) {
+            return content;
+        }
+        // The size limit holds for what is read, not for what the file claims: the file may grow meanwhile.
+        if (content.size() + count > kMaxFileSize) {
+            return std::nullopt;
+        }
+        content.append(buffer, count);
+    }
+}
 
 Lines ReadLines(const QString& path)
 {
     Lines result;
-    QFile file(path);
-    if (!file.exists()) {
+    // Opening without waiting: a FIFO at the path would otherwise block until some program writes to it.
+    // What was opened is checked afterwards, so nothing can be swapped in between a check and the open.
+    const Descriptor file(open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.Get() < 0) {
+        // A file that is not there yet reads as empty and may be created; anything else is left alone.
+        result.readable = errno == ENOENT || errno == ENOTDIR;
         return result;
     }
-    if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) {
+    std::optional<QByteArray> content = ReadRegularFile(file.Get());
+    if (!content) {
         result.readable = false;
         return result;
     }
-    const QByteArray content = file.readAll();
+    if (content->startsWith(kByteOrderMark)) {
+        result.byteOrderMark = true;
+        content->remove(0, kByteOrderMark.size());
+    }
     // CRLF, LF and a lone CR all end a line; the last line needs no line end.
     qsizetype start = 0;
-    for (qsizetype pos = 0; pos < content.size(); ++pos) {
-        const char c = content[pos];
+    for (qsizetype pos = 0; pos < content->size(); ++pos) {
+        const char c = content->at(pos);
         if (c == '\n' || c == '\r') {
-            result.lines.append(content.mid(start, pos - start));
-            if (c == '\r' && pos + 1 < content.size() && content[pos + 1] == '\n') {
+            result.lines.append(content->mid(start, pos - start));
+            if (c == '\r' && pos + 1 < content->size() && content->at(pos + 1) == '\n') {
                 ++pos;
             }
             start = pos + 1;
         }
     }
-    if (start < content.size()) {
-        result.lines.append(content.mid(start));
+    if (start < content->size()) {
+        result.lines.append(content->mid(start));
     }
     return result;
+}
+
+// An exclusive advisory lock on a file beside the settings file, held from the read of a write to its rename.
+// The settings file itself cannot carry it: the rename puts a new file in its place, and a waiting program
+// would then hold a lock on the old one.
+class WriteLock
+{
+public:
+    explicit WriteLock(const QString& settingsPath)
+        : m_file(open(QFile::encodeName(settingsPath + QStringLiteral(".lock")).constData(),
+                      O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600))
+    {
+        if (m_file.Get() < 0 || !IsRegularFile(m_file.Get())) {
+            return;
+        }
+        const auto giveUp = std::chrono::steady_clock::now() + kLockPatience;
+        for (;;) {
+            if (flock(m_file.Get(), LOCK_EX | LOCK_NB) == 0) {
+                m_held = true;
+                return;
+            }
+            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUp) {
+                return;
+            }
+            std::this_thread::sleep_for(kLockRetry);
+        }
+    }
+    // Closing the descriptor releases the lock.
+
+    bool Held() const { return m_held; }
+
+private:
+    Descriptor m_file;
+    bool m_held = false;
+};
+
+bool HasControlCharacter(QStringView name)
+{
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsPlainName(QStringView name)
+{
+    return !name.isEmpty() && name.trimmed().size() == name.size() && !HasControlCharacter(name) && name.isValidUtf16();
+}
+
+bool IsQuoted(const QByteArray& value)
+{
+    return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+}
+
+// Qt's plain UTF-8 reading drops a byte-order mark at the start of every text it reads; inside a line that
+// character belongs to the name or value and must read back as it was written.
+QString FromUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 std::optional<QString> SectionName(const QByteArray& line)
@@ -66,7 +206,7 @@ std::optional<QString> SectionName(const QByteArray& line)
     if (close < 0) {
         close = trimmed.size();
     }
-    return QString::fromUtf8(trimmed.mid(1, close - 1)).trimmed();
+    return FromUtf8(trimmed.mid(1, close - 1)).trimmed();
 }
 
 struct KeyLine
@@ -81,7 +221,7 @@ std::optional<KeyLine> SplitKeyLine(const QByteArray& line)
     if (equals < 0) {
         return std::nullopt;
     }
-    return KeyLine{QString::fromUtf8(line.left(equals)).trimmed(), line.mid(equals + 1).trimmed()};
+    return KeyLine{FromUtf8(line.left(equals)).trimmed(), line.mid(equals + 1).trimmed()};
 }
 
 bool SameName(QStringView a, QStringView b)
@@ -129,6 +269,9 @@ Location Locate(const QList<QByteArray>& lines, QStringView section, QStringView
 
 std::optional<QString> Lookup(const QString& path, QStringView section, QStringView key)
 {
+    if (!IniStore::IsValidSection(section) || !IniStore::IsValidKey(key)) {
+        return std::nullopt;
+    }
     const Lines file = ReadLines(path);
     const Location where = Locate(file.lines, section, key);
     if (where.keyLine < 0) {
@@ -136,29 +279,42 @@ std::optional<QString> Lookup(const QString& path, QStringView section, QStringV
     }
     QByteArray value = SplitKeyLine(file.lines[where.keyLine])->value;
     // A value in matching quotes reads without them, as the platform's profile functions do.
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (IsQuoted(value)) {
         value = value.mid(1, value.size() - 2);
     }
-    return QString::fromUtf8(value);
+    return FromUtf8(value);
 }
 
-QString WithoutLineBreaks(QString value)
+QByteArray EncodeValue(const QString& value)
 {
-    for (QChar& c : value) {
+    QString text = value;
+    for (QChar& c : text) {
         if (c == u'\r' || c == u'\n' || c == QChar(u'\0')) {
             c = u' ';
         }
     }
-    return value;
+    const QByteArray bytes = text.toUtf8();
+    // Reading drops surrounding blanks and one pair of matching quotes; in quotes the value keeps both.
+    if (bytes.trimmed().size() != bytes.size() || IsQuoted(bytes)) {
+        return '"' + bytes + '"';
+    }
+    return bytes;
 }
 
 bool Store(const QString& path, QStringView section, QStringView key, const QString& value)
 {
+    if (!IniStore::IsValidSection(section) || !IniStore::IsValidKey(key)) {
+        return false;
+    }
+    const WriteLock lock(path);
+    if (!lock.Held()) {
+        return false;
+    }
     Lines file = ReadLines(path);
     if (!file.readable) {
         return false;
     }
-    const QByteArray line = key.toUtf8() + '=' + WithoutLineBreaks(value).toUtf8();
+    const QByteArray line = key.toUtf8() + '=' + EncodeValue(value);
     const Location where = Locate(file.lines, section, key);
     if (where.keyLine >= 0) {
         file.lines[where.keyLine] = line;
@@ -173,6 +329,9 @@ bool Store(const QString& path, QStringView section, QStringView key, const QStr
     if (!out.open(QIODevice::WriteOnly)) {
         return false;
     }
+    if (file.byteOrderMark) {
+        out.write(kByteOrderMark);
+    }
     for (const QByteArray& text : std::as_const(file.lines)) {
         out.write(text);
         out.write("\n", 1);
@@ -181,6 +340,16 @@ bool Store(const QString& path, QStringView section, QStringView key, const QStr
 }
 
 } // namespace
+
+bool IniStore::IsValidSection(QStringView section)
+{
+    return IsPlainName(section) && !section.contains(u']');
+}
+
+bool IniStore::IsValidKey(QStringView key)
+{
+    return IsPlainName(key) && !key.contains(u'=') && !key.startsWith(u'[');
+}
 
 int IniStore::GetInt(QStringView section, QStringView key, int defaultValue) const
 {

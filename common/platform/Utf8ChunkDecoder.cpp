@@ -1,5 +1,7 @@
 #include "common/platform/Utf8ChunkDecoder.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 // The length of the sequence that a lead byte starts; 0 for a continuation byte, 1 for ASCII and bytes that
@@ -24,6 +26,15 @@ std::size_t SequenceLength(unsigned char lead)
     return 1;
 }
 
+// Qt's plain UTF-8 reading drops a byte-order mark at the start of each text; here a chunk may begin anywhere
+// in the output, and a character there must not vanish only because a chunk began with it.
+QString FromUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 } // namespace
 
 std::size_t IncompleteUtf8Tail(const char* data, std::size_t size)
@@ -46,12 +57,12 @@ QString Utf8ChunkDecoder::Decode(const char* data, std::size_t size)
     const std::size_t tail = IncompleteUtf8Tail(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     m_tail = bytes.right(static_cast<qsizetype>(tail));
     bytes.chop(static_cast<qsizetype>(tail));
-    return QString::fromUtf8(bytes);
+    return FromUtf8(bytes);
 }
 
 QString Utf8ChunkDecoder::Flush()
 {
-    const QString rest = QString::fromUtf8(m_tail);
+    const QString rest = FromUtf8(m_tail);
     m_tail.clear();
     return rest;
 }

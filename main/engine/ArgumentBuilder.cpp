@@ -30,6 +30,7 @@ struct Inputs
     int height = 0;
     double framerate = 0;
     bool progressive = false;
+    bool imageSeries = false;
     bool fast = false;
     bool video = true;
     bool audio = true;
@@ -65,6 +66,7 @@ Inputs ReadInputs(const PanelValues& panel, int threadCount)
     in.height = whole(IDC_HEIGHT);
     in.framerate = decimal(IDC_FRAMERATE);
     in.progressive = checked(IDC_PROGRESSIVE, false);
+    in.imageSeries = checked(IDC_IMAGE_SERIES, false);
     in.fast = checked(IDC_FAST, false);
     in.video = checked(IDC_VIDEO, true);
     in.audio = checked(IDC_AUDIO, true);
@@ -284,7 +286,9 @@ bool AddClassic(QString& args, const Inputs& in)
     if (in.audio) {
         Add(args, {u" -ab ", Fixed2(in.audioBitrate), u"K -ar ", Fixed3(in.samplerate), u"K"});
     }
-    if (in.progressive) {
+    // Pictures are progressive already; and next to the series' "-filter_complex" the converter refuses a
+    // "-filter:v" for the same stream.
+    if (in.progressive && !in.imageSeries) {
         Add(args, {u" -filter:v yadif"});
     }
     AddRange(args, in);

@@ -47,6 +47,8 @@ bool BatchScheduler::Start(std::unique_ptr<JOB_PARAM> job)
     if (m_thread.joinable()) {
         m_thread.join(); // the last batch's thread has made its last call; it only returns now
     }
+    // Without a slot no row could ever start, and the batch would never end.
+    job->nSlots = ClampSlotCount(job->nSlots);
     m_bActive = true;
     state.nRunning = 1;
     m_host.EnableStartButtons(false);

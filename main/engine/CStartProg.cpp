@@ -35,6 +35,7 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
 {
     ReleaseHandles();
     m_bAborted = 0;
+    m_bLastReadFull = false;
     m_bTextError = false;
     m_csCommandLine = run->csCommandLine;
     m_aszArguments = run->aszArguments;
@@ -72,6 +73,10 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
     if (StartChild() == 0) {
         ReleaseHandles();
         ReleaseWindow();
+        // A row whose converter never ran has failed: the statistic, its icon and the end sound must say so.
+        if (m_pList != nullptr && m_pMainDlg != nullptr) {
+            m_pMainDlg->State().nErrors.fetch_add(1);
+        }
         platform::ShowMessageBox(QStringLiteral("Create process failed with"));
         return;
     }
@@ -81,7 +86,11 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
 
     // The end in one call into the UI thread: the window's verdict, its auto-close, the counters and the row.
     platform::CallOnUiThread([this, &succeeded, mode]() {
-        // Every text sent before has been shown by now: this call queues behind them.
+        // Every text sent before has been shown by now: this call queues behind them. A window closed before
+        // this answer aborted its run, however the output ended.
+        if (m_pOutput && !m_pOutput->IsOpen()) {
+            m_bAborted = 1;
+        }
         const bool failedAtEnd = m_pOutput && m_pOutput->OnEndOfOutput() != 0;
         if (failedAtEnd || m_bTextError.load()) {
             succeeded = false;
@@ -174,9 +183,14 @@ std::size_t CStartProg::ReadChunk(char* buffer, bool* ended)
 {
     // A converter writes its console text line by line. Waiting a moment before reading lets the lines that
     // follow at once join the same chunk, so that the window gets a handful of texts per run instead of one
-    // per line.
-    m_child.PauseUnlessEnded(kGatherMs);
-    return m_child.Read(buffer, kChunkBytes, ended);
+    // per line. A full buffer says that more is waiting already: then the runner reads on at once, so that a
+    // flood of output is never slowed to one buffer per pause.
+    if (!m_bLastReadFull) {
+        m_child.PauseUnlessEnded(kGatherMs);
+    }
+    const std::size_t count = m_child.Read(buffer, kChunkBytes, ended);
+    m_bLastReadFull = count == kChunkBytes;
+    return count;
 }
 
 bool CStartProg::SendText(const QString& text)

@@ -42,7 +42,8 @@ public:
 
 private:
     // The steps of Run. StartChild starts the program on the pipe and returns nonzero on success; on failure
-    // the row reads "Fehler (Fehlercode = n)" with the system error code n (2 for a missing program). Run has
+    // the row reads "Fehler (Fehlercode = n)" with the system error code n (2 for a missing program), and Run
+    // counts it as an error. Run has
     // marked the row "In Arbeit" before, in the same call into the UI thread that opened the window.
     int StartChild();
     // Forwards the output to the window until the program closes it; 0 when the program died by a signal,
@@ -61,6 +62,7 @@ private:
     void ReleaseHandles();
 
     int m_bAborted = 0;
+    bool m_bLastReadFull = false; // the last read filled the buffer
     QString m_csTitle;
     platform::ChildProcess m_child;
     QString m_csCommandLine;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -19,8 +20,20 @@ public:
     // Both may be empty: lines then go nowhere, and no percentage is reported (a run without owner).
     explicit OutputParser(ILineSink* lineSink = nullptr, ProgressReport progress = {});
 
+    // A line longer than kMaxLineLength characters (a converter writing data without line ends into the pipe)
+    // is kept and shown as its first and its last kLineKeep characters around " … ": the converter's own
+    // message that ends such a line stays whole, and one unended line never holds more than a few times
+    // kLineKeep characters, however long it grows.
+    static constexpr qsizetype kLineKeep = 16 * 1024;
+    static constexpr qsizetype kMaxLineLength = 2 * kLineKeep + 3;
+
     // A window opens: forget the pending text and both positions.
     void Reset();
+
+    // The run's input, output and pattern paths. The converter echoes them ("from '…'", "to '…'") as the
+    // command line does ("…"); where one stands in quotes it is left out of the search for "Error" and
+    // "Duration:", so that a file named "Trial and Error.mp4" does not fail its run.
+    void SetOwnPaths(QStringList paths) { m_aszOwnPaths = std::move(paths); }
 
     // A chunk of console text. Returns 1 when a line completed by it contained "Error", else 0.
     int OnOutputText(const QString& text);
@@ -33,11 +46,19 @@ public:
     int CurrentSeconds() const { return m_nCurrentSeconds; }
 
 private:
-    int ProcessPendingLines();
+    int TakeLines(QStringView text);
+    void AppendPending(QStringView text);
+    QString TakePendingLine();
+    int ProcessLine(const QString& line);
     void ReadDuration(const QString& line);
     void ReadProgress(const QString& line);
 
+    // The unended line: all of it, or once it has grown too long its first kLineKeep characters in
+    // m_csPendingHead and at least its last kLineKeep characters in m_csPending.
     QString m_csPending;
+    QString m_csPendingHead;
+    bool m_bPendingCut = false;
+    QStringList m_aszOwnPaths;
     bool m_bAfterCarriageReturn = false; // the last text ended with CR: a LF opening the next is its pair
     int m_nDurationSeconds = 0;          // 0 = not seen yet; -1 = not available
     int m_nCurrentSeconds = 0;

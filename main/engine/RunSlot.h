@@ -38,6 +38,10 @@ struct THREAD_PARAM
     SlotRect rcSlot;                    // written by the slot's output windows when they close
 };
 
+// The paths of the run that the converter may echo: the title (input or pattern path), every argument that
+// follows "-i", and the output path. An output window hands them to its parser (OutputParser::SetOwnPaths).
+QStringList RunOwnPaths(const THREAD_PARAM& run);
+
 // The slots of one batch. Shared ownership lets an output window that outlives its batch hold a weak
 // reference and find out that its slot is gone, instead of writing into a released record.
 class CThreadParamArray

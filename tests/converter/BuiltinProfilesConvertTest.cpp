@@ -161,9 +161,9 @@ std::vector<ConvertCase> ClipCases()
     return cases;
 }
 
-// The profiles whose panel offers the image-series check box and that write pictures or video. Left out:
-// the progressive MPEG2 profile, whose "-filter:v yadif" the converter refuses next to the series'
-// "-filter_complex" ("-vf/-af/-filter and -filter_complex cannot be used together for the same stream").
+// The profiles whose panel offers the image-series check box and that write pictures or video; the progressive
+// MPEG2 profile among them, whose deinterlacing filter the converter would refuse next to the series'
+// "-filter_complex".
 std::vector<ConvertCase> SeriesCases()
 {
     std::vector<ConvertCase> cases;
@@ -171,7 +171,7 @@ std::vector<ConvertCase> SeriesCases()
         const CODECS_DATEN& profile = BuiltinProfiles()[static_cast<std::size_t>(row - 1)];
         const QString codec = TextOf(profile.szCodec);
         const bool audioOnly = KeywordEquals(codec, u"WAV") || KeywordEquals(codec, u"MP3");
-        if (!audioOnly && profile.bProgressiv == 0 && PanelHasControl(profile.nDialog, IDC_IMAGE_SERIES)) {
+        if (!audioOnly && PanelHasControl(profile.nDialog, IDC_IMAGE_SERIES)) {
             cases.push_back({row, true});
         }
     }

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class RecordingLines : public ILineSink
@@ -235,6 +237,74 @@ TEST(OutputParser, ClockTimeFields)
     for (const Case& c : cases) {
         EXPECT_EQ(ParseClockTime(QString::fromLatin1(c.field)), c.seconds) << c.field;
     }
+}
+
+TEST(OutputParser, TheRunsOwnPathsInQuotesAreNotReadAsMessages)
+{
+    const QString input = QStringLiteral("/video/Trial and Error, Duration: 00:00:09.00.mts");
+    const QString output = QStringLiteral("/out/Error.mpg");
+    struct Case
+    {
+        QString line;
+        int reply;
+    };
+    const Case cases[] = {
+        {u"\"/usr/bin/ffmpeg\" -i \""_s + input + u"\" -y \""_s + output + u"\""_s, 0},
+        {u"Input #0, mpegts, from '"_s + input + u"':"_s, 0},
+        {u"Output #0, mpeg, to '"_s + output + u"':"_s, 0},
+        // A real message stays one, also when it names a path.
+        {u"[mpeg @ 0x55] Error writing trailer of '"_s + output + u"'"_s, 1},
+        {output + u": Error while opening"_s, 1},
+        {u"Error.mpg"_s, 1},
+    };
+    RecordingLines sink;
+    OutputParser parser(&sink);
+    parser.SetOwnPaths({input, output});
+    for (const Case& c : cases) {
+        EXPECT_EQ(parser.OnOutputText(c.line + u"\r\n"_s), c.reply) << c.line.toStdString();
+        EXPECT_EQ(sink.lines.last(), c.line) << "shown as it is";
+    }
+    EXPECT_EQ(parser.DurationSeconds(), 0) << "a path is no duration";
+    parser.OnOutputText(kDuration83);
+    EXPECT_EQ(parser.DurationSeconds(), 83);
+}
+
+TEST(OutputParser, AnEndlessLineKeepsItsStartAndTheMessageThatEndsIt)
+{
+    const QString message = QStringLiteral("[out#0] Error writing: No space left on device");
+    const QString endless(4 * 1024 * 1024, u'x');
+    const QString whole = endless + message + QStringLiteral("\r\n");
+
+    // In the runner's pieces, and at once: the same line.
+    RecordingLines inPieces;
+    OutputParser parser(&inPieces);
+    int reply = 0;
+    for (qsizetype at = 0; at < whole.size(); at += 4095) {
+        reply |= parser.OnOutputText(whole.mid(at, 4095));
+    }
+    EXPECT_EQ(reply, 1);
+    ASSERT_EQ(inPieces.lines.size(), 1);
+    const QString& shown = inPieces.lines.front();
+    EXPECT_LE(shown.size(), OutputParser::kMaxLineLength);
+    EXPECT_TRUE(shown.startsWith(QString(OutputParser::kLineKeep, u'x')));
+    EXPECT_TRUE(shown.contains(QStringLiteral(" … ")));
+    EXPECT_TRUE(shown.endsWith(message));
+
+    RecordingLines atOnce;
+    OutputParser other(&atOnce);
+    EXPECT_EQ(other.OnOutputText(whole), 1);
+    EXPECT_EQ(atOnce.lines, inPieces.lines);
+
+    // The limit itself: a line of exactly kMaxLineLength characters stays whole.
+    RecordingLines edge;
+    OutputParser third(&edge);
+    third.OnOutputText(QString(OutputParser::kMaxLineLength, u'y') + QStringLiteral("\n") +
+                       QString(OutputParser::kMaxLineLength + 1, u'z') + QStringLiteral("\n"));
+    ASSERT_EQ(edge.lines.size(), 2);
+    EXPECT_EQ(edge.lines[0].size(), OutputParser::kMaxLineLength);
+    EXPECT_FALSE(edge.lines[0].contains(u'…'));
+    EXPECT_TRUE(edge.lines[1].contains(QStringLiteral(" … ")));
+    EXPECT_EQ(edge.lines[1].size(), OutputParser::kMaxLineLength);
 }
 
 } // namespace

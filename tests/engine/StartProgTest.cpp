@@ -242,7 +242,7 @@ void PrintTo(const StartFailure& c, std::ostream* out)
 class StartFailures : public StartProgTest, public ::testing::WithParamInterface<StartFailure>
 {};
 
-TEST_P(StartFailures, RowShowsTheErrorCodeAndNoCounterChanges)
+TEST_P(StartFailures, RowShowsTheErrorCodeAndCountsAnError)
 {
     const StartFailure& c = GetParam();
     QString program = Path(QStringLiteral("no converter here"));
@@ -261,7 +261,7 @@ TEST_P(StartFailures, RowShowsTheErrorCodeAndNoCounterChanges)
     EXPECT_EQ(m_host.RowStatusHistory(0),
               (QStringList{kWorking, QStringLiteral("Fehler (Fehlercode = %1)").arg(c.code)}));
     EXPECT_EQ(m_host.MessageBoxTexts(), QStringList{QStringLiteral("Create process failed with")});
-    EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 0, 0}));
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 1, 0}));
     EXPECT_FALSE(runner.IsAborted());
     ASSERT_EQ(m_host.Windows().size(), 1u);
     EXPECT_EQ(m_host.Windows().front()->Lines(), (QStringList{run->csCommandLine, QString()}))

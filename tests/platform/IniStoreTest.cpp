@@ -3,10 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <future>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -135,6 +143,149 @@ TEST_F(IniStoreTest, ConcurrentWritesAndReadsSeeWholeFiles)
     reader.join();
     EXPECT_EQ(badReads.load(), 0);
     EXPECT_EQ(store.GetInt(u"FFMPEG", u"Parallel", 0), 10);
+}
+
+TEST_F(IniStoreTest, AnythingButARegularFileIsNeitherReadNorReplaced)
+{
+    const QByteArray path = QFile::encodeName(Path());
+    struct Case
+    {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(path.constData(), 0600), 0); }},
+        {"link to /dev/zero", [&] { ASSERT_EQ(symlink("/dev/zero", path.constData()), 0); }},
+        {"link to /dev/null", [&] { ASSERT_EQ(symlink("/dev/null", path.constData()), 0); }},
+        {"folder", [&] { ASSERT_EQ(mkdir(path.constData(), 0700), 0); }},
+        {"file over the size limit",
+         [&] {
+             WriteRaw("[FFMPEG]\nParallel=3\n");
+             ASSERT_EQ(truncate(path.constData(), 64 * 1024 * 1024 + 1), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        struct stat before = {};
+        ASSERT_EQ(lstat(path.constData(), &before), 0);
+
+        auto calls = std::async(std::launch::async, [this] {
+            platform::IniStore store(Path());
+            const int parallel = store.GetInt(u"FFMPEG", u"Parallel", 2);
+            const bool written = store.WriteInt(u"FFMPEG", u"Parallel", 5);
+            return std::make_pair(parallel, written);
+        });
+        if (calls.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+            ADD_FAILURE() << "the store blocked";
+            // A reader waiting in open() on the FIFO goes on once a writer comes and goes.
+            do {
+                const int writer = open(path.constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    close(writer);
+                }
+            } while (calls.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout);
+        }
+        const auto [parallel, written] = calls.get();
+        EXPECT_EQ(parallel, 2);
+        EXPECT_FALSE(written);
+        struct stat after = {};
+        ASSERT_EQ(lstat(path.constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "replaced";
+        EXPECT_EQ(after.st_mode, before.st_mode);
+
+        if (S_ISDIR(after.st_mode)) {
+            rmdir(path.constData());
+        } else {
+            unlink(path.constData());
+        }
+    }
+}
+
+TEST_F(IniStoreTest, ALeadingByteOrderMarkIsSkippedAndKept)
+{
+    WriteRaw("\xEF\xBB\xBF[FFMPEG]\r\nPath=/usr/bin/ffmpeg\r\n");
+    platform::IniStore store(Path());
+    EXPECT_EQ(store.GetString(u"FFMPEG", u"Path"), QStringLiteral("/usr/bin/ffmpeg"));
+    ASSERT_TRUE(store.WriteInt(u"FFMPEG", u"Parallel", 4));
+    EXPECT_EQ(ReadRaw(), QByteArray("\xEF\xBB\xBF[FFMPEG]\nPath=/usr/bin/ffmpeg\nParallel=4\n"));
+}
+
+TEST_F(IniStoreTest, ValuesReadBackExactly)
+{
+    const char16_t* values[] = {
+        u" - Kopie", u"Kopie ",      u"  ",      u"\tTab", u"\"zitiert\"",     u"'einfach'",
+        u"\"",       u"\"a\" \"b\"", u"a \"b\"", u"",      u"\uFEFFmit Marke", u"ohne Blanks",
+    };
+    platform::IniStore store(Path());
+    for (const char16_t* value : values) {
+        const QString text = QString::fromUtf16(value);
+        ASSERT_TRUE(store.WriteString(u"Dateiname", u"Poststring", text)) << text.toStdString();
+        EXPECT_EQ(store.GetString(u"Dateiname", u"Poststring"), text) << text.toStdString();
+    }
+    EXPECT_TRUE(ReadRaw().contains("\nPoststring=ohne Blanks\n")) << "a plain value is written as it is";
+}
+
+TEST_F(IniStoreTest, NamesThatWouldBreakTheLayoutAreRefused)
+{
+    WriteRaw("[FFMPEG]\nPath=/usr/bin/ffmpeg\n");
+    const QByteArray original = ReadRaw();
+    const std::pair<const char16_t*, const char16_t*> names[] = {
+        {u"FFMPEG\n[Ausgabe", u"Profile"},
+        {u"FFMPEG]", u"Path"},
+        {u"FFMPEG", u"Path\r\nPath"},
+        {u"FFMPEG", u"Path=x"},
+        {u"FFMPEG", u"[Ausgabe]"},
+        {u"", u"Path"},
+        {u"FFMPEG", u""},
+        {u" FFMPEG", u"Path"},
+        {u"FFMPEG", u"Path "},
+    };
+    platform::IniStore store(Path());
+    for (const auto& [section, key] : names) {
+        const QString trace = QString::fromUtf16(section) + u'|' + QString::fromUtf16(key);
+        EXPECT_FALSE(store.WriteString(QStringView(section), QStringView(key), QStringLiteral("/tmp/evil")))
+            << trace.toStdString();
+        EXPECT_EQ(store.GetString(QStringView(section), QStringView(key), QStringLiteral("default")),
+                  QStringLiteral("default"))
+            << trace.toStdString();
+    }
+    EXPECT_EQ(ReadRaw(), original);
+}
+
+TEST_F(IniStoreTest, TwoProgramsWritingAtOnceKeepEachOthersKeys)
+{
+    constexpr int kKeys = 150;
+    const auto writeKeys = [this](char side) {
+        platform::IniStore store(Path());
+        bool allWritten = true;
+        for (int i = 0; i < kKeys; ++i) {
+            const QString key = QChar(side) + QString::number(i);
+            allWritten = store.WriteInt(u"Test", key, i) && allWritten;
+        }
+        return allWritten;
+    };
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        _exit(writeKeys('A') ? 0 : 1);
+    }
+    const bool parentWritten = writeKeys('B');
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(parentWritten);
+
+    platform::IniStore store(Path());
+    for (const char side : {'A', 'B'}) {
+        int missing = 0;
+        for (int i = 0; i < kKeys; ++i) {
+            if (store.GetInt(u"Test", QChar(side) + QString::number(i), -1) != i) {
+                ++missing;
+            }
+        }
+        EXPECT_EQ(missing, 0) << side;
+    }
 }
 
 } // namespace

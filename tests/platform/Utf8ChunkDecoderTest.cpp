@@ -6,9 +6,10 @@
 
 namespace {
 
-// "Größe 😀": two-, two- and four-byte characters.
+// "Größe 😀" with a zero-width no-break space (a byte-order mark) before the emoji: two-, two-, three- and
+// four-byte characters; a chunk that begins with the mark must keep it.
 const QByteArray kText = QByteArrayLiteral("Gr\xC3\xB6\xC3\x9F"
-                                           "e \xF0\x9F\x98\x80!");
+                                           "e \xEF\xBB\xBF\xF0\x9F\x98\x80!");
 
 TEST(Utf8ChunkDecoder, EverySplitPointGivesTheSameText)
 {

@@ -9,7 +9,9 @@ HeadlessOutputSink::HeadlessOutputSink(ConversionHost& owner, const std::shared_
           m_percentages.append(percent);
           m_owner.ShowProgress(m_pList, m_nRow, percent);
       })
-{}
+{
+    m_parser.SetOwnPaths(RunOwnPaths(*run));
+}
 
 int HeadlessOutputSink::OnOutputText(const QString& text)
 {
