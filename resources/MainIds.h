@@ -140,3 +140,6 @@ inline constexpr int IDC_CHANGE_FILE_DATE = 1054;
 
 // Output window (134).
 inline constexpr int IDC_TEXTCTRL = 1057;
+
+// Start dialog (142).
+inline constexpr int IDC_START_ARGUMENTS = 1064;

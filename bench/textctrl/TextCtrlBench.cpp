@@ -1,5 +1,6 @@
 // Lines per second and memory per line of CTextCtrl, fed as the output window feeds it: every line is
-// appended (which repaints at once) and the view is then moved to its last line (which repaints again).
+// appended and the view is then moved to its last line, without the event loop in between (the repaints
+// wait for the end of the display frame, so this measures what a line costs besides painting).
 #include "main/ui/CTextCtrl.h"
 
 #include <QApplication>

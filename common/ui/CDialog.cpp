@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -148,6 +149,9 @@ void CDialog::ConnectNotifications(QWidget* pControl)
     if (auto* edit = qobject_cast<QLineEdit*>(pControl)) {
         connect(edit, &QLineEdit::textChanged, this, [this, nID] { SendNotify(nID, EN_CHANGE); });
         edit->installEventFilter(this);
+    }
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(pControl)) {
+        connect(lines, &QPlainTextEdit::textChanged, this, [this, nID] { SendNotify(nID, EN_CHANGE); });
     }
 }
 

@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -51,8 +53,33 @@ QWidget* CreateIcon(const CtrlTemplate& control, QWidget* parent)
     return label;
 }
 
+// A multi-line edit as a dialog has it: Enter presses the dialog's default button and Tab moves on, so
+// neither adds to the text; a line break comes only with pasted text.
+class MultiLineEdit : public QPlainTextEdit
+{
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override
+    {
+        const bool enter = pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter;
+        if (enter && (pEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            pEvent->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(pEvent);
+    }
+};
+
 QWidget* CreateEdit(const CtrlTemplate& control, QWidget* parent)
 {
+    if ((control.style & kMultiLine) != 0) {
+        auto* edit = new MultiLineEdit(QString::fromUtf8(control.pszText), parent);
+        edit->setReadOnly((control.style & kReadOnly) != 0);
+        edit->setTabChangesFocus(true);
+        return edit;
+    }
     auto* edit = new QLineEdit(QString::fromUtf8(control.pszText), parent);
     edit->setReadOnly((control.style & kReadOnly) != 0);
     if ((control.style & kRightAlign) != 0) {
@@ -136,6 +163,8 @@ void SetWindowText(QWidget* pWnd, const QString& text)
         button->setText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(pWnd)) {
         edit->setText(text);
+    } else if (auto* lines = qobject_cast<QPlainTextEdit*>(pWnd)) {
+        lines->setPlainText(text);
     } else if (auto* group = qobject_cast<QGroupBox*>(pWnd)) {
         group->setTitle(text);
     } else if (auto* combo = qobject_cast<QComboBox*>(pWnd)) {
@@ -157,6 +186,9 @@ QString GetWindowText(const QWidget* pWnd)
     }
     if (const auto* edit = qobject_cast<const QLineEdit*>(pWnd)) {
         return edit->text();
+    }
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(pWnd)) {
+        return lines->toPlainText();
     }
     if (const auto* group = qobject_cast<const QGroupBox*>(pWnd)) {
         return group->title();

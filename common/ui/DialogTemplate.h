@@ -34,6 +34,7 @@ enum CtrlStyle : std::uint32_t {
     kCenter = 1u << 5,     // label: text centred
     kSorted = 1u << 6,     // drop-down list: strings are kept in alphabetical order
     kNoWordWrap = 1u << 7, // label: one line, cut at the right edge
+    kMultiLine = 1u << 8,  // edit: several lines; Enter still presses the default button
 };
 
 // Style flags of a dialog.

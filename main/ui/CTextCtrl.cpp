@@ -82,6 +82,9 @@ CTextCtrl::CTextCtrl(QWidget* parent)
             [this](int nAction) { OnBarAction(m_pHScroll, m_horz, nAction); });
     connect(m_pVScroll, &QAbstractSlider::valueChanged, this, [this](int nValue) { OnBarValue(m_vert, nValue); });
     connect(m_pHScroll, &QAbstractSlider::valueChanged, this, [this](int nValue) { OnBarValue(m_horz, nValue); });
+    m_frameTimer.setSingleShot(true);
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_frameTimer, &QTimer::timeout, this, &CTextCtrl::RefreshNow);
     Layout();
 }
 
@@ -121,7 +124,11 @@ void CTextCtrl::Clear()
         m_nWidestLine = 0;
         ++m_nGeneration;
     }
-    Refresh();
+    if (platform::IsUiThread()) {
+        RefreshNow();
+    } else {
+        Refresh();
+    }
 }
 
 void CTextCtrl::ScrollToEnd()
@@ -130,8 +137,9 @@ void CTextCtrl::ScrollToEnd()
         QMetaObject::invokeMethod(this, &CTextCtrl::ScrollToEnd, Qt::QueuedConnection);
         return;
     }
-    UpdateScrollBars();
-    Scroll(m_pVScroll, m_vert, m_vert.Limit());
+    UpdateRanges();
+    m_vert.SetPos(m_vert.Limit());
+    ScheduleRefresh();
 }
 
 int CTextCtrl::GetLineCount() const
@@ -161,7 +169,7 @@ int CTextCtrl::GetLineHeight() const
 void CTextCtrl::Refresh()
 {
     if (platform::IsUiThread()) {
-        RefreshNow();
+        ScheduleRefresh();
         return;
     }
     // Other threads never touch the widgets; one queued update catches up with all lines added meanwhile.
@@ -170,34 +178,62 @@ void CTextCtrl::Refresh()
             this,
             [this] {
                 m_bRefreshQueued = false;
-                RefreshNow();
+                ScheduleRefresh();
             },
             Qt::QueuedConnection);
     }
 }
 
-void CTextCtrl::RefreshNow()
+void CTextCtrl::ScheduleRefresh()
 {
-    UpdateScrollBars();
-    m_pArea->repaint();
+    UpdateRanges();
+    if (m_frameTimer.isActive()) {
+        return; // the frame's repaint takes this change along
+    }
+    const qint64 sinceLast = m_lastRefresh.isValid() ? m_lastRefresh.elapsed() : kFrameMs;
+    if (sinceLast >= kFrameMs) {
+        RefreshNow();
+    } else {
+        m_frameTimer.start(static_cast<int>(kFrameMs - sinceLast));
+    }
 }
 
-void CTextCtrl::UpdateScrollBars()
+void CTextCtrl::RefreshNow()
+{
+    m_frameTimer.stop();
+    UpdateScrollBars();
+    m_pArea->repaint();
+    m_lastRefresh.start();
+}
+
+void CTextCtrl::UpdateRanges()
 {
     int lineCount = 0;
     int widest = 0;
+    int lineHeight = 1;
     {
         QMutexLocker lock(&m_lock);
         lineCount = static_cast<int>(m_lines.size());
         widest = m_nWidestLine;
+        lineHeight = std::max(m_metrics.height(), 1);
     }
-    m_vert.SetRange(0, lineCount - 1, m_pArea->height() / GetLineHeight());
+    m_vert.SetRange(0, lineCount - 1, m_pArea->height() / lineHeight);
     m_horz.SetRange(0, widest - 1, m_pArea->width() - kLeftMargin);
     if (lineCount == 0) {
         m_horz.SetPos(0);
     }
+}
+
+void CTextCtrl::ApplyBars()
+{
     ApplyToBar(m_pVScroll, m_vert);
     ApplyToBar(m_pHScroll, m_horz);
+}
+
+void CTextCtrl::UpdateScrollBars()
+{
+    UpdateRanges();
+    ApplyBars();
 }
 
 void CTextCtrl::Layout()

@@ -3,10 +3,12 @@
 #include "common/ui/ScrollInfo.h"
 #include "common/ui/SubclassedCtrl.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QMutex>
 #include <QStaticText>
+#include <QTimer>
 #include <QWidget>
 
 #include <atomic>
@@ -18,8 +20,12 @@ class QScrollBar;
 // with its font, scrolling by lines vertically and by pixels horizontally with its own two scroll bars,
 // the mouse wheel and the keys Page Up, Page Down, Home, End, Up and Down. It has no selection.
 //
-// AppendLine, Clear and ScrollToEnd may be called from any thread. On the UI thread the view is brought up
-// to date and repainted at once; from other threads the update is queued to the UI thread.
+// AppendLine, Clear and ScrollToEnd may be called from any thread; from other threads the update is queued
+// to the UI thread. Every line is shown and the view follows its end as lines arrive, but a flood of lines
+// repaints at most once per display frame (16 ms): the first change after a quiet frame repaints at once,
+// the changes that follow within the frame are painted together at its end, the last line always included.
+// The ranges (GetVerticalInfo, GetHorizontalInfo) follow every change at once; the bars and the painting
+// follow with the frame. Scrolling by the user and Clear repaint at once.
 class CTextCtrl : public QWidget, public CSubclassedCtrl
 {
     Q_OBJECT
@@ -42,6 +48,8 @@ public:
     static constexpr int IDC_VSCROLL = 101;
     static constexpr int IDC_TEXTAREA = 200;
     static constexpr int kLeftMargin = 2;
+    // The shortest time between two repaints caused by new lines: one display frame.
+    static constexpr int kFrameMs = 16;
 
     explicit CTextCtrl(QWidget* parent = nullptr);
     ~CTextCtrl() override;
@@ -66,6 +74,8 @@ public:
     QWidget* GetTextArea() const { return m_pArea; }
     // How many lines the last painting drew.
     int GetPaintedLineCount() const { return m_nPaintedLines; }
+    // A change waits for the end of the frame (or for the UI thread) to be painted.
+    bool IsRefreshPending() const { return m_frameTimer.isActive() || m_bRefreshQueued.load(); }
 
     // Scrolling as the bars, keys and wheel do it.
     void OnVScroll(ui::ScrollCode code, int nTrackPos = 0);
@@ -80,8 +90,11 @@ protected:
 
 private:
     void Layout();
+    void UpdateRanges();
+    void ApplyBars();
     void UpdateScrollBars();
     void Refresh();
+    void ScheduleRefresh();
     void RefreshNow();
     void PaintLines(QWidget* pArea);
     void Scroll(QScrollBar* pBar, ui::ScrollInfo& info, int nPos);
@@ -113,4 +126,6 @@ private:
     ui::ScrollInfo m_horz;
     int m_nPaintedLines = 0;
     std::atomic<bool> m_bRefreshQueued{false};
+    QTimer m_frameTimer;         // runs while changes wait for the end of the frame
+    QElapsedTimer m_lastRefresh; // since the last repaint caused by a change
 };

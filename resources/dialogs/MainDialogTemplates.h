@@ -4,9 +4,11 @@
 #include "common/ui/MenuTemplate.h"
 
 // Each template of the main program, one file per dialog or menu.
-extern const ui::DialogTemplate kAboutDialog; // 100 "Info über Kestrix"
-extern const ui::DialogTemplate kMainDialog;  // 102 "Kestrix"
-extern const ui::MenuTemplate kMainMenu;      // 131, the main window's menu bar
+extern const ui::DialogTemplate kAboutDialog;  // 100 "Info über Kestrix"
+extern const ui::DialogTemplate kMainDialog;   // 102 "Kestrix"
+extern const ui::MenuTemplate kMainMenu;       // 131, the main window's menu bar
+extern const ui::DialogTemplate kOutputDialog; // 134, the output window of a run
+extern const ui::DialogTemplate kStartDialog;  // 142 "Startparameter"
 
 // The settings panels of a profile, one per nDialog.
 extern const ui::DialogTemplate kCodecsClassicPanel;  // 109, codec keyword, level and MP4 audio type

@@ -5,7 +5,8 @@
 namespace {
 
 const ui::DialogTemplate* const kDialogs[] = {&kAboutDialog,    &kMainDialog,          &kCodecsClassicPanel,
-                                              &kCodecsVp8Panel, &kCodecsExtendedPanel, &kCodecsRenamePanel};
+                                              &kCodecsVp8Panel, &kCodecsExtendedPanel, &kCodecsRenamePanel,
+                                              &kOutputDialog,   &kStartDialog};
 const ui::MenuTemplate* const kMenus[] = {&kMainMenu};
 
 } // namespace

@@ -127,6 +127,12 @@ protected:
         ASSERT_EQ(m_view->GetTextArea()->size(), QSize(400, 10 * m_view->GetLineHeight()));
     }
 
+    // Lines arriving together are painted at the end of the frame: wait for it.
+    void WaitForFrame()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this]() { return !m_view->IsRefreshPending(); }, 1000));
+    }
+
     void AppendNumbered(int count)
     {
         for (int i = 0; i < count; ++i) {
@@ -202,6 +208,8 @@ TEST_F(TextCtrlTest, RangesFollowTheLines)
     for (const Case& c : cases) {
         AppendNumbered(c.lines - added);
         added = c.lines;
+        EXPECT_EQ(m_view->GetVerticalInfo().Max(), c.verticalMax) << "the range follows at once";
+        WaitForFrame();
         EXPECT_EQ(m_view->GetVerticalInfo().Max(), c.verticalMax) << c.lines;
         EXPECT_EQ(m_view->GetVerticalInfo().Page(), c.verticalPage) << c.lines;
         EXPECT_EQ(m_view->GetVerticalBar()->isEnabled(), c.verticalEnabled) << c.lines;
@@ -212,6 +220,7 @@ TEST_F(TextCtrlTest, RangesFollowTheLines)
     // Horizontal: pixels, the page is the area width less the left margin.
     const QString wide(80, u'W');
     m_view->AppendLine(wide);
+    WaitForFrame();
     const ui::ScrollInfo& horizontal = m_view->GetHorizontalInfo();
     EXPECT_EQ(horizontal.Max(), Width(wide) - 1);
     EXPECT_EQ(horizontal.Page(), 400 - CTextCtrl::kLeftMargin);
@@ -224,12 +233,15 @@ TEST_F(TextCtrlTest, ScrollToEndShowsTheLastPage)
 {
     AppendNumbered(4);
     m_view->ScrollToEnd();
+    WaitForFrame();
     EXPECT_EQ(m_view->GetVerticalInfo().Pos(), 0) << "fewer lines than fit";
     EXPECT_FALSE(m_view->GetVerticalBar()->isEnabled());
     EXPECT_EQ(m_view->GetPaintedLineCount(), 4);
 
     AppendNumbered(21);
     m_view->ScrollToEnd();
+    EXPECT_EQ(m_view->GetVerticalInfo().Pos(), 15) << "the position follows at once";
+    WaitForFrame();
     EXPECT_EQ(m_view->GetVerticalInfo().Pos(), 15);
     EXPECT_EQ(m_view->GetVerticalBar()->value(), 15);
     EXPECT_EQ(m_view->GetPaintedLineCount(), 10) << "only the visible lines are drawn";
@@ -318,6 +330,7 @@ TEST_F(TextCtrlTest, KeysScrollVertically)
 TEST_F(TextCtrlTest, ScrollBarsScrollByTheSameRule)
 {
     AppendNumbered(35);
+    WaitForFrame();
     QScrollBar* bar = m_view->GetVerticalBar();
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(m_view->GetVerticalInfo().Pos(), 1);
@@ -358,6 +371,48 @@ TEST_F(TextCtrlTest, PaintingDrawsTheVisibleLinesAndAtLeastOne)
     EXPECT_GT(dark, 10);
 }
 
+TEST_F(TextCtrlTest, AFloodOfLinesRepaintsOncePerFrameAndShowsTheLastLine)
+{
+    // The paintings of the text area, and the last line each one showed.
+    class PaintCounter : public QObject
+    {
+    public:
+        explicit PaintCounter(CTextCtrl* pView) : m_pView(pView) {}
+        QList<int> lastShown;
+
+    protected:
+        bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+        {
+            if (pEvent->type() == QEvent::Paint) {
+                // After the painting has run.
+                const bool handled = pWatched->event(pEvent);
+                lastShown.append(m_pView->GetVerticalInfo().Pos() + m_pView->GetPaintedLineCount() - 1);
+                return handled;
+            }
+            return false;
+        }
+
+    private:
+        CTextCtrl* m_pView;
+    };
+    PaintCounter counter(m_view);
+    QTest::qWait(2 * CTextCtrl::kFrameMs); // a quiet frame before the flood
+    m_view->GetTextArea()->installEventFilter(&counter);
+
+    // As the output window feeds it: lines, then the view moved to its end, without the event loop between.
+    for (int i = 0; i < 2000; ++i) {
+        m_view->AppendLine(QStringLiteral("Zeile %1").arg(i));
+        m_view->ScrollToEnd();
+    }
+    EXPECT_EQ(counter.lastShown.size(), 1) << "the first line at once, the rest with the frame";
+    EXPECT_EQ(m_view->GetVerticalInfo().Pos(), 2000 - 10) << "the position follows at once";
+    WaitForFrame();
+    ASSERT_EQ(counter.lastShown.size(), 2);
+    EXPECT_EQ(counter.lastShown.last(), 1999) << "the frame's painting shows the last line";
+    EXPECT_EQ(m_view->GetVerticalBar()->value(), 2000 - 10);
+    m_view->GetTextArea()->removeEventFilter(&counter);
+}
+
 TEST_F(TextCtrlTest, ClickGivesTheFocus)
 {
     QLineEdit other(&m_parent);
@@ -391,6 +446,7 @@ TEST_F(TextCtrlTest, LinesAppendedFromAWorkerWhilePainting)
     }
     worker.join();
     QCoreApplication::processEvents();
+    WaitForFrame();
     EXPECT_EQ(m_view->GetLineCount(), 0) << "the last thing the worker did was a Clear after line 3000";
     EXPECT_FALSE(m_view->GetVerticalBar()->isEnabled());
 

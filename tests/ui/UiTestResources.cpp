@@ -45,7 +45,8 @@ constexpr CtrlTemplate kPanelControls[] = {
 };
 constexpr DialogTemplate kPanel{IDD_PANEL, "", "MS Shell Dlg", 8, 200, 100, kDlgChild, kPanelControls};
 
-const DialogTemplate* const kDialogs[] = {&kAboutDialog, &kMainDialog, &kFields, &kToolTips, &kNoOk, &kPanel};
+const DialogTemplate* const kDialogs[] = {&kAboutDialog, &kMainDialog, &kOutputDialog, &kStartDialog,
+                                          &kFields,      &kToolTips,   &kNoOk,         &kPanel};
 const MenuTemplate* const kMenus[] = {&kMainMenu};
 
 const std::vector<platform::StringEntry>& TestStrings()

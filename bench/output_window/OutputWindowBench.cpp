@@ -1,0 +1,261 @@
+// A converter run that floods its output window, measured as a user would feel it: the converter's wall time
+// with the window open against the same command with its output sent to /dev/null, the lines per second the
+// window takes, and how late the window answers input (a wheel turn over its text) during the flood.
+//
+// Two converters: a flood converter printing short lines as fast as it can, and the real ffmpeg with
+// "-loglevel debug" converting a short clip made at the start. Each is run several times; medians are shown.
+#include "common/platform/UiThread.h"
+#include "common/ui/ResourceTables.h"
+#include "main/engine/CStartProg.h"
+#include "main/engine/RunSlot.h"
+#include "main/ui/CDlgOutput.h"
+#include "main/ui/OutputWindowSink.h"
+#include "main/ui/WindowHost.h"
+#include "resources/dialogs/MainResources.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A host that keeps the last output window it opened.
+class RecordingHost : public WindowHost
+{
+public:
+    using WindowHost::WindowHost;
+
+    std::shared_ptr<IOutputSink> CreateOutputWindow(const std::shared_ptr<THREAD_PARAM>& run,
+                                                    bool conversionRun) override
+    {
+        m_pLast = WindowHost::CreateOutputWindow(run, conversionRun);
+        return m_pLast;
+    }
+
+    CDlgOutput* LastWindow() const
+    {
+        const auto* sink = dynamic_cast<const OutputWindowSink*>(m_pLast.get());
+        return sink == nullptr ? nullptr : sink->Window();
+    }
+    void Forget() { m_pLast.reset(); }
+
+private:
+    std::shared_ptr<IOutputSink> m_pLast;
+};
+
+// An input event as the window system would deliver it, stamped when it was sent.
+class ProbeEvent : public QEvent
+{
+public:
+    static QEvent::Type Kind()
+    {
+        static const int type = QEvent::registerEventType();
+        return static_cast<QEvent::Type>(type);
+    }
+    ProbeEvent() : QEvent(Kind()), sent(Clock::now()) {}
+    Clock::time_point sent;
+};
+
+// Turns each probe into a wheel turn over the text view and notes how late it came.
+class ProbeReceiver : public QObject
+{
+public:
+    explicit ProbeReceiver(std::vector<double>* pLatencies) : m_pLatencies(pLatencies) {}
+    QWidget* pTarget = nullptr;
+
+protected:
+    bool event(QEvent* pEvent) override
+    {
+        if (pEvent->type() != ProbeEvent::Kind()) {
+            return QObject::event(pEvent);
+        }
+        if (pTarget != nullptr) {
+            const QPointF pos(5, 5);
+            QWheelEvent wheel(pos, pTarget->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(pTarget, &wheel);
+        }
+        const auto sent = static_cast<ProbeEvent*>(pEvent)->sent;
+        m_pLatencies->push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+        return true;
+    }
+
+private:
+    std::vector<double>* m_pLatencies;
+};
+
+struct Measurement
+{
+    double wallSeconds = 0;
+    int lines = 0;
+    std::vector<double> latenciesMs;
+};
+
+double Median(std::vector<double> values)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+    return values[index];
+}
+
+double ToNull(const QStringList& command)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.setStandardInputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(command.first(), command.mid(1));
+    process.waitForFinished(-1);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+Measurement ThroughWindow(RecordingHost& host, const QStringList& command)
+{
+    auto run = std::make_shared<THREAD_PARAM>();
+    run->aszArguments = command;
+    run->csCommandLine = u'"' + command.join(QStringLiteral("\" \"")) + u'"';
+    run->csTitle = QStringLiteral("Flut");
+    run->pMainDlg = &host;
+
+    Measurement result;
+    ProbeReceiver receiver(&result.latenciesMs);
+    std::atomic<bool> done{false};
+    std::atomic<bool> windowOpen{false};
+
+    QElapsedTimer timer;
+    timer.start();
+    std::thread worker([&run, &done]() {
+        CStartProg runner;
+        runner.Run(run, CStartProg::Mode::Conversion);
+        done = true;
+        platform::PostToUiThread([]() {});
+    });
+    // Input arrives every 20 ms while the converter runs, as from a user scrolling the window.
+    std::thread user([&receiver, &done, &windowOpen]() {
+        while (!done.load()) {
+            if (windowOpen.load()) {
+                QCoreApplication::postEvent(&receiver, new ProbeEvent);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    while (!done.load()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (receiver.pTarget == nullptr && host.LastWindow() != nullptr) {
+            receiver.pTarget = host.LastWindow()->GetTextCtrl().GetTextArea();
+            windowOpen = true;
+        }
+    }
+    result.wallSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    worker.join();
+    user.join();
+    QCoreApplication::removePostedEvents(&receiver);
+
+    if (CDlgOutput* window = host.LastWindow()) {
+        result.lines = window->GetTextCtrl().GetLineCount();
+        window->OnCloseRequest();
+    }
+    host.Forget();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return result;
+}
+
+void Compare(RecordingHost& host, const char* name, const QStringList& command, int rounds)
+{
+    std::vector<double> window;
+    std::vector<double> null;
+    std::vector<double> latencies;
+    int lines = 0;
+    for (int round = 0; round < rounds; ++round) {
+        null.push_back(ToNull(command));
+        Measurement measured = ThroughWindow(host, command);
+        window.push_back(measured.wallSeconds);
+        lines = measured.lines;
+        latencies.insert(latencies.end(), measured.latenciesMs.begin(), measured.latenciesMs.end());
+    }
+    const double windowSeconds = Median(window);
+    const double nullSeconds = Median(null);
+    std::printf("%s\n", name);
+    std::printf("  lines shown:            %d\n", lines);
+    std::printf("  wall, window open:      %.3f s (median of %d)\n", windowSeconds, rounds);
+    std::printf("  wall, output /dev/null: %.3f s\n", nullSeconds);
+    std::printf("  ratio:                  %.3f\n", windowSeconds / nullSeconds);
+    std::printf("  lines per second:       %.0f\n", lines / windowSeconds);
+    std::printf("  input answered after:   median %.1f ms, 99%% %.1f ms, max %.1f ms (%zu wheel turns)\n",
+                Median(latencies), Percentile(latencies, 0.99), Percentile(latencies, 1.0), latencies.size());
+}
+
+bool MakeClip(const QString& path)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QStringLiteral("/usr/bin/ffmpeg"),
+                  {QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                   QStringLiteral("testsrc=d=2:s=320x240:r=25"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                   QStringLiteral("-i"), QStringLiteral("sine=d=2"), QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
+                   QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), path});
+    return process.waitForFinished(-1) && process.exitCode() == 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    ui::InstallResourceTables(MainResourceTables());
+    const int lines = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200000;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+
+    QWidget mainWindow;
+    mainWindow.setWindowTitle(QStringLiteral("Kestrix"));
+    mainWindow.resize(900, 540);
+    mainWindow.show();
+    RecordingHost host(&mainWindow);
+    host.State().bAutoClose = 0;
+
+    Compare(host, "flood converter", {QStringLiteral(KESTRIX_FLOOD_CONVERTER), QString::number(lines)}, rounds);
+
+    QTemporaryDir folder;
+    const QString clip = folder.filePath(QStringLiteral("clip.mkv"));
+    if (!MakeClip(clip)) {
+        std::fprintf(stderr, "no clip: is /usr/bin/ffmpeg installed?\n");
+        return 1;
+    }
+    Compare(host, "ffmpeg -loglevel debug, 2 s clip",
+            {QStringLiteral("/usr/bin/ffmpeg"), QStringLiteral("-y"), QStringLiteral("-loglevel"),
+             QStringLiteral("debug"), QStringLiteral("-i"), clip, QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
+             QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), folder.filePath(QStringLiteral("out.mkv"))},
+            rounds);
+    return 0;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "common/ui/CDialog.h"
+#include "main/engine/LineSink.h"
+#include "main/engine/OutputParser.h"
+#include "main/engine/RunSlot.h"
+#include "main/ui/CTextCtrl.h"
+
+#include <memory>
+
+class InputRows;
+class ConversionHost;
+
+// The output window of one converter run (template 134): shows the command line and everything the
+// converter prints in its text view (control 1057), reports the run's percentage to its owner for the
+// run's row, and tells the runner at the end whether the run as a whole failed. Closing it while the
+// converter runs aborts the run (after a question); Enter closes it at once. A window of a batch slot opens
+// at the slot's rectangle and, when it closes by Enter or by the runner's close request, stores its own
+// rectangle there, so that the next window of the slot opens where this one was.
+//
+// The runner reaches the window through OutputWindowSink; all calls happen on the UI thread. The window
+// deletes itself after it has been destroyed.
+//
+// A run without a batch, such as the converter's version query: fill a THREAD_PARAM of your own with the
+// command line (csCommandLine, aszArguments), the title ("Version"), no list (pList null) and the window
+// host as pMainDlg, and call CStartProg::Run(run, CStartProg::Mode::Version) on the UI thread. The host
+// opens this window with conversionRun false: it never asks before closing, never closes itself at the
+// end, and touches no row and no counter. Its rectangle is stored into that record when it closes by Enter.
+class CDlgOutput : public CDialog, private ILineSink
+{
+    Q_OBJECT
+
+public:
+    // Creates and shows the window of a run. conversionRun: the run may be aborted by closing the window,
+    // so closing asks first until the output has ended. owner receives the percentages (may be null);
+    // pParentWnd is the application's main window. Null when the window cannot be created.
+    static CDlgOutput* Open(const std::shared_ptr<THREAD_PARAM>& run, bool conversionRun, ConversionHost* owner,
+                            QWidget* pParentWnd);
+
+    // A chunk of console text: 1 when a line it completed contained "Error", else 0.
+    int OnOutputText(const QString& text);
+    // The end of the output: shows the closing banner; nonzero when the run counts as failed.
+    int OnEndOfOutput();
+    // The close request posted by the runner (auto-close) or by the window itself: destroys the window.
+    void OnCloseRequest();
+
+    // False once the window has been destroyed (the runner then aborts its run).
+    bool IsOpen() const { return IsCreated() && !m_bClosed; }
+    bool IsRunFinished() const { return m_bRunFinished != 0; }
+    CTextCtrl& GetTextCtrl() { return m_text; }
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;     // Enter: destroys the window at once
+    void OnCancel() override; // Escape, the close box: closes after the question while the run goes on
+    void OnSize(int cx, int cy) override;
+    void OnDestroy() override;
+    void PostNcDestroy() override;
+
+private:
+    CDlgOutput(const std::shared_ptr<THREAD_PARAM>& run, bool conversionRun, QWidget* pParentWnd);
+
+    void AppendLine(const QString& line) override;
+    void ScrollToEnd() override;
+    void PostCloseRequest();
+    void PlaceWindow(const SlotRect& slot);
+    void FitTextCtrl();
+
+    CTextCtrl m_text;
+    std::weak_ptr<THREAD_PARAM> m_pRun; // the slot, while its batch keeps it and no user closing cut the link
+    ConversionHost* m_pOwner = nullptr;
+    InputRows* m_pList = nullptr;
+    int m_nRow = -1;
+    int m_bRunFinished = 1;
+    bool m_bClosed = false;
+    bool m_bAsking = false;             // the abort question is open
+    bool m_bCloseAfterQuestion = false; // a close request arrived meanwhile
+    OutputParser m_parser;
+};

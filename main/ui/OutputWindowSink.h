@@ -1,0 +1,28 @@
+#pragma once
+
+#include "main/engine/OutputSink.h"
+
+#include <QPointer>
+
+class CDlgOutput;
+
+// What the runner holds of a real output window. The window may be closed and deleted while the runner
+// still holds this: IsOpen then answers false and the other calls do nothing. Every call happens on the UI
+// thread, as every call of a runner into its window does.
+class OutputWindowSink : public IOutputSink
+{
+public:
+    explicit OutputWindowSink(CDlgOutput* pWindow);
+
+    bool IsOpen() const override;
+    void SetTitle(const QString& title) override;
+    int OnOutputText(const QString& text) override;
+    int OnEndOfOutput() override;
+    void RequestClose() override;
+
+    // Null once the window has been deleted.
+    CDlgOutput* Window() const { return m_pWindow.data(); }
+
+private:
+    QPointer<CDlgOutput> m_pWindow;
+};

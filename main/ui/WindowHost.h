@@ -1,0 +1,84 @@
+#pragma once
+
+#include "main/engine/BatchScheduler.h"
+#include "main/engine/ConversionHost.h"
+#include "main/ui/SoundPlayer.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class InputRows;
+struct START_PARAM;
+
+// The host of every batch for a real main window: output windows (CDlgOutput) opened over the main window,
+// the rows' status texts, the start buttons, the status bar text, the end sound and the batch itself. The
+// statistic at the end goes through the program's message box (platform::ShowMessageBox).
+//
+// The main window plugs in what it shows: the start buttons ("Start", "Start mit Dialog"), the status bar
+// and the input list's rows; whatever is not plugged in is left alone. Lives and is called on the UI thread;
+// the threads of a batch reach it through calls into that thread. Destroying the host stops a running batch
+// and waits for its running conversions.
+//
+//     WindowHost host(mainDialog);
+//     host.SetStartButtons({mainDialog->GetDlgItem(IDC_START), mainDialog->GetDlgItem(IDC_START_DIALOG)});
+//     host.SetStatusBarHandler([bar](const QString& text) { bar->SetPaneText(0, text); });
+//     host.SetRowStatusHandler([view](InputRows& rows, int row) { view->RefreshRow(row); });
+//     ... "Start":        START_PARAM start; if (PrepareRun(host, rows, panel, &start)) host.StartBatch(start, rows);
+//     ... start request:  host.StartBatch(request, rows);
+class WindowHost : public ConversionHost
+{
+public:
+    // pMainWindow: the parent of the output windows; the batch's slot rectangles start from its restored
+    // position on the screen.
+    explicit WindowHost(QWidget* pMainWindow);
+    ~WindowHost() override;
+
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    // What the main window shows.
+    void SetStartButtons(std::vector<QWidget*> buttons);
+    void SetStatusBarHandler(std::function<void(const QString&)> handler) { m_statusBar = std::move(handler); }
+    // A row's status text changed (InputRows::Row(row).csStatus): show it in the row's first column.
+    void SetRowStatusHandler(std::function<void(InputRows&, int)> handler) { m_rowStatus = std::move(handler); }
+    // A row's output path was recomputed: show it in its column.
+    void SetOutputPathHandler(std::function<void(InputRows&, int)> handler) { m_outputPath = std::move(handler); }
+    // Called when a batch has ended (after the statistic).
+    void SetBatchEndedHandler(std::function<void()> handler) { m_batchEnded = std::move(handler); }
+
+    // Starts a batch over the rows with the start's values ("Start" after PrepareRun, or the start dialog's
+    // request); the slot count is read now. False, and nothing changes, while a batch runs.
+    bool StartBatch(const START_PARAM& start, InputRows& rows);
+    // "Konvertierungen beenden": no further file is started; running conversions go on.
+    void StopBatch() { m_scheduler.Stop(); }
+    bool IsBatchActive() const { return m_scheduler.IsActive(); }
+
+    QWidget* MainWindow() const { return m_pMainWindow.data(); }
+
+    // The host operations.
+    std::shared_ptr<IOutputSink> CreateOutputWindow(const std::shared_ptr<THREAD_PARAM>& run,
+                                                    bool conversionRun) override;
+    void EnableStartButtons(bool enable) override;
+    void SetStatusBarText(const QString& text) override;
+    SlotRect NormalWindowRect() const override;
+    void PlayEndSound(int resourceId) override;
+    void OutputPathChanged(InputRows& list, int row) override;
+    void BatchEnded() override;
+
+protected:
+    void RowStatusChanged(InputRows& list, int row) override;
+
+private:
+    QPointer<QWidget> m_pMainWindow;
+    std::vector<QPointer<QWidget>> m_startButtons;
+    std::function<void(const QString&)> m_statusBar;
+    std::function<void(InputRows&, int)> m_rowStatus;
+    std::function<void(InputRows&, int)> m_outputPath;
+    std::function<void()> m_batchEnded;
+    SoundPlayer m_sounds;
+    // Last, so that it is destroyed first: its batch calls into the members above until its end.
+    BatchScheduler m_scheduler;
+};
