@@ -1,24 +1,441 @@
 #include "main/ui/CKestrixDlg.h"
 
+#include "common/platform/MessageBox.h"
+#include "common/platform/Numbers.h"
+#include "common/platform/StringTable.h"
+#include "common/ui/CCmdUI.h"
+#include "common/ui/CDataExchange.h"
 #include "common/ui/ResourceTables.h"
+#include "main/engine/BatchJob.h"
+#include "main/engine/ConversionHost.h"
+#include "main/engine/OutputNames.h"
+#include "main/engine/PrepareRun.h"
+#include "main/input/CompareRows.h"
+#include "main/input/DroppedFiles.h"
+#include "main/input/InputListModel.h"
+#include "main/input/MakeInputRow.h"
+#include "main/profiles/PanelValues.h"
+#include "main/settings/AppSettings.h"
 #include "main/ui/CAboutDlg.h"
+#include "main/ui/CDlgCodecs.h"
+#include "main/ui/CDlgStart.h"
+#include "main/ui/CDlgStatusBar.h"
+#include "main/ui/CNeuListCtrl.h"
+#include "main/ui/ProfileBoxes.h"
+#include "main/ui/WindowHost.h"
 #include "resources/MainIds.h"
 
-CKestrixDlg::CKestrixDlg(QWidget* parent) : CModelessMain(IDD, IDR_MAINMENU, {0, ID_STATUS_COUNT}, parent)
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTimer>
+
+namespace {
+
+constexpr char kUriListFormat[] = "text/uri-list";
+
+// The status panes: the message pane and the number of input files.
+const std::vector<int> kStatusPanes{0, ID_STATUS_COUNT};
+
+// The smallest outer size of the window, frame included.
+constexpr QSize kMinimumWindowSize(928, 546);
+
+// Width of the pane with the number of input files.
+constexpr int kCountPaneWidth = 40;
+
+} // namespace
+
+CKestrixDlg::CKestrixDlg(QWidget* parent)
+    : CModelessMain(IDD_KESTRIX_DIALOG, IDR_MAINMENU, kStatusPanes, parent), m_pHost(std::make_unique<WindowHost>(this))
 {
-    SetIcon(ui::LoadIcon(IDR_MAINFRAME));
-    MapCommand(ID_APP_EXIT, [this] { OnCancel(); });
-    MapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
-    MapCommand(ID_HILFE_ZEPHYREL, [this] { m_commWnd.LaunchUpdater(); });
+    m_nSortDirections.fill(1);
+    MapHandlers();
     // The updater asks this program to close before it replaces its file: the same path as the close box.
     connect(&m_commWnd, &CMyCommWndParent::CloseRequested, this, [this] { close(); });
+}
+
+CKestrixDlg::~CKestrixDlg() = default;
+
+void CKestrixDlg::MapHandlers()
+{
+    MapCommand(ID_APP_EXIT, [this] { OnCancel(); });
+    MapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    MapCommand(ID_DATEI_NEU, [this] { OnNew(); });
+    MapUpdateCommandUI(ID_DATEI_NEU, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(!IsRunning()); });
+    MapCommand(ID_AKTION_BEENDEN, [this] { OnStop(); });
+    MapUpdateCommandUI(ID_AKTION_BEENDEN, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(IsRunning()); });
+    MapCommand(IDC_CLOSE_OUTPUT, [this] { OnAutoClose(); });
+    MapCommand(IDC_START, [this] { OnStart(); });
+    MapCommand(IDC_START_DIALOG, [this] { OnStartWithDialog(); });
+    MapCommand(ID_HILFE_ZEPHYREL, [this] { m_commWnd.LaunchUpdater(); });
+    MapCommand(ID_DATEI_PARAMETER, [this] { OnNotAvailableYet(QStringLiteral("Parameter ...")); });
+    MapCommand(IDC_OUTPUT_NAME, [this] { OnNotAvailableYet(QStringLiteral("Ausgabedateiname ...")); });
+    MapCommand(ID_AKTION_KORREKTURZEIT,
+               [this] { OnNotAvailableYet(QStringLiteral("Berechnen der Korrekturzeit ...")); });
+    MapCommand(IDC_CALCULATE, [this] { OnNotAvailableYet(QStringLiteral("Berechnen der Korrekturzeit ...")); });
+    MapCommand(ID_DATEI_PROFIL_SPEICHERN, [this] { m_pBoxes->SaveProfileAs(); });
+    MapNotify(IDC_PROFILE_GROUP, CBN_SELCHANGE, [this] { m_pBoxes->OnGroupChanged(); });
+    MapNotify(IDC_PROFILE, CBN_SELCHANGE, [this] { m_pBoxes->OnProfileChanged(); });
 }
 
 void CKestrixDlg::Create()
 {
     CModelessMain::Create();
+}
+
+HostState& CKestrixDlg::State()
+{
+    return m_pHost->State();
+}
+
+bool CKestrixDlg::IsRunning() const
+{
+    return m_pHost != nullptr && m_pHost->State().nRunning.load() != 0;
+}
+
+bool CKestrixDlg::OnInitDialog()
+{
+    CModelessMain::OnInitDialog();
+    setWindowIcon(ui::LoadIcon(IDR_MAINFRAME));
+    HostState& state = State();
+    state.nRunning = 0;
+    state.nStop = 0;
+    state.nFinished = 0;
+    state.nErrors = 0;
+    state.nAborted = 0;
+
+    if (CDlgStatusBar* bar = GetStatusBar()) {
+        const int index = bar->CommandToIndex(ID_STATUS_COUNT);
+        if (index >= 0) {
+            bar->SetPaneInfo(index, ID_STATUS_COUNT, CDlgStatusBar::SBPS_NORMAL, kCountPaneWidth);
+        }
+    }
+
+    if (QWidget* placeholder = GetDlgItem(IDC_PLACEHOLDER)) {
+        m_rcPlaceholder = placeholder->geometry();
+        delete placeholder;
+    }
+
+    SetUpInputList();
+    SetUpHost();
+    SetUpProfileBoxes();
+    ClearInputList();
+    // The panel of the selected profile, in the placeholder.
+    m_pBoxes->OnProfileChanged();
+
+    setAcceptDrops(true);
+
+    state.nCorrectionSeconds = 0;
+    state.bAutoClose = 1;
+    UpdateData(false);
+
     m_commWnd.CreateMyWindow();
-    setMinimumSize(928, 546);
+    CheckConverter();
+    LayoutMainDialog(true);
+    return true;
+}
+
+void CKestrixDlg::SetUpInputList()
+{
+    m_pInputList = new CNeuListCtrl();
+    SubclassDlgItem(IDC_INPUT_LIST, m_pInputList);
+    m_pModel = new InputListModel(m_rows, this);
+    m_pInputList->SetListModel(m_pModel);
+    m_pInputList->DefineColumns({QStringLiteral("Status"), QStringLiteral("Eingabedatei"), QStringLiteral("Größe"),
+                                 QStringLiteral("Änderungsdatum"), QStringLiteral("Ausgabedatei")});
+    m_pInputList->setColumnWidth(kColStatus, 60);
+    m_pInputList->setAccessibleName(QStringLiteral("Eingabe"));
+    connect(m_pInputList, &CNeuListCtrl::ColumnClicked, this, &CKestrixDlg::OnColumnClick);
+}
+
+void CKestrixDlg::SetUpHost()
+{
+    m_pHost->SetStartButtons({GetDlgItem(IDC_START), GetDlgItem(IDC_START_DIALOG)});
+    m_pHost->SetStatusBarHandler([this](const QString& text) {
+        if (CDlgStatusBar* bar = GetStatusBar()) {
+            bar->SetPaneText(0, text);
+        }
+    });
+    m_pHost->SetRowStatusHandler([this](InputRows&, int row) { m_pModel->RowsChanged(row, row, kColStatus); });
+    m_pHost->SetOutputPathHandler([this](InputRows&, int row) { m_pModel->RowsChanged(row, row, kColOutputPath); });
+}
+
+void CKestrixDlg::SetUpProfileBoxes()
+{
+    ProfileBoxes::Hooks hooks;
+    hooks.placeholderRect = [this] { return m_rcPlaceholder; };
+    hooks.renameModeChanged = [this](bool bOn) { State().bRenameMode = bOn ? 1 : 0; };
+    hooks.outputPathsChanged = [this] { UpdateOutputNames(0); };
+    m_pBoxes = std::make_unique<ProfileBoxes>(qobject_cast<QComboBox*>(GetDlgItem(IDC_PROFILE_GROUP)),
+                                              qobject_cast<QComboBox*>(GetDlgItem(IDC_PROFILE)), GetClientArea(),
+                                              std::move(hooks));
+    m_pBoxes->FillGroupBox();
+    m_pBoxes->FillProfileBox();
+}
+
+void CKestrixDlg::CheckConverter()
+{
+    // Without a converter nothing can be converted: say so and open the parameters as soon as the window runs.
+    if (!QFileInfo(ReadSetting(settings::kConverterPath)).isFile()) {
+        platform::ShowMessageBox(platform::LoadString(IDS_NO_CONVERTER));
+        QTimer::singleShot(0, this, [this] { ExecuteCommand(ID_DATEI_PARAMETER); });
+    }
+}
+
+void CKestrixDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CModelessMain::DoDataExchange(pDX);
+    HostState& state = State();
+    int nCorrection = state.nCorrectionSeconds.load();
+    int bAutoClose = state.bAutoClose.load();
+    DDX_Text(pDX, IDC_CORRECTION, nCorrection);
+    DDX_Check(pDX, IDC_CLOSE_OUTPUT, bAutoClose);
+    if (pDX->IsSaving() && !pDX->Failed()) {
+        state.nCorrectionSeconds = nCorrection;
+        state.bAutoClose = bAutoClose;
+    }
+}
+
+void CKestrixDlg::OnCancel()
+{
+    if (IsRunning()) {
+        platform::ShowMessageBox(platform::LoadString(IDS_CANNOT_CLOSE));
+        return;
+    }
+    DestroyWindow();
+}
+
+void CKestrixDlg::OnDestroy()
+{
+    ClearInputList();
+    if (m_pBoxes != nullptr) {
+        m_pBoxes->DestroyPanel();
+    }
+    CModelessMain::OnDestroy();
+}
+
+void CKestrixDlg::OnSize(int cx, int cy)
+{
+    CModelessMain::OnSize(cx, cy);
+    LayoutMainDialog(false);
+}
+
+void CKestrixDlg::LayoutMainDialog(bool bRecapture)
+{
+    if (m_rcLayoutReference.isEmpty() && !bRecapture) {
+        return;
+    }
+    if (bRecapture) {
+        m_rcLayoutReference = GetFreeClientRect();
+    }
+    if (isMinimized()) {
+        return;
+    }
+    const QRect current = GetFreeClientRect();
+    const int dy = current.height() - m_rcLayoutReference.height();
+    m_rcLayoutReference = current;
+
+    QWidget* output = GetDlgItem(IDC_OUTPUT_FRAME);
+    QWidget* input = GetDlgItem(IDC_INPUT_FRAME);
+    if (output == nullptr || input == nullptr) {
+        return;
+    }
+    // The output area keeps its size and moves with the bottom edge.
+    const QRect outputArea = output->geometry();
+    for (QWidget* child : GetClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (outputArea.contains(child->geometry())) {
+            child->move(child->x(), child->y() + dy);
+            if (m_pBoxes != nullptr && child == m_pBoxes->Panel()) {
+                m_rcPlaceholder = child->geometry();
+            }
+        }
+    }
+    // The input frame and list take the remaining width and height.
+    QRect frame = input->geometry();
+    frame.setRight(current.x() + current.width() - 12 - 1);
+    frame.setBottom(output->y() - 10 - 1);
+    input->setGeometry(frame);
+    if (m_pInputList != nullptr) {
+        m_pInputList->setGeometry(frame.adjusted(8, 8 + 10, -8, -8));
+    }
+}
+
+bool CKestrixDlg::event(QEvent* pEvent)
+{
+    const bool result = CModelessMain::event(pEvent);
+    // The frame's size is known once the window is shown, and may change when it moves to another screen.
+    if (pEvent->type() == QEvent::Show || pEvent->type() == QEvent::Move) {
+        UpdateMinimumSize();
+    }
+    return result;
+}
+
+void CKestrixDlg::UpdateMinimumSize()
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    setMinimumSize(kMinimumWindowSize - frame);
+}
+
+void CKestrixDlg::ShowInputCount(int nCount)
+{
+    if (CDlgStatusBar* bar = GetStatusBar()) {
+        const int index = bar->CommandToIndex(ID_STATUS_COUNT);
+        if (index >= 0) {
+            bar->SetPaneText(index, platform::FormatInt(nCount));
+        }
+    }
+}
+
+void CKestrixDlg::ClearInputList()
+{
+    if (m_pModel != nullptr) {
+        m_pModel->Clear();
+    }
+    m_nSortDirections.fill(1);
+    ShowInputCount(0);
+}
+
+void CKestrixDlg::OnNew()
+{
+    if (!IsRunning()) {
+        ClearInputList();
+    }
+}
+
+void CKestrixDlg::OnColumnClick(int nColumn)
+{
+    if (IsRunning() || nColumn < 0 || nColumn >= static_cast<int>(m_nSortDirections.size())) {
+        return;
+    }
+    int& direction = m_nSortDirections[static_cast<std::size_t>(nColumn)];
+    m_pModel->Sort(nColumn, direction);
+    direction = -direction;
+}
+
+void CKestrixDlg::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    // While a batch runs the list takes nothing; the desktop shows that by its cursor.
+    if (!IsRunning() && pEvent->mimeData()->hasFormat(QLatin1String(kUriListFormat))) {
+        pEvent->acceptProposedAction();
+    }
+}
+
+void CKestrixDlg::dragMoveEvent(QDragMoveEvent* pEvent)
+{
+    if (!IsRunning() && pEvent->mimeData()->hasFormat(QLatin1String(kUriListFormat))) {
+        pEvent->acceptProposedAction();
+    }
+}
+
+void CKestrixDlg::dropEvent(QDropEvent* pEvent)
+{
+    OnDropFiles(pEvent->mimeData());
+    pEvent->acceptProposedAction();
+}
+
+void CKestrixDlg::OnDropFiles(const QMimeData* pData)
+{
+    if (pData == nullptr || IsRunning()) {
+        return;
+    }
+    AddLocalNames(LocalNamesFromUriList(pData->data(QLatin1String(kUriListFormat))));
+}
+
+void CKestrixDlg::AddPaths(const QStringList& pathsOrFileUrls)
+{
+    AddLocalNames(LocalNamesFromArguments(pathsOrFileUrls));
+}
+
+void CKestrixDlg::AddLocalNames(const std::vector<QByteArray>& localNames)
+{
+    if (IsRunning() || localNames.empty()) {
+        return;
+    }
+    const DroppedFiles dropped = CollectDroppedFiles(localNames);
+    AddInputFiles(dropped.entries);
+    if (!dropped.inexactNames.isEmpty()) {
+        platform::ShowMessageBox(InexactNamesMessage(dropped.inexactNames), platform::MsgButtons::Ok,
+                                 platform::MsgIcon::Warning);
+    }
+}
+
+void CKestrixDlg::AddInputFiles(const CArrayRecurseData& entries)
+{
+    if (IsRunning() || entries.IsEmpty()) {
+        return;
+    }
+    std::vector<std::unique_ptr<EINGABE_DATEN>> records;
+    records.reserve(static_cast<std::size_t>(entries.Count()));
+    for (const CRecurseData& entry : entries) {
+        records.push_back(MakeInputRow(entry));
+    }
+    const int firstRow = m_pModel->AppendRows(std::move(records));
+    m_pInputList->WidenColumns(firstRow, m_rows.Count() - 1);
+    // One composition for all new rows: the naming settings are read once, not once per file.
+    UpdateOutputNames(firstRow);
+    ShowInputCount(m_rows.Count());
+}
+
+void CKestrixDlg::UpdateOutputNames(int firstRow)
+{
+    const HostState& state = State();
+    ::UpdateOutputNames(m_rows, firstRow, state.nCorrectionSeconds.load(), state.bRenameMode.load() != 0,
+                        CurrentPanelValues());
+    if (m_rows.IsValidRow(firstRow)) {
+        m_pModel->RowsChanged(firstRow, m_rows.Count() - 1, kColOutputPath);
+    }
+}
+
+PanelValues CKestrixDlg::CurrentPanelValues() const
+{
+    const CDlgCodecs* panel = m_pBoxes != nullptr ? m_pBoxes->Panel() : nullptr;
+    return panel != nullptr ? panel->Values() : PanelValues{};
+}
+
+void CKestrixDlg::OnStart()
+{
+    START_PARAM start;
+    if (!IsRunning() && UpdateData(true) && PrepareRun(*m_pHost, m_rows, CurrentPanelValues(), &start)) {
+        m_pHost->StartBatch(start, m_rows);
+    }
+}
+
+void CKestrixDlg::OnStartWithDialog()
+{
+    START_PARAM start;
+    if (!IsRunning() && UpdateData(true) && PrepareRun(*m_pHost, m_rows, CurrentPanelValues(), &start)) {
+        if (!m_pStartDlg) {
+            m_pStartDlg =
+                std::make_unique<CDlgStart>(this, [this](const START_PARAM& request) { OnStartRequest(request); });
+        }
+        m_pStartDlg->ShowWith(start);
+    }
+}
+
+void CKestrixDlg::OnStartRequest(const START_PARAM& request)
+{
+    // The start dialog stays open during a batch; a second start waits until the first has ended.
+    if (!IsRunning()) {
+        m_pHost->StartBatch(request, m_rows);
+    }
+}
+
+void CKestrixDlg::OnStop()
+{
+    m_pHost->StopBatch();
+}
+
+void CKestrixDlg::OnNotAvailableYet(const QString& what)
+{
+    platform::ShowMessageBox(platform::LoadString(IDS_NOT_AVAILABLE).replace(QLatin1String("%s"), what),
+                             platform::MsgButtons::Ok, platform::MsgIcon::Information);
+}
+
+void CKestrixDlg::OnAutoClose()
+{
+    UpdateData(true);
 }
 
 void CKestrixDlg::OnAppAbout()

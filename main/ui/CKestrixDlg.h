@@ -1,27 +1,108 @@
 #pragma once
 
-#include "resources/MainIds.h"
-
+#include "main/engine/InputRows.h"
 #include "main/ui/CModelessMain.h"
 #include "main/update/CMyCommWndParent.h"
 
-// The main window of the converter front end: a modeless dialog (template 102) with menu 131 and the
-// status panes 0 and 5000, whose destruction ends the program.
+#include <QByteArray>
+#include <QRect>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class CArrayRecurseData;
+class CDlgStart;
+class CNeuListCtrl;
+class InputListModel;
+class ProfileBoxes;
+class QMimeData;
+class WindowHost;
+struct HostState;
+struct PanelValues;
+struct START_PARAM;
+
+// The main window of the converter front end: a modeless dialog (template 102) with menu 131 and the status
+// panes 0 and 5000. It holds the input list, the profile choice with the shown codec panel, the start
+// buttons and the per-run options, and is the host of every batch. Its destruction ends the program; it
+// refuses to close while a batch runs.
 class CKestrixDlg : public CModelessMain
 {
     Q_OBJECT
 
 public:
-    static constexpr int IDD = IDD_KESTRIX_DIALOG;
-
     explicit CKestrixDlg(QWidget* parent = nullptr);
+    ~CKestrixDlg() override;
 
     // Creates and shows the window.
     void Create();
 
-private:
-    void OnAppAbout();
+    // Adds files and folders exactly as a drop of them on the window does: each item a path (relative ones
+    // from the current folder) or a "file:" URL, in order. Nothing is added while a batch runs.
+    void AddPaths(const QStringList& pathsOrFileUrls);
 
+    // Recomputes the output paths of the rows from firstRow to the last and shows them.
+    void UpdateOutputNames(int firstRow);
+    // Keeps the output area at the bottom and gives the input list the rest of the window; with recapture
+    // the current size becomes the reference first.
+    void LayoutMainDialog(bool bRecapture);
+    // The number of rows in status pane 5000.
+    void ShowInputCount(int nCount);
+
+    InputRows& Rows() { return m_rows; }
+    InputListModel* ListModel() const { return m_pModel; }
+    CNeuListCtrl* InputList() const { return m_pInputList; }
+    WindowHost& Host() const { return *m_pHost; }
+    HostState& State();
+    bool IsRunning() const;
+    // Where the codec panel sits, in client coordinates.
+    QRect PlaceholderRect() const { return m_rcPlaceholder; }
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override {} // Enter has no effect on the main window
+    void OnCancel() override;
+    void OnSize(int cx, int cy) override;
+    void OnDestroy() override;
+
+    bool event(QEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dragMoveEvent(QDragMoveEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
+
+private:
+    void MapHandlers();
+    void SetUpInputList();
+    void SetUpHost();
+    void SetUpProfileBoxes();
+    void OnDropFiles(const QMimeData* pData);
+    void AddLocalNames(const std::vector<QByteArray>& localNames);
+    void AddInputFiles(const CArrayRecurseData& entries);
+    void ClearInputList();
+    void OnColumnClick(int nColumn);
+    void OnNew();
+    void OnStart();
+    void OnStartWithDialog();
+    void OnStartRequest(const START_PARAM& request);
+    void OnStop();
+    void OnAutoClose();
+    void OnAppAbout();
+    void OnNotAvailableYet(const QString& what);
+    void CheckConverter();
+    void UpdateMinimumSize();
+    PanelValues CurrentPanelValues() const;
+
+    InputRows m_rows;
+    std::unique_ptr<WindowHost> m_pHost; // after the rows: a running batch ends before they go
+    std::unique_ptr<CDlgStart> m_pStartDlg;
+    std::unique_ptr<ProfileBoxes> m_pBoxes; // the profile choice and the shown codec panel
+    InputListModel* m_pModel = nullptr;
+    CNeuListCtrl* m_pInputList = nullptr;
+    std::array<int, 10> m_nSortDirections{};
+    QRect m_rcPlaceholder;
+    QRect m_rcLayoutReference; // the free client area as the last layout saw it; empty before the first
     // The window through which the updater is started and speaks to this program.
     CMyCommWndParent m_commWnd;
 };

@@ -2,6 +2,8 @@
 
 #include "common/commwnd/SendCopyData.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +22,12 @@ TEST_F(KestrixCloseTest, TheMainProgramClosesOnlyWhenItsStarterAsks)
     environment.insert(u"APPDATA"_s, m_runtime.path());
     environment.insert(u"XDG_RUNTIME_DIR"_s, m_runtime.path());
     kestrix.setProcessEnvironment(environment);
+    // A configured converter, so that the program starts without asking for one.
+    ASSERT_TRUE(QDir(m_runtime.path()).mkpath(u"Kestrix"_s));
+    QFile settings(m_runtime.path() + u"/Kestrix/Kestrix.ini"_s);
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[FFMPEG]\nPath=/usr/bin/ffmpeg\n");
+    settings.close();
     kestrix.start(QStringLiteral(KESTRIX_PROGRAM), {});
     ASSERT_TRUE(kestrix.waitForStarted());
     const CommWindow window = WaitForWindowOfProcess(static_cast<pid_t>(kestrix.processId()),

@@ -1,0 +1,174 @@
+// The main window with many rows, and its start-up.
+//
+//   bench_main_window list [rows]      a dropped folder of rows files (default 10000): the time until all
+//                                      rows are listed with their output names, sorting by each column, and
+//                                      the memory each row takes
+//   bench_main_window startup [rounds] start-up to the first painted window: this program started as a bare
+//                                      Qt window and as the main window, alternately (default 15 rounds);
+//                                      prints the medians and their ratio
+//
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+#include "common/platform/StringTable.h"
+#include "common/ui/QtMessageBox.h"
+#include "common/ui/ResourceTables.h"
+#include "main/input/CompareRows.h"
+#include "main/settings/AppSettings.h"
+#include "main/ui/CKestrixDlg.h"
+#include "main/ui/CNeuListCtrl.h"
+#include "resources/dialogs/MainResources.h"
+#include "resources/strings/MainStrings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <malloc.h>
+#include <vector>
+
+namespace {
+
+void InstallProgramResources(const QString& settingsFolder)
+{
+    platform::InstallStringTable(MainStringTable());
+    ui::InstallResourceTables(MainResourceTables());
+    SetSettingsFilePath(settingsFolder + QStringLiteral("/Kestrix.ini"));
+    WriteSetting(settings::kConverterPath, QStringLiteral("/usr/bin/ffmpeg"));
+}
+
+std::size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+int ListBench(int rowCount)
+{
+    QTemporaryDir dir;
+    InstallProgramResources(dir.path());
+    const QString folder = dir.filePath(QStringLiteral("Karte/AVCHD/BDMV/STREAM"));
+    QDir().mkpath(folder);
+    for (int i = 0; i < rowCount; ++i) {
+        QFile file(folder + QStringLiteral("/%1.MTS").arg(i, 5, 10, QChar(u'0')));
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray((i * 7919) % 5000, 'x'));
+    }
+
+    CKestrixDlg dialog;
+    dialog.Create();
+    QApplication::processEvents();
+
+    const std::size_t heapBefore = HeapInUse();
+    QElapsedTimer timer;
+    timer.start();
+    dialog.AddPaths({folder});
+    const qint64 listMs = timer.elapsed();
+    const std::size_t heapAfter = HeapInUse();
+    QApplication::processEvents(); // the first paint of the filled list
+    const qint64 paintedMs = timer.elapsed();
+
+    std::printf("%d files dropped as one folder: all listed with output names in %lld ms (painted after %lld ms)\n",
+                dialog.Rows().Count(), static_cast<long long>(listMs), static_cast<long long>(paintedMs));
+    std::printf("memory per row: %.0f bytes\n",
+                static_cast<double>(heapAfter - heapBefore) / std::max(1, dialog.Rows().Count()));
+
+    const char* titles[] = {"Status", "Eingabedatei", "Größe", "Änderungsdatum", "Ausgabedatei"};
+    for (int column = 0; column < kInputColumnCount; ++column) {
+        for (int click = 0; click < 2; ++click) {
+            timer.restart();
+            dialog.InputList()->ColumnClicked(column);
+            const qint64 sortMs = timer.elapsed();
+            std::printf("sort by %s (%s): %lld ms\n", titles[column], click == 0 ? "ascending" : "descending",
+                        static_cast<long long>(sortMs));
+        }
+    }
+    std::printf("last output path: %s\n", qPrintable(dialog.Rows().Row(dialog.Rows().Count() - 1).csOutputPath));
+    dialog.DestroyWindow();
+    return 0;
+}
+
+// Quits the program at the first paint of the watched window.
+class FirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+int StartupChild(bool mainWindow)
+{
+    FirstPaint watcher;
+    if (!mainWindow) {
+        QWidget window;
+        window.resize(928, 546);
+        window.installEventFilter(&watcher);
+        window.show();
+        return QApplication::exec();
+    }
+    QTemporaryDir dir;
+    InstallProgramResources(dir.path());
+    ui::InstallQtMessageBox();
+    CKestrixDlg dialog;
+    dialog.installEventFilter(&watcher);
+    dialog.Create();
+    return QApplication::exec();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int StartupBench(const QString& self, int rounds)
+{
+    std::vector<double> bare;
+    std::vector<double> main;
+    for (int round = 0; round < rounds; ++round) {
+        for (const bool mainWindow : {false, true}) {
+            QElapsedTimer timer;
+            timer.start();
+            const int exitCode =
+                QProcess::execute(self, {mainWindow ? QStringLiteral("child-main") : QStringLiteral("child-bare")});
+            const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            if (exitCode != 0) {
+                std::fprintf(stderr, "the start-up child failed (%d)\n", exitCode);
+                return 1;
+            }
+            (mainWindow ? main : bare).push_back(ms);
+        }
+    }
+    const double bareMs = Median(bare);
+    const double mainMs = Median(main);
+    std::printf("start-up to the first paint, median of %d: bare Qt window %.1f ms, main window %.1f ms, ratio %.2f\n",
+                rounds, bareMs, mainMs, mainMs / bareMs);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("list");
+    const int count = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
+    if (mode == QLatin1String("child-bare") || mode == QLatin1String("child-main")) {
+        return StartupChild(mode == QLatin1String("child-main"));
+    }
+    if (mode == QLatin1String("startup")) {
+        return StartupBench(QCoreApplication::applicationFilePath(), count > 0 ? count : 15);
+    }
+    return ListBench(count > 0 ? count : 10000);
+}

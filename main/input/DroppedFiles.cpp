@@ -1,0 +1,125 @@
+#include "main/input/DroppedFiles.h"
+
+#include "common/platform/Numbers.h"
+#include "common/platform/StringTable.h"
+#include "resources/MainIds.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr QByteArrayView kFileScheme = "file:";
+
+// The percent-decoded path of a "file:" URL; empty when the URL is no local file.
+QByteArray LocalNameOfFileUrl(QByteArrayView url)
+{
+    if (url.size() < kFileScheme.size() || qstrnicmp(url.data(), kFileScheme.data(), kFileScheme.size()) != 0) {
+        return {};
+    }
+    QByteArrayView rest = url.sliced(kFileScheme.size());
+    // A query or a fragment is no part of the path; a file manager writes "?" and "#" in names encoded.
+    const qsizetype end = [&rest] {
+        for (qsizetype i = 0; i < rest.size(); ++i) {
+            if (rest[i] == '?' || rest[i] == '#') {
+                return i;
+            }
+        }
+        return rest.size();
+    }();
+    rest = rest.first(end);
+    if (rest.startsWith("//")) {
+        // An authority: only this machine's files can be opened.
+        rest = rest.sliced(2);
+        const qsizetype slash = rest.indexOf('/');
+        const QByteArrayView host = slash < 0 ? rest : rest.first(slash);
+        if (!host.isEmpty() && host.toByteArray().toLower() != "localhost") {
+            return {};
+        }
+        rest = slash < 0 ? QByteArrayView() : rest.sliced(slash);
+    }
+    if (!rest.startsWith('/')) {
+        return {};
+    }
+    return QByteArray::fromPercentEncoding(rest.toByteArray());
+}
+
+bool IsFileUrl(const QString& text)
+{
+    return text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+std::vector<QByteArray> LocalNamesFromUriList(const QByteArray& uriList)
+{
+    std::vector<QByteArray> names;
+    for (QByteArray line : uriList.split('\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith('#')) {
+            continue;
+        }
+        QByteArray name = LocalNameOfFileUrl(line);
+        if (!name.isEmpty()) {
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+std::vector<QByteArray> LocalNamesFromArguments(const QStringList& pathsOrFileUrls)
+{
+    std::vector<QByteArray> names;
+    for (const QString& argument : pathsOrFileUrls) {
+        if (argument.isEmpty()) {
+            continue;
+        }
+        QByteArray name = IsFileUrl(argument) ? LocalNameOfFileUrl(argument.toUtf8())
+                                              : QFile::encodeName(QDir::current().absoluteFilePath(argument));
+        if (!name.isEmpty()) {
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+DroppedFiles CollectDroppedFiles(const std::vector<QByteArray>& localNames)
+{
+    DroppedFiles dropped;
+    std::vector<QByteArray> inexact;
+    for (const QByteArray& name : localNames) {
+        struct stat status = {};
+        if (::stat(name.constData(), &status) != 0) {
+            continue; // vanished before it could be read
+        }
+        if (S_ISDIR(status.st_mode)) {
+            ListFolderFiles(name, dropped.entries, &inexact);
+            continue;
+        }
+        if (!IsExactFileName(name)) {
+            inexact.push_back(name);
+            continue;
+        }
+        CRecurseData entry;
+        if (ReadRecurseData(name, entry)) {
+            dropped.entries.Add(std::move(entry));
+        }
+    }
+    for (const QByteArray& name : inexact) {
+        // Shown with replacement characters where the name's bytes are no UTF-8.
+        dropped.inexactNames.append(QString::fromUtf8(name));
+    }
+    return dropped;
+}
+
+QString InexactNamesMessage(const QStringList& inexactNames, int maxNames)
+{
+    QStringList shown = inexactNames.mid(0, maxNames);
+    if (inexactNames.size() > shown.size()) {
+        shown.append(platform::LoadString(IDS_INEXACT_NAMES_MORE)
+                         .replace(QLatin1String("%d"), platform::FormatInt(inexactNames.size() - shown.size())));
+    }
+    return platform::LoadString(IDS_INEXACT_NAMES).replace(QLatin1String("%s"), shown.join(QChar(u'\n')));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "main/engine/InputRow.h"
+#include "main/input/RecurseData.h"
+
+#include <memory>
+
+// The record of a file that joins the input list: empty status, the path, the size in KB rounded up, the
+// last write time as local time (invalid when it has none), and an output path still to be composed.
+std::unique_ptr<EINGABE_DATEN> MakeInputRow(const CRecurseData& entry);

@@ -1,0 +1,190 @@
+// The main window itself: its controls, the closing guard, Enter and Escape, the commands that follow the
+// running flag, the converter check at start, and the layout when the window changes its size.
+#include "tests/mainwin/MainWindowTestSupport.h"
+
+#include "common/platform/StringTable.h"
+#include "common/ui/CCmdUI.h"
+#include "main/engine/ConversionHost.h"
+#include "main/settings/AppSettings.h"
+#include "main/ui/CKestrixDlg.h"
+#include "main/ui/CNeuListCtrl.h"
+#include "main/ui/LoadMenu.h"
+#include "resources/MainIds.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace mainwintest;
+
+namespace {
+
+class MainDialogTest : public MainWindowTest
+{};
+
+QAction* FindCommand(CKestrixDlg& dialog, int nID)
+{
+    for (QAction* title : dialog.GetMenu()->actions()) {
+        for (QAction* item : title->menu()->actions()) {
+            if (ui::CommandIdOf(item) == nID) {
+                return item;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Opens the menu that holds the command, as the user does, so that its items are enabled by the window.
+bool IsCommandEnabled(CKestrixDlg& dialog, int nID)
+{
+    QAction* item = FindCommand(dialog, nID);
+    if (item == nullptr) {
+        return false;
+    }
+    auto* menu = qobject_cast<QMenu*>(item->parent());
+    dialog.OnInitMenuPopup(menu);
+    return item->isEnabled();
+}
+
+TEST_F(MainDialogTest, ClosingIsRefusedWhileABatchRuns)
+{
+    CKestrixDlg dialog;
+    dialog.Create();
+    QSignalSpy destroyed(&dialog, &CDialog::Destroyed);
+    dialog.State().nRunning = 1;
+
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    dialog.close();
+    FindCommand(dialog, ID_APP_EXIT)->trigger();
+
+    EXPECT_EQ(destroyed.count(), 0);
+    EXPECT_TRUE(dialog.isVisible());
+    const QString refused = platform::LoadString(IDS_CANNOT_CLOSE);
+    EXPECT_EQ(m_boxes.Texts(), (QStringList{refused, refused, refused}));
+
+    dialog.State().nRunning = 0;
+    FindCommand(dialog, ID_APP_EXIT)->trigger();
+    EXPECT_EQ(destroyed.count(), 1);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(MainDialogTest, EscapeAndTheCloseBoxCloseAnIdleWindowEnterNever)
+{
+    for (const bool useEscape : {true, false}) {
+        CKestrixDlg dialog;
+        dialog.Create();
+        QSignalSpy destroyed(&dialog, &CDialog::Destroyed);
+        QApplication::setActiveWindow(&dialog);
+        dialog.GetDlgItem(IDC_CORRECTION)->setFocus();
+        QTest::keyClick(dialog.GetDlgItem(IDC_CORRECTION), Qt::Key_Return);
+        QTest::keyClick(dialog.GetDlgItem(IDC_CORRECTION), Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(destroyed.count(), 0);
+        if (useEscape) {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        } else {
+            dialog.close();
+        }
+        EXPECT_EQ(destroyed.count(), 1);
+    }
+}
+
+TEST_F(MainDialogTest, CommandsFollowTheRunningFlag)
+{
+    CKestrixDlg dialog;
+    dialog.Create();
+    EXPECT_TRUE(IsCommandEnabled(dialog, ID_DATEI_NEU));
+    EXPECT_FALSE(IsCommandEnabled(dialog, ID_AKTION_BEENDEN));
+    EXPECT_TRUE(IsCommandEnabled(dialog, ID_DATEI_PROFIL_SPEICHERN));
+    dialog.State().nRunning = 1;
+    EXPECT_FALSE(IsCommandEnabled(dialog, ID_DATEI_NEU));
+    EXPECT_TRUE(IsCommandEnabled(dialog, ID_AKTION_BEENDEN));
+    FindCommand(dialog, ID_AKTION_BEENDEN)->trigger();
+    EXPECT_EQ(dialog.State().nStop.load(), 1);
+    dialog.State().nRunning = 0;
+}
+
+TEST_F(MainDialogTest, StartValuesAndTheCheckBoxTakeTheFields)
+{
+    CKestrixDlg dialog;
+    dialog.Create();
+    auto* correction = qobject_cast<QLineEdit*>(dialog.GetDlgItem(IDC_CORRECTION));
+    auto* autoClose = qobject_cast<QCheckBox*>(dialog.GetDlgItem(IDC_CLOSE_OUTPUT));
+    ASSERT_NE(correction, nullptr);
+    ASSERT_NE(autoClose, nullptr);
+    EXPECT_EQ(correction->text(), QStringLiteral("0"));
+    EXPECT_EQ(correction->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_TRUE(autoClose->isChecked());
+
+    correction->setText(QStringLiteral("-3600"));
+    QTest::mouseClick(autoClose, Qt::LeftButton);
+    EXPECT_EQ(dialog.State().nCorrectionSeconds.load(), -3600);
+    EXPECT_EQ(dialog.State().bAutoClose.load(), 0);
+
+    // A text that is no whole number is reported and changes nothing.
+    correction->setText(QStringLiteral("12a"));
+    QTest::mouseClick(autoClose, Qt::LeftButton);
+    EXPECT_EQ(m_boxes.Boxes().size(), 1);
+    EXPECT_EQ(dialog.State().nCorrectionSeconds.load(), -3600);
+    EXPECT_EQ(dialog.State().bAutoClose.load(), 0);
+    dialog.DestroyWindow();
+}
+
+TEST_F(MainDialogTest, AMissingConverterIsReportedAtStart)
+{
+    for (const QString& path : {QString(), TempPath(QStringLiteral("gibtsnicht/ffmpeg")), m_dir.path()}) {
+        WriteSetting(settings::kConverterPath, path);
+        MessageBoxRecorder boxes;
+        CKestrixDlg dialog;
+        dialog.Create();
+        EXPECT_EQ(boxes.Texts(), QStringList{platform::LoadString(IDS_NO_CONVERTER)}) << path.toStdString();
+        dialog.DestroyWindow();
+    }
+}
+
+TEST_F(MainDialogTest, TheOutputAreaStaysAtTheBottomAndTheListTakesTheRest)
+{
+    CKestrixDlg dialog;
+    dialog.Create();
+    QApplication::processEvents();
+    const QSize start = dialog.size();
+    QWidget* output = dialog.GetDlgItem(IDC_OUTPUT_FRAME);
+    QWidget* start1 = dialog.GetDlgItem(IDC_START);
+    QWidget* input = dialog.GetDlgItem(IDC_INPUT_FRAME);
+    QWidget* list = dialog.InputList();
+    const QRect output0 = output->geometry();
+    const QRect button0 = start1->geometry();
+    const QRect input0 = input->geometry();
+    const QRect list0 = list->geometry();
+    // The input frame ends 12 pixels before the right edge and 10 pixels above the output frame.
+    EXPECT_EQ(input0.right() + 1, dialog.GetClientRect().width() - 12);
+    EXPECT_EQ(input0.bottom() + 1, output0.top() - 10);
+    EXPECT_EQ(list0, input0.adjusted(8, 18, -8, -8));
+
+    dialog.resize(start + QSize(0, 100));
+    EXPECT_EQ(output->geometry(), output0.translated(0, 100));
+    EXPECT_EQ(start1->geometry(), button0.translated(0, 100));
+    EXPECT_EQ(list->geometry(), list0.adjusted(0, 0, 0, 100));
+
+    dialog.resize(start + QSize(150, 100));
+    EXPECT_EQ(output->geometry(), output0.translated(0, 100));
+    EXPECT_EQ(start1->geometry(), button0.translated(0, 100));
+    EXPECT_EQ(input->geometry(), input0.adjusted(0, 0, 150, 100));
+    EXPECT_EQ(list->geometry(), list0.adjusted(0, 0, 150, 100));
+
+    dialog.resize(start);
+    EXPECT_EQ(output->geometry(), output0);
+    EXPECT_EQ(list->geometry(), list0);
+
+    // Never smaller than 928 x 546 pixels, frame included (the offscreen desktop draws no frame).
+    dialog.resize(400, 300);
+    EXPECT_GE(dialog.frameGeometry().width(), 928);
+    EXPECT_GE(dialog.frameGeometry().height(), 546);
+    dialog.DestroyWindow();
+}
+
+} // namespace

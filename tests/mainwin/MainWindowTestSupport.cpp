@@ -1,0 +1,81 @@
+#include "tests/mainwin/MainWindowTestSupport.h"
+
+#include "common/platform/StringTable.h"
+#include "common/ui/ResourceTables.h"
+#include "main/input/InputListModel.h"
+#include "main/settings/AppSettings.h"
+#include "main/ui/CDlgStatusBar.h"
+#include "main/ui/CKestrixDlg.h"
+#include "main/ui/CNeuListCtrl.h"
+#include "resources/MainIds.h"
+#include "resources/dialogs/MainResources.h"
+#include "resources/strings/MainStrings.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+
+namespace mainwintest {
+
+void MainWindowTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    platform::InstallStringTable(MainStringTable());
+    ui::InstallResourceTables(MainResourceTables());
+    SetSettingsFilePath(m_dir.filePath(QStringLiteral("Kestrix.ini")));
+    WriteSetting(settings::kConverterPath, QStringLiteral("/usr/bin/ffmpeg"));
+}
+
+void DropOnInputList(CKestrixDlg& dialog, const QMimeData& data)
+{
+    QWidget* list = dialog.InputList()->viewport();
+    const QPoint local = list->rect().center();
+    QWidget* target = list;
+    while (target != nullptr && !target->acceptDrops()) {
+        target = target->parentWidget();
+    }
+    ASSERT_NE(target, nullptr) << "nothing on the list takes drops";
+    const QPointF pos = target->mapFromGlobal(list->mapToGlobal(local));
+    QDragEnterEvent enter(pos.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) {
+        return; // the desktop drops nothing where the drag was refused
+    }
+    QDropEvent drop(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+void DropFiles(CKestrixDlg& dialog, const QStringList& paths)
+{
+    QList<QUrl> urls;
+    for (const QString& path : paths) {
+        urls.append(QUrl::fromLocalFile(path));
+    }
+    QMimeData data;
+    data.setUrls(urls);
+    DropOnInputList(dialog, data);
+}
+
+bool MakeFile(const QString& path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QByteArray(size, 'k')) == size;
+}
+
+QStringList ColumnTexts(CKestrixDlg& dialog, int column)
+{
+    QStringList texts;
+    const QAbstractItemModel* model = dialog.InputList()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        texts.append(model->index(row, column).data().toString());
+    }
+    return texts;
+}
+
+QString CountPaneText(CKestrixDlg& dialog)
+{
+    CDlgStatusBar* bar = dialog.GetStatusBar();
+    return bar == nullptr ? QString() : bar->GetPaneText(bar->CommandToIndex(ID_STATUS_COUNT));
+}
+
+} // namespace mainwintest

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tests/support/MessageBoxRecorder.h"
+
+#include <QList>
+#include <QMimeData>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+class CKestrixDlg;
+
+namespace mainwintest {
+
+// Every test of the main window: the program's strings, templates and menus, a fresh settings file in a
+// folder of its own that names the real converter, and the message boxes recorded.
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+
+    QString TempPath(const QString& name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+    MessageBoxRecorder m_boxes;
+};
+
+// Drops the mime data on the window at the middle of the input list, as the desktop delivers a drop: to the
+// innermost widget there that takes drops.
+void DropOnInputList(CKestrixDlg& dialog, const QMimeData& data);
+// The same with the file URLs of the paths.
+void DropFiles(CKestrixDlg& dialog, const QStringList& paths);
+
+// A file of the given size; false when it cannot be written.
+bool MakeFile(const QString& path, qint64 size = 0);
+
+// The texts of one column of the input list, top to bottom as shown.
+QStringList ColumnTexts(CKestrixDlg& dialog, int column);
+// The text of status pane 5000.
+QString CountPaneText(CKestrixDlg& dialog);
+
+} // namespace mainwintest
