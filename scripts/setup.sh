@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-multimedia-dev libqt6multimedia6
     libcurl4-openssl-dev libssl-dev libgtest-dev
-    ffmpeg fonts-dejavu-core locales tzdata xvfb xauth python3
+    ffmpeg fonts-dejavu-core locales tzdata xvfb xauth python3 openssl
     dpkg-dev file desktop-file-utils appstream
 )
 

@@ -1,23 +1,113 @@
 #include "updater/CZephyrelDlg.h"
 
+#include "common/platform/MessageBox.h"
 #include "common/platform/StringTable.h"
+#include "common/platform/UiThread.h"
+#include "common/ui/ResourceTables.h"
 #include "resources/UpdaterIds.h"
+#include "updater/CAboutDlg.h"
+#include "updater/CMyStaticTitel.h"
+#include "updater/UpdateChannel.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPointer>
 
-CZephyrelDlg::CZephyrelDlg(QWidget* parent) : QDialog(parent), m_pTitel(new QLabel(this))
+CZephyrelDlg::CZephyrelDlg(UpdateChannel* pChannel, UpdaterSettings settings, QWidget* pParentWnd)
+    : CDialog(IDD_ZEPHYREL_DIALOG, pParentWnd), m_pChannel(pChannel), m_settings(std::move(settings))
+{}
+
+// The pages are members: their workers are stopped before the window goes.
+CZephyrelDlg::~CZephyrelDlg() = default;
+
+bool CZephyrelDlg::OnInitDialog()
 {
-    setWindowTitle(QStringLiteral("Software-Update"));
-    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
-    auto* layout = new QVBoxLayout(this);
-    m_pTitel->setText(platform::LoadString(IDS_SEARCHING));
-    QFont bold = m_pTitel->font();
-    bold.setBold(true);
-    m_pTitel->setFont(bold);
-    m_pTitel->setAutoFillBackground(true);
-    m_pTitel->setStyleSheet(QStringLiteral("background: white; padding: 3px;"));
-    layout->addWidget(m_pTitel);
-    layout->addStretch();
-    resize(480, 325);
+    CDialog::OnInitDialog();
+    m_pTitel = new CMyStaticTitel;
+    SubclassDlgItem(IDC_TITEL, m_pTitel);
+    const QIcon icon = ui::LoadIcon(IDR_MAINFRAME);
+    setWindowIcon(icon);
+    m_pChannel->CreateMyWindow(this);
+    m_pageVersion.Create(GetClientArea());
+    m_pageDownload.Create(GetClientArea());
+    m_pageVersion.show();
+    m_pageDownload.hide();
+    m_pTitel->SetTitel(IDS_SEARCHING);
+    PlacePages();
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    return true;
+}
+
+void CZephyrelDlg::PlacePages()
+{
+    if (m_pTitel == nullptr) {
+        return;
+    }
+    // Both pages fill the client area below the title strip; only one is visible at a time.
+    const QRect client = GetClientRect();
+    const QRect rect(0, m_pTitel->height(), client.width(), std::max(0, client.height() - m_pTitel->height()));
+    m_pageVersion.setGeometry(rect);
+    m_pageDownload.setGeometry(rect);
+}
+
+void CZephyrelDlg::OnSize(int, int)
+{
+    PlacePages();
+}
+
+void CZephyrelDlg::OnCancel()
+{
+    if (m_bClosing != 0) {
+        CDialog::OnCancel();
+        return;
+    }
+    // The visible page asks, sets the closing flag and cancels the dialog again.
+    CDialog* page = nullptr;
+    if (m_pageVersion.isVisible()) {
+        page = &m_pageVersion;
+    } else if (m_pageDownload.isVisible()) {
+        page = &m_pageDownload;
+    }
+    if (page == nullptr) {
+        return;
+    }
+    QPointer<CDialog> target(page);
+    platform::PostToUiThread([target] {
+        if (target) {
+            target->ExecuteCommand(platform::IDCANCEL);
+        }
+    });
+}
+
+int CZephyrelDlg::OnCommNotify(int nKind, const QString& text)
+{
+    if (nKind == kNotifyShowText) {
+        platform::ShowMessageBox(text);
+    } else if (nKind == kNotifyStartTest) {
+        m_pageVersion.Start();
+    }
+    return 0;
+}
+
+void CZephyrelDlg::OnSysCommand(int nID)
+{
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about(m_settings.downloadUrl, this);
+        about.DoModal();
+    }
+}
+
+void CZephyrelDlg::contextMenuEvent(QContextMenuEvent* pEvent)
+{
+    // The window menu of this platform belongs to the window manager; the About entry sits in the
+    // dialog's own menu instead.
+    const QString text = platform::LoadString(IDS_ABOUTBOX);
+    if (text.isEmpty()) {
+        return;
+    }
+    QMenu menu(this);
+    QAction* about = menu.addAction(text);
+    if (menu.exec(pEvent->globalPos()) == about) {
+        OnSysCommand(IDM_ABOUTBOX);
+    }
 }

@@ -1,4 +1,5 @@
-#include "updater/CZephyrelApp.h"
+#include "updater/app/BuildSettings.h"
+#include "updater/app/CZephyrelApp.h"
 
 #include <QApplication>
 
@@ -6,7 +7,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zephyrel"));
-    CZephyrelApp theApp;
+    CZephyrelApp theApp(MakeUpdaterSettings(BuildDownloadUrl(), BuildTrustedKeys()));
     theApp.InitInstance();
     return 0;
 }

@@ -1,0 +1,33 @@
+// Zephyrel as a user drives it in the end-to-end update test: the real program, whose user presses
+// "Zum Download ..." as soon as it is offered.
+#include "resources/UpdaterIds.h"
+#include "updater/CZephyrelDlg.h"
+#include "updater/app/BuildSettings.h"
+#include "updater/app/CZephyrelApp.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zephyrel"));
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<CZephyrelDlg*>(window);
+            if (dialog == nullptr || !dialog->VersionPage().isVisible()) {
+                continue;
+            }
+            auto* button = qobject_cast<QPushButton*>(dialog->VersionPage().GetDlgItem(IDC_BTN_ZUM_DOWNLOAD));
+            if (button != nullptr && button->isVisible()) {
+                button->click();
+            }
+        }
+    });
+    user.start(50);
+    CZephyrelApp theApp(MakeUpdaterSettings(BuildDownloadUrl(), BuildTrustedKeys()));
+    theApp.InitInstance();
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/ui/SubclassedCtrl.h"
+
+#include <QWidget>
+
+// The title strip at the top of the updater dialog: one bold line on white, on which every step of the
+// update is reported. SetTitel may be called from any thread; the strip changes on the UI thread.
+class CMyStaticTitel : public QWidget, public CSubclassedCtrl
+{
+    Q_OBJECT
+
+public:
+    explicit CMyStaticTitel(QWidget* parent = nullptr);
+
+    void SetTitel(const QString& text);
+    void SetTitel(int nIDString);
+    QString GetTitel() const;
+
+    void PreSubclassWindow() override;
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+};

@@ -1,0 +1,20 @@
+#include "updater/app/CZephyrelApp.h"
+
+#include "common/platform/StringTable.h"
+#include "common/ui/QtMessageBox.h"
+#include "common/ui/ResourceTables.h"
+#include "resources/strings/UpdaterStrings.h"
+#include "resources/updater/UpdaterDialogs.h"
+#include "updater/CZephyrelDlg.h"
+#include "updater/app/CommChannel.h"
+
+int CZephyrelApp::InitInstance()
+{
+    platform::InstallStringTable(UpdaterStringTable());
+    ui::InstallResourceTables(UpdaterResourceTables());
+    ui::InstallQtMessageBox();
+    CommChannel channel;
+    CZephyrelDlg dialog(&channel, m_settings);
+    dialog.DoModal();
+    return 0;
+}

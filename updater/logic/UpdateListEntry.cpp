@@ -1,0 +1,28 @@
+#include "updater/logic/UpdateListEntry.h"
+
+bool FindUpdateListEntry(const QByteArray& list, const QString& programName, UpdateListEntry& entry)
+{
+    QString text = QString::fromLocal8Bit(list);
+    text.remove(u'\n');
+    const QString key = u'\r' + programName;
+    const qsizetype match = text.indexOf(key, 0, Qt::CaseInsensitive);
+    if (match < 0) {
+        return false;
+    }
+    const qsizetype firstBar = text.indexOf(u'|', match);
+    if (firstBar < 0) {
+        return false;
+    }
+    const qsizetype secondBar = text.indexOf(u'|', firstBar + 1);
+    if (secondBar < 0) {
+        return false;
+    }
+    qsizetype lineEnd = text.indexOf(u'\r', secondBar + 1);
+    if (lineEnd < 0) {
+        lineEnd = text.size();
+    }
+    entry.nameField = text.mid(match + 1, firstBar - match - 1);
+    entry.version = text.mid(firstBar + 1, secondBar - firstBar - 1);
+    entry.tail = text.mid(secondBar + 1, lineEnd - secondBar - 1);
+    return true;
+}

@@ -1,0 +1,150 @@
+#include "updater/logic/VerifiedDownload.h"
+
+#include <openssl/evp.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+class Sha256
+{
+public:
+    Sha256() : m_context(EVP_MD_CTX_new(), EVP_MD_CTX_free)
+    {
+        m_ok = m_context && EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr) == 1;
+    }
+    void Add(QByteArrayView block)
+    {
+        m_ok = m_ok && EVP_DigestUpdate(m_context.get(), block.data(), static_cast<size_t>(block.size())) == 1;
+    }
+    QByteArray Result()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (!m_ok || EVP_DigestFinal_ex(m_context.get(), digest, &length) != 1) {
+            return QByteArray();
+        }
+        return QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(length));
+    }
+
+private:
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> m_context;
+    bool m_ok = false;
+};
+
+bool WriteAll(int fd, QByteArrayView block)
+{
+    const char* data = block.data();
+    qsizetype left = block.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+void SetError(QString* error, const QString& text)
+{
+    if (error != nullptr) {
+        *error = text;
+    }
+}
+
+} // namespace
+
+QByteArray Sha256OfFile(const QString& path)
+{
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return QByteArray();
+    }
+    Sha256 hash;
+    char buffer[65536];
+    ssize_t count = 0;
+    while ((count = ::read(fd, buffer, sizeof(buffer))) != 0) {
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ::close(fd);
+            return QByteArray();
+        }
+        hash.Add(QByteArrayView(buffer, count));
+    }
+    ::close(fd);
+    return hash.Result();
+}
+
+int DownloadVerified(const DownloadRequest& request, const std::atomic<int>& cancel, const DownloadProgress& progress,
+                     QString* error)
+{
+    const QByteArray localPath = request.localPath.toLocal8Bit();
+    // A file of that name put there by someone else is never followed or written through.
+    ::unlink(localPath.constData());
+    const int fd = ::open(localPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700);
+    if (fd < 0) {
+        SetError(error, QStringLiteral("Die Datei '%1' kann nicht angelegt werden.").arg(request.localPath));
+        return kDownloadFailed;
+    }
+    Sha256 hash;
+    qint64 received = 0;
+    bool cancelled = false;
+    bool tooLong = false;
+    bool writeFailed = false;
+    const FetchResult fetched = HttpFetch(request.url, request.http, [&](QByteArrayView block) {
+        if (received + block.size() > request.size) {
+            tooLong = true;
+            return false;
+        }
+        received += block.size();
+        hash.Add(block);
+        if (!WriteAll(fd, block)) {
+            writeFailed = true;
+            return false;
+        }
+        if (progress) {
+            progress(received);
+        }
+        if (cancel.load() != 0) {
+            cancelled = true;
+            return false;
+        }
+        return true;
+    });
+    const bool closed = ::close(fd) == 0;
+
+    int result = kDownloadComplete;
+    if (cancelled) {
+        result = kDownloadCancelled;
+        SetError(error, QStringLiteral("Abgebrochen."));
+    } else if (tooLong) {
+        result = kDownloadFailed;
+        SetError(error, QStringLiteral("Der Server sendet mehr als die signierten %1 Bytes.").arg(request.size));
+    } else if (writeFailed || !closed) {
+        result = kDownloadFailed;
+        SetError(error, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden.").arg(request.localPath));
+    } else if (fetched.status != FetchStatus::Complete) {
+        result = kDownloadFailed;
+        SetError(error, fetched.error);
+    } else if (received != request.size) {
+        result = kDownloadFailed;
+        SetError(error, QStringLiteral("%1 Bytes erhalten, signiert sind %2.").arg(received).arg(request.size));
+    } else if (hash.Result() != request.sha256) {
+        result = kDownloadFailed;
+        SetError(error, QStringLiteral("Die Prüfsumme der Datei ist nicht die signierte."));
+    }
+    if (result != kDownloadComplete) {
+        ::unlink(localPath.constData());
+    }
+    return result;
+}
