@@ -1,5 +1,6 @@
 #include "common/platform/IniStore.h"
 
+#include "common/platform/Descriptor.h"
 #include "common/platform/Numbers.h"
 
 #include <QByteArray>
@@ -40,25 +41,6 @@ struct Lines
     QList<QByteArray> lines;
     bool readable = true;       // false: something is at the path, but it must not be read or written over
     bool byteOrderMark = false; // the file began with one
-};
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0) {
-            close(m_fd);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
 };
 
 bool IsRegularFile(int fd)
