@@ -95,7 +95,9 @@ HostState& CKestrixDlg::State()
 
 bool CKestrixDlg::IsRunning() const
 {
-    return m_pHost != nullptr && m_pHost->State().nRunning.load() != 0;
+    // The batch's thread still makes its last call into the window after the running flag is cleared: until
+    // then the window must neither close (its destruction waits for that thread) nor start anew.
+    return m_pHost != nullptr && (m_pHost->State().nRunning.load() != 0 || m_pHost->IsBatchActive());
 }
 
 bool CKestrixDlg::OnInitDialog()
