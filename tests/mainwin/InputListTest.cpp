@@ -30,12 +30,6 @@ void ClickColumn(CKestrixDlg& dialog, int column)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
 }
 
-bool SetModified(const QString& path, const QDateTime& time)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
-}
-
 QStringList FileNames(const QStringList& paths)
 {
     QStringList names;

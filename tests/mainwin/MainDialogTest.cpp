@@ -1,14 +1,19 @@
 // The main window itself: its controls, the closing guard, Enter and Escape, the commands that follow the
-// running flag, the converter check at start, and the layout when the window changes its size.
+// running flag, the converter check at start, the parameters and the calculator, and the layout when the
+// window changes its size.
 #include "tests/mainwin/MainWindowTestSupport.h"
 
 #include "common/platform/StringTable.h"
 #include "common/ui/CCmdUI.h"
 #include "main/engine/ConversionHost.h"
+#include "main/input/CompareRows.h"
 #include "main/settings/AppSettings.h"
+#include "main/ui/CDlgKorrekturzeit.h"
 #include "main/ui/CKestrixDlg.h"
 #include "main/ui/CNeuListCtrl.h"
+#include "main/ui/CParameter.h"
 #include "main/ui/LoadMenu.h"
+#include "main/ui/WindowHost.h"
 #include "resources/MainIds.h"
 
 #include <QAction>
@@ -17,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -134,16 +140,92 @@ TEST_F(MainDialogTest, StartValuesAndTheCheckBoxTakeTheFields)
     dialog.DestroyWindow();
 }
 
-TEST_F(MainDialogTest, AMissingConverterIsReportedAtStart)
+TEST_F(MainDialogTest, AMissingConverterIsReportedAtStartThenTheParametersOpen)
 {
     for (const QString& path : {QString(), TempPath(QStringLiteral("gibtsnicht/ffmpeg")), m_dir.path()}) {
         WriteSetting(settings::kConverterPath, path);
         MessageBoxRecorder boxes;
         CKestrixDlg dialog;
-        dialog.Create();
-        EXPECT_EQ(boxes.Texts(), QStringList{platform::LoadString(IDS_NO_CONVERTER)}) << path.toStdString();
+        QStringList boxesBeforeSheet;
+        int page = -1;
+        const bool opened = AnswerNextModal(
+            [&](QWidget* modal) {
+                boxesBeforeSheet = boxes.Texts();
+                auto* sheet = qobject_cast<CParameter*>(modal);
+                ASSERT_NE(sheet, nullptr);
+                page = sheet->GetActiveIndex();
+                QTest::mouseClick(sheet->GetDlgItem(CPropertySheet::IDCANCEL), Qt::LeftButton);
+            },
+            [&] { dialog.Create(); });
+        EXPECT_TRUE(opened) << path.toStdString();
+        EXPECT_EQ(boxesBeforeSheet, QStringList{platform::LoadString(IDS_NO_CONVERTER)}) << path.toStdString();
+        EXPECT_EQ(page, CParameter::kPageConverter);
+        EXPECT_EQ(boxes.Texts().size(), 1);
         dialog.DestroyWindow();
     }
+}
+
+// The output name page and the correction calculator both lead to new names for the listed rows; while a batch
+// runs the rows keep theirs until it has ended.
+TEST_F(MainDialogTest, TheNamePageAndTheCalculatorComposeTheNamesAgain)
+{
+    WriteSetting(settings::kDateFormat, QStringLiteral("%Y.%m.%d_%H.%M.%S"));
+    const QString input = TempPath(QStringLiteral("Ton.mts"));
+    ASSERT_TRUE(MakeFile(input, 10));
+    ASSERT_TRUE(SetModified(input, QDateTime(QDate(2024, 5, 3), QTime(14, 5, 9))));
+    CKestrixDlg dialog;
+    dialog.Create();
+    DropFiles(dialog, {input});
+    // The first profile renames: the names stay in the input's folder with its extension.
+    const auto outputName = [&] { return ColumnTexts(dialog, kColOutputPath).value(0); };
+    ASSERT_EQ(outputName(), input);
+
+    int page = -1;
+    ASSERT_TRUE(AnswerNextModal(
+        [&](QWidget* modal) {
+            auto* sheet = qobject_cast<CParameter*>(modal);
+            ASSERT_NE(sheet, nullptr);
+            page = sheet->GetActiveIndex();
+            QTest::mouseClick(sheet->OutputNamePage().GetDlgItem(IDC_NAME_DATE), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(4, 4));
+            QTest::mouseClick(sheet->GetDlgItem(CPropertySheet::IDOK), Qt::LeftButton);
+        },
+        [&] { QTest::mouseClick(dialog.GetDlgItem(IDC_OUTPUT_NAME), Qt::LeftButton); }));
+    EXPECT_EQ(page, CParameter::kPageOutputName);
+    EXPECT_EQ(outputName(), TempPath(QStringLiteral("2024.05.03_14.05.09_Ton.mts")));
+
+    // The calculator: Cancel changes nothing, OK takes its result into the field and the names.
+    auto* correction = qobject_cast<QLineEdit*>(dialog.GetDlgItem(IDC_CORRECTION));
+    const auto calculate = [&](const QString& typed, int button, const std::function<void()>& open) {
+        return AnswerNextModal(
+            [&](QWidget* modal) {
+                auto* calculator = qobject_cast<CDlgKorrekturzeit*>(modal);
+                ASSERT_NE(calculator, nullptr);
+                qobject_cast<QLineEdit*>(calculator->GetDlgItem(IDC_CORRECTION_RESULT))->setText(typed);
+                calculator->ExecuteCommand(button);
+            },
+            open);
+    };
+    const auto fromMenu = [&] { FindCommand(dialog, ID_AKTION_KORREKTURZEIT)->trigger(); };
+    const auto fromButton = [&] { QTest::mouseClick(dialog.GetDlgItem(IDC_CALCULATE), Qt::LeftButton); };
+    ASSERT_TRUE(calculate(QStringLiteral("7200"), platform::IDCANCEL, fromMenu));
+    EXPECT_EQ(correction->text(), QStringLiteral("0"));
+    EXPECT_EQ(outputName(), TempPath(QStringLiteral("2024.05.03_14.05.09_Ton.mts")));
+    ASSERT_TRUE(calculate(QStringLiteral("3600"), platform::IDOK, fromButton));
+    EXPECT_EQ(correction->text(), QStringLiteral("3600"));
+    EXPECT_EQ(dialog.State().nCorrectionSeconds.load(), 3600);
+    EXPECT_EQ(outputName(), TempPath(QStringLiteral("2024.05.03_15.05.09_Ton.mts")));
+
+    dialog.State().nRunning = 1;
+    ASSERT_TRUE(calculate(QStringLiteral("-3600"), platform::IDOK, fromMenu));
+    EXPECT_EQ(correction->text(), QStringLiteral("-3600"));
+    EXPECT_EQ(outputName(), TempPath(QStringLiteral("2024.05.03_15.05.09_Ton.mts")));
+    dialog.State().nRunning = 0;
+    static_cast<ConversionHost&>(dialog.Host()).BatchEnded();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return outputName() == TempPath(QStringLiteral("2024.05.03_13.05.09_Ton.mts")); }, 5000))
+        << outputName().toStdString();
+    dialog.DestroyWindow();
 }
 
 TEST_F(MainDialogTest, TheOutputAreaStaysAtTheBottomAndTheListTakesTheRest)
