@@ -194,6 +194,11 @@ TEST_F(InputListTest, BlanksUmlautsAndNamesThatAreNoUtf8)
     EXPECT_EQ(ColumnTexts(dialog, kColInputPath), QStringList{good});
     EXPECT_EQ(ColumnTexts(dialog, kColSize), QStringList{"5 KB"});
     EXPECT_FALSE(ColumnTexts(dialog, kColOutputPath).front().isEmpty());
+    // Both paths show whole: their columns widen to them.
+    for (const int column : {kColInputPath, kColOutputPath}) {
+        const QString path = ColumnTexts(dialog, column).front();
+        EXPECT_GE(dialog.InputList()->columnWidth(column), dialog.InputList()->TextColumnWidth(path)) << column;
+    }
     // One message for the drop, naming both files.
     ASSERT_EQ(m_boxes.Boxes().size(), 1);
     const QString text = m_boxes.Boxes().front().text;
