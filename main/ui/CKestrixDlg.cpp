@@ -400,6 +400,7 @@ void CKestrixDlg::UpdateOutputNames(int firstRow)
                         CurrentPanelValues());
     if (m_rows.IsValidRow(firstRow)) {
         m_pModel->RowsChanged(firstRow, m_rows.Count() - 1, kColOutputPath);
+        m_pInputList->WidenColumn(kColOutputPath, firstRow, m_rows.Count() - 1);
     }
 }
 

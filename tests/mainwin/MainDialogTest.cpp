@@ -16,6 +16,8 @@
 #include "main/ui/WindowHost.h"
 #include "resources/MainIds.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 
 using namespace mainwintest;
@@ -225,6 +228,61 @@ TEST_F(MainDialogTest, TheNamePageAndTheCalculatorComposeTheNamesAgain)
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return outputName() == TempPath(QStringLiteral("2024.05.03_13.05.09_Ton.mts")); }, 5000))
         << outputName().toStdString();
+    dialog.DestroyWindow();
+}
+
+// The names screen readers and automation find: a control's own text, or the text of its label.
+QStringList UnnamedControls(QWidget* window)
+{
+    QStringList unnamed;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(window) ||
+            control->focusProxy() != nullptr) {
+            continue;
+        }
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        // A tab bar is read tab by tab, each by its text.
+        const bool ownText =
+            (button != nullptr && !button->text().remove(u'&').isEmpty()) || qobject_cast<QTabBar*>(control) != nullptr;
+        // The views' own parts (the header, the scroll bars) are named by the view.
+        const bool part = control->parentWidget() != nullptr &&
+                          qobject_cast<QAbstractScrollArea*>(control->parentWidget()->parentWidget()) != nullptr;
+        if (!ownText && !part && control->accessibleName().trimmed().isEmpty()) {
+            unnamed.append(QString::fromLatin1(control->metaObject()->className()) + u' ' +
+                           control->property("dlgCtrlId").toString());
+        }
+    }
+    return unnamed;
+}
+
+TEST_F(MainDialogTest, EveryControlAUserCanReachHasAName)
+{
+    CKestrixDlg dialog;
+    dialog.Create();
+    EXPECT_EQ(UnnamedControls(&dialog).join(u'|').toStdString(), "");
+    EXPECT_EQ(dialog.GetDlgItem(IDC_CORRECTION)->accessibleName(),
+              QStringLiteral("Korrektur des Änderungsdatums in Sekunden"));
+    EXPECT_EQ(dialog.GetDlgItem(IDC_PROFILE_GROUP)->accessibleName(), QStringLiteral("Profilgruppe"));
+    for (const int page : {CParameter::kPageConverter, CParameter::kPageOutputName}) {
+        CParameter sheet(&dialog, page);
+        ASSERT_TRUE(AnswerNextModal(
+            [&](QWidget* modal) {
+                EXPECT_EQ(UnnamedControls(modal).join(u'|').toStdString(), "") << page;
+                if (page == CParameter::kPageOutputName) {
+                    // Fields inside a frame take the label beside them.
+                    CDialog& names = sheet.OutputNamePage();
+                    EXPECT_EQ(names.GetDlgItem(IDC_POST_STRING)->accessibleName(),
+                              QStringLiteral("Zeichenkette, die an das Datum angehängt wird"));
+                    EXPECT_EQ(names.GetDlgItem(IDC_FIXED_NAME)->accessibleName(), QStringLiteral("Dateiname"));
+                }
+                QTest::mouseClick(sheet.GetDlgItem(CPropertySheet::IDCANCEL), Qt::LeftButton);
+            },
+            [&] { sheet.DoModal(); }));
+    }
+    CDlgKorrekturzeit calculator(&dialog);
+    ASSERT_TRUE(calculator.Create());
+    EXPECT_EQ(UnnamedControls(&calculator).join(u'|').toStdString(), "");
+    calculator.ExecuteCommand(platform::IDCANCEL);
     dialog.DestroyWindow();
 }
 
