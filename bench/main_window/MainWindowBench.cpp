@@ -3,12 +3,15 @@
 //   bench_main_window list [rows]      a dropped folder of rows files (default 10000): the time until all
 //                                      rows are listed with their output names, sorting by each column, and
 //                                      the memory each row takes
-//   bench_main_window startup [rounds] start-up to the first painted window: this program started as a bare
-//                                      Qt window and as the main window, alternately (default 15 rounds);
-//                                      prints the medians and their ratio
+//   bench_main_window startup [rounds] start-up to the first painted window: a bare Qt window (a program that
+//                                      links Qt Widgets only), this program showing the same bare window (so
+//                                      with every library the main program links) and this program starting
+//                                      the main window as the main program does, in turn (default 15 rounds);
+//                                      prints the medians and the main window's ratio to both
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 #include "common/platform/StringTable.h"
+#include "common/ui/FontConfiguration.h"
 #include "common/ui/QtMessageBox.h"
 #include "common/ui/ResourceTables.h"
 #include "main/input/CompareRows.h"
@@ -22,12 +25,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <malloc.h>
 #include <vector>
 
@@ -117,6 +122,7 @@ int StartupChild(bool mainWindow)
     QTemporaryDir dir;
     InstallProgramResources(dir.path());
     ui::InstallQtMessageBox();
+    ui::FinishFontConfiguration();
     CKestrixDlg dialog;
     dialog.installEventFilter(&watcher);
     dialog.Create();
@@ -131,26 +137,36 @@ double Median(std::vector<double> values)
 
 int StartupBench(const QString& self, int rounds)
 {
-    std::vector<double> bare;
-    std::vector<double> main;
+    const QString bareProgram = QFileInfo(self).dir().filePath(QStringLiteral("bench_bare_window"));
+    struct Start
+    {
+        QString program;
+        QStringList arguments;
+        std::vector<double> ms;
+    };
+    Start starts[] = {
+        {bareProgram, {}, {}}, {self, {QStringLiteral("child-bare")}, {}}, {self, {QStringLiteral("child-main")}, {}}};
     for (int round = 0; round < rounds; ++round) {
-        for (const bool mainWindow : {false, true}) {
+        for (Start& start : starts) {
             QElapsedTimer timer;
             timer.start();
-            const int exitCode =
-                QProcess::execute(self, {mainWindow ? QStringLiteral("child-main") : QStringLiteral("child-bare")});
+            const int exitCode = QProcess::execute(start.program, start.arguments);
             const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
             if (exitCode != 0) {
-                std::fprintf(stderr, "the start-up child failed (%d)\n", exitCode);
+                std::fprintf(stderr, "the start-up child %s failed (%d)\n", qPrintable(start.program), exitCode);
                 return 1;
             }
-            (mainWindow ? main : bare).push_back(ms);
+            start.ms.push_back(ms);
         }
     }
-    const double bareMs = Median(bare);
-    const double mainMs = Median(main);
-    std::printf("start-up to the first paint, median of %d: bare Qt window %.1f ms, main window %.1f ms, ratio %.2f\n",
-                rounds, bareMs, mainMs, mainMs / bareMs);
+    const double bareMs = Median(starts[0].ms);
+    const double linkedMs = Median(starts[1].ms);
+    const double mainMs = Median(starts[2].ms);
+    std::printf("start-up to the first paint, median of %d: bare Qt window %.1f ms, bare window with the main "
+                "program's libraries %.1f ms, main window %.1f ms\n",
+                rounds, bareMs, linkedMs, mainMs);
+    std::printf("main window / bare Qt window: %.2f; main window / bare window with the same libraries: %.2f\n",
+                mainMs / bareMs, mainMs / linkedMs);
     return 0;
 }
 
@@ -160,6 +176,10 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // The main window starts as the main program starts it.
+    if (argc > 1 && std::strcmp(argv[1], "child-main") == 0) {
+        ui::StartFontConfiguration();
     }
     QApplication application(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("list");

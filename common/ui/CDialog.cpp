@@ -342,7 +342,11 @@ void CDialog::ResizeClient(const QSize& size)
 
 QRect CDialog::MapDialogRect(const QRect& dialogUnits) const
 {
-    return ui::MapDialogRect(dialogUnits, ui::BaseUnitsOf(font()));
+    // Measuring the font is the costly part; it is done once per font, not once per control.
+    if (!m_baseUnits) {
+        m_baseUnits = ui::BaseUnitsOf(font());
+    }
+    return ui::MapDialogRect(dialogUnits, *m_baseUnits);
 }
 
 void CDialog::SetMenu(QMenuBar* pMenu)
@@ -534,6 +538,9 @@ void CDialog::keyPressEvent(QKeyEvent* pEvent)
 
 bool CDialog::event(QEvent* pEvent)
 {
+    if (pEvent->type() == QEvent::FontChange) {
+        m_baseUnits.reset();
+    }
     if (pEvent->type() == QEvent::ToolTip && m_bToolTips && m_pClient != nullptr) {
         const auto* help = static_cast<QHelpEvent*>(pEvent);
         ShowToolTipAt(help->pos(), help->globalPos());

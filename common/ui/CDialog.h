@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class CCmdUI;
 class CDataExchange;
@@ -148,4 +149,5 @@ private:
     QHash<int, Handler> m_commands;
     QHash<int, UpdateHandler> m_updateHandlers;
     QHash<QPair<int, int>, Handler> m_notifications;
+    mutable std::optional<ui::DialogBaseUnits> m_baseUnits; // of the current font, measured on first use
 };

@@ -2,6 +2,7 @@
 
 #include "common/platform/StringTable.h"
 #include "common/platform/VersionRecord.h"
+#include "common/ui/FontConfiguration.h"
 #include "common/ui/QtMessageBox.h"
 #include "main/settings/AppSettings.h"
 #include "main/settings/SettingsLocation.h"
@@ -25,6 +26,7 @@ bool CKestrixApp::InitInstance()
     m_csSettingsFile = PrepareSettingsFile(platform::OwnProgramFile());
     SetSettingsFilePath(m_csSettingsFile);
 
+    ui::FinishFontConfiguration();
     m_pMainWnd = std::make_unique<CKestrixDlg>();
     // The program ends when the main dialog goes, even while output windows are still open.
     QApplication::setQuitOnLastWindowClosed(false);

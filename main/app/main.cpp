@@ -1,3 +1,4 @@
+#include "common/ui/FontConfiguration.h"
 #include "main/app/CKestrixApp.h"
 #include "main/ui/CKestrixDlg.h"
 
@@ -5,6 +6,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Read while the application connects to the display.
+    ui::StartFontConfiguration();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrix"));
     // The desktop's menu entry of the installed program; Wayland takes the window's icon from it.

@@ -13,11 +13,13 @@
 #include "resources/MainIds.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -37,11 +39,25 @@ constexpr int kValueListIds[] = {IDC_LEVEL, IDC_MODE_143, IDC_MODE_144};
 // A font of the same face whose character cell (ascent plus descent) is at most the given height.
 QFont FontOfCellHeight(QFont font, int height)
 {
-    int pixels = height;
-    font.setPixelSize(pixels);
-    while (pixels > 1 && QFontMetrics(font).height() > height) {
-        font.setPixelSize(--pixels);
+    // Every size tried loads a font of its own. The cell grows in proportion to the size, so the given font
+    // predicts the answer; from there only the sizes next to it are tried.
+    const int givenPixels = QFontInfo(font).pixelSize();
+    const int givenHeight = QFontMetrics(font).height();
+    int pixels =
+        givenPixels > 0 && givenHeight > 0 ? std::clamp(height * givenPixels / givenHeight, 1, height) : height;
+    const auto cellOf = [&font](int size) {
+        font.setPixelSize(size);
+        return QFontMetrics(font).height();
+    };
+    if (cellOf(pixels) > height) {
+        while (pixels > 1 && cellOf(--pixels) > height) {
+        }
+    } else {
+        while (pixels < height && cellOf(pixels + 1) <= height) {
+            ++pixels;
+        }
     }
+    font.setPixelSize(pixels);
     return font;
 }
 

@@ -285,6 +285,10 @@ TEST_F(CodecPanelTest, TheRenamePanelShowsOnlyItsLargeBlueText)
     EXPECT_EQ(text->palette().color(QPalette::WindowText), QColor(10, 10, 250));
     EXPECT_LE(QFontMetrics(text->font()).height(), 28);
     EXPECT_GE(QFontMetrics(text->font()).height(), 24);
+    // The largest size whose cell fits: one pixel more would not.
+    QFont larger = text->font();
+    larger.setPixelSize(text->font().pixelSize() + 1);
+    EXPECT_GT(QFontMetrics(larger).height(), 28);
     EXPECT_FALSE(text->autoFillBackground());
     EXPECT_EQ(panel->GetClientArea()->findChildren<QWidget*>().size(), 1);
     EXPECT_EQ(panel->Values().texts.size(), 0);

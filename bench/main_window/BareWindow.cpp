@@ -1,0 +1,33 @@
+// A bare Qt window: the yardstick of the main window's start-up. It links Qt Widgets and nothing else, shows
+// an empty window of the main window's smallest size and ends after its first paint.
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+class FirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    FirstPaint watcher;
+    QWidget window;
+    window.resize(928, 546);
+    window.installEventFilter(&watcher);
+    window.show();
+    return QApplication::exec();
+}
