@@ -1,4 +1,5 @@
 #include "common/ui/FontConfiguration.h"
+#include "common/ui/GermanQtTexts.h"
 #include "main/app/CKestrixApp.h"
 #include "main/ui/CKestrixDlg.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     ui::StartFontConfiguration();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrix"));
+    ui::InstallGermanQtTexts();
     // The desktop's menu entry of the installed program; Wayland takes the window's icon from it.
     QApplication::setDesktopFileName(QStringLiteral(KESTRIX_APP_ID));
     CKestrixApp theApp;
