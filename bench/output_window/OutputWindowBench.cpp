@@ -6,6 +6,7 @@
 //
 // Two converters: a flood converter printing short lines as fast as it can, and the real ffmpeg with
 // "-loglevel debug" converting a short clip made at the start. Each is run several times; medians are shown.
+#include "common/platform/ChildProcess.h"
 #include "common/platform/UiThread.h"
 #include "common/ui/ResourceTables.h"
 #include "main/engine/CStartProg.h"
@@ -156,6 +157,25 @@ double ToNull(const QString& timeFile, const QStringList& command)
     return ReadTime(timeFile);
 }
 
+// The same pipe as the runner's, read as fast as it goes and thrown away: what the pipe itself costs the
+// converter, apart from any window.
+double ToPlainReader(const QString& timeFile, const QStringList& command)
+{
+    platform::ChildProcess child;
+    child.OpenPipe();
+    child.Start(Timed(timeFile, command));
+    child.CloseWriteEnd();
+    char buffer[4095];
+    bool ended = false;
+    while (!ended) {
+        child.Read(buffer, sizeof buffer, &ended);
+    }
+    while (child.TryReap() == platform::ChildProcess::Exit::Running) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return ReadTime(timeFile);
+}
+
 Measurement ThroughWindow(RecordingHost& host, const QString& timeFile, const QStringList& command)
 {
     auto run = std::make_shared<THREAD_PARAM>();
@@ -216,10 +236,12 @@ void Compare(RecordingHost& host, const char* name, const QStringList& command, 
     std::vector<double> converter;
     std::vector<double> run;
     std::vector<double> null;
+    std::vector<double> plain;
     std::vector<double> latencies;
     int lines = 0;
     for (int round = 0; round < rounds; ++round) {
         null.push_back(ToNull(timeFile, command));
+        plain.push_back(ToPlainReader(timeFile, command));
         Measurement measured = ThroughWindow(host, timeFile, command);
         converter.push_back(measured.converterSeconds);
         run.push_back(measured.wallSeconds);
@@ -229,11 +251,14 @@ void Compare(RecordingHost& host, const char* name, const QStringList& command, 
     const double converterSeconds = Median(converter);
     const double runSeconds = Median(run);
     const double nullSeconds = Median(null);
+    const double plainSeconds = Median(plain);
     std::printf("%s\n", name);
     std::printf("  lines shown:                    %d\n", lines);
     std::printf("  converter wall, window open:    %.3f s (median of %d)\n", converterSeconds, rounds);
     std::printf("  converter wall, to /dev/null:   %.3f s\n", nullSeconds);
-    std::printf("  ratio:                          %.3f\n", converterSeconds / nullSeconds);
+    std::printf("  converter wall, pipe read away: %.3f s (the pipe alone)\n", plainSeconds);
+    std::printf("  ratio window / dev/null:        %.3f\n", converterSeconds / nullSeconds);
+    std::printf("  ratio window / pipe read away:  %.3f\n", converterSeconds / plainSeconds);
     std::printf("  run until \"Fertig\":             %.3f s\n", runSeconds);
     std::printf("  lines per second (window):      %.0f\n", lines / runSeconds);
     std::printf("  input answered after:           median %.1f ms, 99%% %.1f ms, max %.1f ms (%zu wheel turns)\n",

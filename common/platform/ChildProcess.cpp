@@ -25,6 +25,9 @@ namespace {
 // How long a terminated child may take to close its files before it is killed.
 constexpr std::chrono::milliseconds kTerminateGrace{500};
 constexpr std::chrono::milliseconds kTerminatePoll{5};
+// The pipe's capacity: what a converter may write ahead of its reader (at most the size the system allows an
+// unprivileged user by default).
+constexpr int kPipeBytes = 1024 * 1024;
 // Where the system cannot report a child's end or a raised wake signal on a descriptor: the longest pause
 // between two looks.
 constexpr int kFallbackPollMs = 100;
@@ -154,6 +157,10 @@ bool ChildProcess::OpenPipe()
     }
     m_readFd = ends[0];
     m_writeFd = ends[1];
+    // Room for a flood: the reader waits a moment between reads to gather lines, and a converter writing fast
+    // goes on writing meanwhile instead of waiting for a full pipe. Where the system refuses, the pipe keeps
+    // its default size.
+    fcntl(m_writeFd, F_SETPIPE_SZ, kPipeBytes);
     return true;
 }
 
