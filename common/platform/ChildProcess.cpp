@@ -270,20 +270,13 @@ ChildProcess::Exit ChildProcess::TryReap()
 
 ChildProcess::Exit ChildProcess::WaitForExit(const WakeSignal& wake)
 {
-    if (m_pidFd >= 0) {
-        while (m_pid != 0) {
-            const Exit exit = TryReap();
-            if (exit != Exit::Running) {
-                return exit;
-            }
-            const int events = PollWithWake(m_pidFd, POLLIN, wake);
-            if (events == 0) {
-                return Exit::Running;
-            }
-            if (events < 0) {
-                break; // look at intervals below
-            }
+    if (m_pidFd >= 0 && m_pid != 0) {
+        // Readable at once when the child has ended already.
+        const int events = PollWithWake(m_pidFd, POLLIN, wake);
+        if (events == 0) {
+            return Exit::Running;
         }
+        // Reaped below; a failed wait looks at intervals.
     }
     // Without the descriptor: look again after 1, 2, 4 ... ms, at most every 100 ms.
     int delayMs = 1;
