@@ -59,3 +59,24 @@ function(kx_add_version_record target)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/VersionRecord.cpp.in ${out} @ONLY)
     target_sources(${target} PRIVATE ${out})
 endfunction()
+
+# kx_embed_program(<library> PROGRAM <target> NAME <resource name>)
+# Puts the program that <target> builds, byte for byte, into an object library as resource "EXE" 135, the
+# slot the updater launch reads. An object library, so that the linker never drops the resource's
+# registration.
+function(kx_embed_program library)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM;NAME" "")
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/${arg_NAME})
+    set(file_name $<TARGET_FILE_NAME:${arg_PROGRAM}>)
+    file(MAKE_DIRECTORY ${dir})
+    file(GENERATE OUTPUT ${dir}/${arg_NAME}.qrc
+         CONTENT "<RCC>\n  <qresource prefix=\"/EXE\">\n    <file alias=\"135\">${file_name}</file>\n  </qresource>\n</RCC>\n")
+    add_custom_command(
+        OUTPUT ${dir}/qrc_${arg_NAME}.cpp
+        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${arg_PROGRAM}> ${dir}/${file_name}
+        COMMAND Qt6::rcc --no-compress --name ${arg_NAME} --output ${dir}/qrc_${arg_NAME}.cpp ${dir}/${arg_NAME}.qrc
+        DEPENDS ${arg_PROGRAM} ${dir}/${arg_NAME}.qrc
+        COMMENT "Embedding ${arg_PROGRAM}")
+    add_library(${library} OBJECT ${dir}/qrc_${arg_NAME}.cpp)
+    target_link_libraries(${library} PUBLIC Qt6::Core)
+endfunction()

@@ -49,7 +49,6 @@ inline constexpr int IDS_STATISTIC_CAPTION = 224;
 inline constexpr int IDS_OVERALL_PROGRESS = 225;
 inline constexpr int IDS_INEXACT_NAMES = 226;      // files of a drop whose names are no UTF-8
 inline constexpr int IDS_INEXACT_NAMES_MORE = 227; // "... und %d weitere"
-inline constexpr int IDS_NOT_AVAILABLE = 228;      // a command whose part this build does not have yet
 inline constexpr int IDS_TEXT_TOO_LONG = 240;         // a panel text does not fit its profile field
 inline constexpr int IDS_PROFILE_NAME_TOO_LONG = 241; // a saved profile's name is too long
 inline constexpr int IDS_PROFILE_NAME_UNUSABLE = 242; // a saved profile's name would make a hidden file

@@ -25,7 +25,8 @@ int Distance(const QRect& label, const QRect& field, const QList<QWidget*>& cont
     if (label.right() < field.left() && centre >= field.top() && centre <= field.bottom()) {
         const QRect between(QPoint(label.right() + 1, field.top()), QPoint(field.left() - 1, field.bottom()));
         for (const QWidget* control : controls) {
-            if (control->geometry().intersects(between)) {
+            // A frame drawn around label and field alike stands around them, not between them.
+            if (qobject_cast<const QGroupBox*>(control) == nullptr && control->geometry().intersects(between)) {
                 return std::numeric_limits<int>::max();
             }
         }

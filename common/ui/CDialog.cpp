@@ -1,6 +1,7 @@
 #include "common/ui/CDialog.h"
 
 #include "common/platform/MessageBox.h"
+#include "common/ui/AccessibleNames.h"
 #include "common/ui/CCmdUI.h"
 #include "common/ui/CDataExchange.h"
 #include "common/ui/ControlToolTips.h"
@@ -94,6 +95,8 @@ bool CDialog::CreateWindowFromTemplate(QWidget* pParentWnd)
     m_bCreated = true;
     ResizeClient(MapDialogRect(QRect(0, 0, m_pTemplate->cx, m_pTemplate->cy)).size());
     OnInitDialog();
+    // Screen readers and automation find every field by the text of its label; names set above stay.
+    ui::NameFieldsByLabels(m_pClient);
     return true;
 }
 

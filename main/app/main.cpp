@@ -1,4 +1,5 @@
 #include "main/app/CKestrixApp.h"
+#include "main/ui/CKestrixDlg.h"
 
 #include <QApplication>
 
@@ -12,5 +13,8 @@ int main(int argc, char* argv[])
     if (!theApp.InitInstance()) {
         return 1;
     }
+    // Files handed over by the desktop ("Öffnen mit", a drop on the icon) or typed after the program's name
+    // come into the list as if dropped on it.
+    theApp.MainWindow()->AddPaths(QCoreApplication::arguments().mid(1));
     return QApplication::exec();
 }

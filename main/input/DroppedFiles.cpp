@@ -13,7 +13,7 @@ namespace {
 
 constexpr QByteArrayView kFileScheme = "file:";
 
-// The percent-decoded path of a "file:" URL; empty when the URL is no local file.
+// The percent-decoded path of a "file:" URL; empty when the URL is no local file name.
 QByteArray LocalNameOfFileUrl(QByteArrayView url)
 {
     if (url.size() < kFileScheme.size() || qstrnicmp(url.data(), kFileScheme.data(), kFileScheme.size()) != 0) {
@@ -43,7 +43,12 @@ QByteArray LocalNameOfFileUrl(QByteArrayView url)
     if (!rest.startsWith('/')) {
         return {};
     }
-    return QByteArray::fromPercentEncoding(rest.toByteArray());
+    QByteArray name = QByteArray::fromPercentEncoding(rest.toByteArray());
+    // An encoded zero byte would cut the name where the system reads it and name another file.
+    if (name.contains('\0')) {
+        return {};
+    }
+    return name;
 }
 
 bool IsFileUrl(const QString& text)

@@ -2,7 +2,6 @@
 
 #include "common/platform/MessageBox.h"
 #include "common/platform/Numbers.h"
-#include "common/ui/AccessibleNames.h"
 #include "common/ui/DialogControls.h"
 #include "main/profiles/CodecLists.h"
 #include "main/profiles/CodecsDaten.h"
@@ -93,7 +92,6 @@ bool CDlgCodecs::OnInitDialog()
     default:
         break;
     }
-    ui::NameFieldsByLabels(GetClientArea());
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/platform/Numbers.h"
 #include "common/platform/StringTable.h"
-#include "common/ui/AccessibleNames.h"
 #include "common/ui/CDataExchange.h"
 #include "main/naming/DateCorrection.h"
 #include "resources/MainIds.h"
@@ -57,7 +56,6 @@ bool CDlgKorrekturzeit::OnInitDialog()
             picker->setDateTime(now);
         }
     }
-    ui::NameFieldsByLabels(GetClientArea());
     CDialog::OnInitDialog();
     Recalculate();
     return true;

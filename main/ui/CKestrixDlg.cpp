@@ -18,9 +18,11 @@
 #include "main/settings/AppSettings.h"
 #include "main/ui/CAboutDlg.h"
 #include "main/ui/CDlgCodecs.h"
+#include "main/ui/CDlgKorrekturzeit.h"
 #include "main/ui/CDlgStart.h"
 #include "main/ui/CDlgStatusBar.h"
 #include "main/ui/CNeuListCtrl.h"
+#include "main/ui/CParameter.h"
 #include "main/ui/ProfileBoxes.h"
 #include "main/ui/WindowHost.h"
 #include "resources/MainIds.h"
@@ -31,6 +33,8 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -70,11 +74,10 @@ void CKestrixDlg::MapHandlers()
     MapCommand(IDC_START, [this] { OnStart(); });
     MapCommand(IDC_START_DIALOG, [this] { OnStartWithDialog(); });
     MapCommand(ID_HILFE_ZEPHYREL, [this] { m_commWnd.LaunchUpdater(); });
-    MapCommand(ID_DATEI_PARAMETER, [this] { OnNotAvailableYet(QStringLiteral("Parameter ...")); });
-    MapCommand(IDC_OUTPUT_NAME, [this] { OnNotAvailableYet(QStringLiteral("Ausgabedateiname ...")); });
-    MapCommand(ID_AKTION_KORREKTURZEIT,
-               [this] { OnNotAvailableYet(QStringLiteral("Berechnen der Korrekturzeit ...")); });
-    MapCommand(IDC_CALCULATE, [this] { OnNotAvailableYet(QStringLiteral("Berechnen der Korrekturzeit ...")); });
+    MapCommand(ID_DATEI_PARAMETER, [this] { OnParameters(CParameter::kPageConverter); });
+    MapCommand(IDC_OUTPUT_NAME, [this] { OnParameters(CParameter::kPageOutputName); });
+    MapCommand(ID_AKTION_KORREKTURZEIT, [this] { OnCorrectionCalculator(); });
+    MapCommand(IDC_CALCULATE, [this] { OnCorrectionCalculator(); });
     MapCommand(ID_DATEI_PROFIL_SPEICHERN, [this] { m_pBoxes->SaveProfileAs(); });
     MapNotify(IDC_PROFILE_GROUP, CBN_SELCHANGE, [this] { m_pBoxes->OnGroupChanged(); });
     MapNotify(IDC_PROFILE, CBN_SELCHANGE, [this] { m_pBoxes->OnProfileChanged(); });
@@ -92,7 +95,9 @@ HostState& CKestrixDlg::State()
 
 bool CKestrixDlg::IsRunning() const
 {
-    return m_pHost != nullptr && m_pHost->State().nRunning.load() != 0;
+    // The batch's thread still makes its last call into the window after the running flag is cleared: until
+    // then the window must neither close (its destruction waits for that thread) nor start anew.
+    return m_pHost != nullptr && (m_pHost->State().nRunning.load() != 0 || m_pHost->IsBatchActive());
 }
 
 bool CKestrixDlg::OnInitDialog()
@@ -160,6 +165,11 @@ void CKestrixDlg::SetUpHost()
     });
     m_pHost->SetRowStatusHandler([this](InputRows&, int row) { m_pModel->RowsChanged(row, row, kColStatus); });
     m_pHost->SetOutputPathHandler([this](InputRows&, int row) { m_pModel->RowsChanged(row, row, kColOutputPath); });
+    m_pHost->SetBatchEndedHandler([this] {
+        if (std::exchange(m_bNamesPending, false)) {
+            UpdateOutputNames(0);
+        }
+    });
 }
 
 void CKestrixDlg::SetUpProfileBoxes()
@@ -380,11 +390,17 @@ void CKestrixDlg::AddInputFiles(const CArrayRecurseData& entries)
 
 void CKestrixDlg::UpdateOutputNames(int firstRow)
 {
+    // The threads of a running batch read the rows without a lock: new names wait for the batch's end.
+    if (IsRunning()) {
+        m_bNamesPending = true;
+        return;
+    }
     const HostState& state = State();
     ::UpdateOutputNames(m_rows, firstRow, state.nCorrectionSeconds.load(), state.bRenameMode.load() != 0,
                         CurrentPanelValues());
     if (m_rows.IsValidRow(firstRow)) {
         m_pModel->RowsChanged(firstRow, m_rows.Count() - 1, kColOutputPath);
+        m_pInputList->WidenColumn(kColOutputPath, firstRow, m_rows.Count() - 1);
     }
 }
 
@@ -427,10 +443,25 @@ void CKestrixDlg::OnStop()
     m_pHost->StopBatch();
 }
 
-void CKestrixDlg::OnNotAvailableYet(const QString& what)
+void CKestrixDlg::OnParameters(int nStartPage)
 {
-    platform::ShowMessageBox(platform::LoadString(IDS_NOT_AVAILABLE).replace(QLatin1String("%s"), what),
-                             platform::MsgButtons::Ok, platform::MsgIcon::Information);
+    CParameter sheet(this, nStartPage, m_pHost.get());
+    sheet.DoModal();
+    // New name settings apply to the rows already listed.
+    if (sheet.NamesChanged()) {
+        UpdateOutputNames(0);
+    }
+}
+
+void CKestrixDlg::OnCorrectionCalculator()
+{
+    CDlgKorrekturzeit dlg(this);
+    if (dlg.DoModal() != platform::IDOK) {
+        return;
+    }
+    State().nCorrectionSeconds = dlg.GetResult();
+    UpdateOutputNames(0);
+    UpdateData(false);
 }
 
 void CKestrixDlg::OnAutoClose()

@@ -42,7 +42,8 @@ public:
     // from the current folder) or a "file:" URL, in order. Nothing is added while a batch runs.
     void AddPaths(const QStringList& pathsOrFileUrls);
 
-    // Recomputes the output paths of the rows from firstRow to the last and shows them.
+    // Recomputes the output paths of the rows from firstRow to the last and shows them. While a batch runs
+    // the rows stay as they are and all names are composed again once it has ended.
     void UpdateOutputNames(int firstRow);
     // Keeps the output area at the bottom and gives the input list the rest of the window; with recapture
     // the current size becomes the reference first.
@@ -89,7 +90,8 @@ private:
     void OnStop();
     void OnAutoClose();
     void OnAppAbout();
-    void OnNotAvailableYet(const QString& what);
+    void OnParameters(int nStartPage);
+    void OnCorrectionCalculator();
     void CheckConverter();
     void UpdateMinimumSize();
     PanelValues CurrentPanelValues() const;
@@ -102,7 +104,8 @@ private:
     CNeuListCtrl* m_pInputList = nullptr;
     std::array<int, 10> m_nSortDirections{};
     QRect m_rcPlaceholder;
-    QRect m_rcLayoutReference; // the free client area as the last layout saw it; empty before the first
+    bool m_bNamesPending = false; // output names asked for while a batch ran; composed when it has ended
+    QRect m_rcLayoutReference;    // the free client area as the last layout saw it; empty before the first
     // The window through which the updater is started and speaks to this program.
     CMyCommWndParent m_commWnd;
 };

@@ -58,25 +58,32 @@ void CNeuListCtrl::DefineColumns(const QStringList& titles)
 
 void CNeuListCtrl::WidenColumns(int firstRow, int lastRow)
 {
+    if (m_pModel == nullptr) {
+        return;
+    }
+    for (int column = 0; column < m_pModel->columnCount(); ++column) {
+        WidenColumn(column, firstRow, lastRow);
+    }
+}
+
+void CNeuListCtrl::WidenColumn(int column, int firstRow, int lastRow)
+{
     if (m_pModel == nullptr || firstRow > lastRow) {
         return;
     }
-    const int columnCount = m_pModel->columnCount();
-    for (int column = 0; column < columnCount; ++column) {
-        // The widest text decides; the same text is measured once.
-        int widest = 0;
-        QString previous;
-        for (int row = firstRow; row <= lastRow; ++row) {
-            const QString text = m_pModel->CellText(row, column);
-            if (text.isEmpty() || (row > firstRow && text.size() == previous.size() && text == previous)) {
-                continue;
-            }
-            widest = std::max(widest, fontMetrics().horizontalAdvance(text));
-            previous = text;
+    // The widest text decides; the same text is measured once.
+    int widest = 0;
+    QString previous;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const QString text = m_pModel->CellText(row, column);
+        if (text.isEmpty() || (row > firstRow && text.size() == previous.size() && text == previous)) {
+            continue;
         }
-        if (widest > 0 && columnWidth(column) < widest + kColumnPadding) {
-            setColumnWidth(column, widest + kColumnPadding);
-        }
+        widest = std::max(widest, fontMetrics().horizontalAdvance(text));
+        previous = text;
+    }
+    if (widest > 0 && columnWidth(column) < widest + kColumnPadding) {
+        setColumnWidth(column, widest + kColumnPadding);
     }
 }
 

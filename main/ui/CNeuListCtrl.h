@@ -25,6 +25,8 @@ public:
     // Widens every column whose width is less than a text of the rows firstRow to lastRow plus 12 pixels to
     // exactly that (the widest of them); columns never narrow.
     void WidenColumns(int firstRow, int lastRow);
+    // The same for one column.
+    void WidenColumn(int column, int firstRow, int lastRow);
     // The width a text needs in a column: its own width plus 12 pixels.
     int TextColumnWidth(const QString& text) const;
 

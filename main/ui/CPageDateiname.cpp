@@ -2,7 +2,6 @@
 
 #include "common/platform/MessageBox.h"
 #include "common/platform/StringTable.h"
-#include "common/ui/AccessibleNames.h"
 #include "common/ui/CDataExchange.h"
 #include "main/naming/DateFormats.h"
 #include "main/naming/LocalTime.h"
@@ -62,7 +61,6 @@ bool CPageDateiname::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     EnableToolTips();
-    ui::NameFieldsByLabels(GetClientArea());
     m_editOutPath.EnableFolderBrowseButton();
     if (auto* list = qobject_cast<QComboBox*>(GetDlgItem(IDC_DATE_FORMAT))) {
         list->clear();

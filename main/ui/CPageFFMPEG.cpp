@@ -2,7 +2,6 @@
 
 #include "common/platform/MessageBox.h"
 #include "common/platform/StringTable.h"
-#include "common/ui/AccessibleNames.h"
 #include "common/ui/CDataExchange.h"
 #include "common/ui/UpDownCtrl.h"
 #include "main/naming/FolderChain.h"
@@ -41,7 +40,6 @@ void CPageFFMPEG::DoDataExchange(CDataExchange* pDX)
 bool CPageFFMPEG::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    ui::NameFieldsByLabels(GetClientArea());
     m_editConverterPath.EnableProgramBrowseButton();
     m_editProfileFolder.EnableFolderBrowseButton();
     if (auto* spin = qobject_cast<UpDownCtrl*>(GetDlgItem(IDC_PARALLEL_SPIN))) {

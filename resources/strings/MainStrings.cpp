@@ -50,7 +50,6 @@ constexpr platform::StringEntry kMainStrings[] = {
      "Diese Dateien wurden nicht in die Eingabeliste übernommen, weil ihr Name keine gültige UTF-8-Zeichenfolge "
      "ist.\nFFMPEG würde unter diesem Namen eine andere Datei suchen. Bitte die Dateien umbenennen.\n\n%s"},
     {IDS_INEXACT_NAMES_MORE, "... und %d weitere"},
-    {IDS_NOT_AVAILABLE, "\"%s\" ist in dieser Programmversion noch nicht verfügbar."},
     // %1 the field's label, %2 the most characters it takes.
     {IDS_TEXT_TOO_LONG, "Der Text im Feld \"%1\" ist zu lang.\nEs sind höchstens %2 Zeichen erlaubt."},
     {IDS_PROFILE_NAME_TOO_LONG, "Der Profilname ist zu lang.\nEs sind höchstens %1 Zeichen erlaubt."},

@@ -1,5 +1,5 @@
-// libFuzzer entry: any argument string is split, and the arguments quoted again by the same rules split back
-// into the same list, whatever quotes, backslashes and blanks they hold.
+// libFuzzer entry: any argument string is split, and the arguments quoted again by the program's own quoting
+// split back into the same list, whatever quotes, backslashes and blanks they hold.
 #include "common/platform/ArgumentSplitter.h"
 
 #include <QString>
@@ -9,34 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-// Quotes one argument so that the Windows rules read it back as it is: every quote escaped, and the
-// backslashes before a quote or before the closing quote doubled.
-QString Quote(const QString& argument)
-{
-    QString quoted = QStringLiteral("\"");
-    qsizetype backslashes = 0;
-    for (const QChar c : argument) {
-        if (c == u'\\') {
-            ++backslashes;
-            continue;
-        }
-        if (c == u'"') {
-            quoted += QString(backslashes * 2 + 1, u'\\');
-        } else {
-            quoted += QString(backslashes, u'\\');
-        }
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted += QString(backslashes * 2, u'\\');
-    quoted += u'"';
-    return quoted;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -44,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QStringList quoted;
     for (const QString& argument : arguments) {
-        quoted.append(Quote(argument));
+        quoted.append(QuoteArgument(argument));
     }
     if (SplitArgumentString(quoted.join(u' ')) != arguments) {
         std::abort();

@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <atomic>
 #include <cerrno>
@@ -29,23 +27,6 @@ void InstallMainStrings()
 QString FakeConverterPath()
 {
     return QStringLiteral(KESTRIX_FIXTURES_DIR "/fake_converter.sh");
-}
-
-QString FfmpegPath()
-{
-    return QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-}
-
-bool MakeMedia(const QString& path, const QString& lavfiSource, const QStringList& extraArguments)
-{
-    QProcess converter;
-    converter.setProcessChannelMode(QProcess::MergedChannels);
-    converter.start(FfmpegPath(), QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                                              QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-                                              QStringLiteral("-i"), lavfiSource} +
-                                      extraArguments + QStringList{path});
-    return converter.waitForFinished(20000) && converter.exitStatus() == QProcess::NormalExit &&
-           converter.exitCode() == 0 && QFile::exists(path);
 }
 
 bool WriteTextFile(const QString& path, const QString& text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/MediaFiles.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,12 +24,10 @@ namespace enginetest {
 // Installs the main program's string table (status texts, messages).
 void InstallMainStrings();
 
-// The fake converter of tests/fixtures, and the real one.
+// The fake converter of tests/fixtures; the real one and media made with it come from the shared support.
 QString FakeConverterPath();
-QString FfmpegPath();
-
-// Makes a tiny media file with the real converter from a lavfi source (for example "sine=d=0.3").
-bool MakeMedia(const QString& path, const QString& lavfiSource, const QStringList& extraArguments = {});
+using testmedia::FfmpegPath;
+using testmedia::MakeMedia;
 
 // Writes a small text file (the fake converter reads its behaviour from its input file).
 bool WriteTextFile(const QString& path, const QString& text);

@@ -67,6 +67,8 @@ TEST(DroppedFilesTest, LocalNamesFromTheUriList)
          Bytes({"/tmp/c.avi", "/tmp/d#e.avi"})},
         // Other machines and other schemes are no local files.
         {"file://server/share/a.mp4\r\nhttp://example.org/a.mp4\r\nsmb://server/a.mp4\r\nfile:relative\r\n", {}},
+        // No file name holds a zero byte: such a URL would name a different, shorter file.
+        {"file:///tmp/a.mp4%00.txt\r\nfile:///tmp/b.mp4\r\n", Bytes({"/tmp/b.mp4"})},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(LocalNamesFromUriList(test.uriList), test.expected) << test.uriList;

@@ -225,6 +225,32 @@ TEST_F(InstalledKestrix, StartsAndShowsItsVersionInTheAboutDialog)
     ExpectAboutDialogOfThisVersion(Installed(QStringLiteral("bin/Kestrix")));
 }
 
+// "Öffnen mit" in a file manager, a drop on the menu entry's icon or a typed command: the files come into the
+// list as a drop would bring them.
+TEST_F(InstalledKestrix, TakesTheFilesOfItsCommandLineIntoTheList)
+{
+    QTemporaryDir work;
+    const auto make = [&](const QString& relative) {
+        const QString path = work.filePath(relative);
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return path;
+    };
+    const QString withUmlauts = make(QStringLiteral("Urlaub 2024/Straße ä.mp4"));
+    const QString relative = make(QStringLiteral("relativ.mts"));
+    const QString asUrl = make(QStringLiteral("mit Leerzeichen & 100%.avi"));
+    const QString inFolder = make(QStringLiteral("Ordner/Ton.wav"));
+    const QStringList arguments{withUmlauts, QStringLiteral("relativ.mts"),
+                                QUrl::fromLocalFile(asUrl).toString(QUrl::FullyEncoded),
+                                work.filePath(QStringLiteral("Ordner")), work.filePath(QStringLiteral("fehlt.mp4"))};
+    ASSERT_TRUE(QUrl::fromLocalFile(asUrl).toString(QUrl::FullyEncoded).contains(QStringLiteral("%20")));
+
+    const Shown shown = StartWithProbe(Installed(QStringLiteral("bin/Kestrix")), arguments, work.path());
+    ASSERT_EQ(shown.result.nExitCode, 0) << shown.result.output.toStdString() << shown.lines.join(u'\n').toStdString();
+    EXPECT_EQ(Values(shown, QStringLiteral("row")), (QStringList{withUmlauts, relative, asUrl, inFolder}));
+}
+
 TEST(DebianPackage, NamesItsLibrariesRecommendsTheConverterAndHoldsTheInstalledFiles)
 {
     QTemporaryDir packages;

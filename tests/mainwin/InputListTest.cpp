@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <functional>
+#include <initializer_list>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,12 +31,6 @@ void ClickColumn(CKestrixDlg& dialog, int column)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
 }
 
-bool SetModified(const QString& path, const QDateTime& time)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
-}
-
 QStringList FileNames(const QStringList& paths)
 {
     QStringList names;
@@ -43,6 +38,17 @@ QStringList FileNames(const QStringList& paths)
         names.append(path.section(QLatin1Char('/'), -1));
     }
     return names;
+}
+
+// One file "<size>.bin" of each size, in the order given.
+QStringList FilesOfSizes(const QDir& dir, std::initializer_list<int> sizes)
+{
+    QStringList paths;
+    for (const int size : sizes) {
+        paths.append(dir.filePath(QStringLiteral("%1.bin").arg(size)));
+        EXPECT_TRUE(MakeFile(paths.back(), size)) << paths.back().toStdString();
+    }
+    return paths;
 }
 
 class InputListTest : public MainWindowTest
@@ -83,11 +89,7 @@ TEST_F(InputListTest, EdgeCasesOfTheList)
          "2"},
         {"sizes round up to whole KB",
          [](CKestrixDlg& dialog, const QDir& dir) {
-             QStringList paths;
-             for (const int size : {0, 1, 1024, 1025}) {
-                 paths.append(dir.filePath(QStringLiteral("%1.bin").arg(size)));
-                 ASSERT_TRUE(MakeFile(paths.back(), size));
-             }
+             const QStringList paths = FilesOfSizes(dir, {0, 1, 1024, 1025});
              DropFiles(dialog, paths);
          },
          kColSize,
@@ -95,11 +97,7 @@ TEST_F(InputListTest, EdgeCasesOfTheList)
          "4"},
         {"a click on Größe sorts ascending, the next one descending",
          [](CKestrixDlg& dialog, const QDir& dir) {
-             QStringList paths;
-             for (const int size : {3000, 10, 2000}) {
-                 paths.append(dir.filePath(QStringLiteral("%1.bin").arg(size)));
-                 ASSERT_TRUE(MakeFile(paths.back(), size));
-             }
+             const QStringList paths = FilesOfSizes(dir, {3000, 10, 2000});
              DropFiles(dialog, paths);
              ClickColumn(dialog, kColSize);
              EXPECT_EQ(ColumnTexts(dialog, kColSize), (QStringList{"1 KB", "2 KB", "3 KB"}));
@@ -110,11 +108,7 @@ TEST_F(InputListTest, EdgeCasesOfTheList)
          "3"},
         {"after Neu the first click sorts ascending again",
          [](CKestrixDlg& dialog, const QDir& dir) {
-             QStringList paths;
-             for (const int size : {3000, 10, 2000}) {
-                 paths.append(dir.filePath(QStringLiteral("%1.bin").arg(size)));
-                 ASSERT_TRUE(MakeFile(paths.back(), size));
-             }
+             const QStringList paths = FilesOfSizes(dir, {3000, 10, 2000});
              DropFiles(dialog, paths);
              ClickColumn(dialog, kColSize);
              dialog.ExecuteCommand(ID_DATEI_NEU);
@@ -200,6 +194,11 @@ TEST_F(InputListTest, BlanksUmlautsAndNamesThatAreNoUtf8)
     EXPECT_EQ(ColumnTexts(dialog, kColInputPath), QStringList{good});
     EXPECT_EQ(ColumnTexts(dialog, kColSize), QStringList{"5 KB"});
     EXPECT_FALSE(ColumnTexts(dialog, kColOutputPath).front().isEmpty());
+    // Both paths show whole: their columns widen to them.
+    for (const int column : {kColInputPath, kColOutputPath}) {
+        const QString path = ColumnTexts(dialog, column).front();
+        EXPECT_GE(dialog.InputList()->columnWidth(column), dialog.InputList()->TextColumnWidth(path)) << column;
+    }
     // One message for the drop, naming both files.
     ASSERT_EQ(m_boxes.Boxes().size(), 1);
     const QString text = m_boxes.Boxes().front().text;

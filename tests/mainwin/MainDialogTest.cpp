@@ -1,23 +1,32 @@
 // The main window itself: its controls, the closing guard, Enter and Escape, the commands that follow the
-// running flag, the converter check at start, and the layout when the window changes its size.
+// running flag, the converter check at start, the parameters and the calculator, and the layout when the
+// window changes its size.
 #include "tests/mainwin/MainWindowTestSupport.h"
 
 #include "common/platform/StringTable.h"
 #include "common/ui/CCmdUI.h"
 #include "main/engine/ConversionHost.h"
+#include "main/input/CompareRows.h"
 #include "main/settings/AppSettings.h"
+#include "main/ui/CDlgKorrekturzeit.h"
 #include "main/ui/CKestrixDlg.h"
 #include "main/ui/CNeuListCtrl.h"
+#include "main/ui/CParameter.h"
 #include "main/ui/LoadMenu.h"
+#include "main/ui/WindowHost.h"
 #include "resources/MainIds.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 
 using namespace mainwintest;
@@ -134,16 +143,147 @@ TEST_F(MainDialogTest, StartValuesAndTheCheckBoxTakeTheFields)
     dialog.DestroyWindow();
 }
 
-TEST_F(MainDialogTest, AMissingConverterIsReportedAtStart)
+TEST_F(MainDialogTest, AMissingConverterIsReportedAtStartThenTheParametersOpen)
 {
     for (const QString& path : {QString(), TempPath(QStringLiteral("gibtsnicht/ffmpeg")), m_dir.path()}) {
         WriteSetting(settings::kConverterPath, path);
         MessageBoxRecorder boxes;
         CKestrixDlg dialog;
-        dialog.Create();
-        EXPECT_EQ(boxes.Texts(), QStringList{platform::LoadString(IDS_NO_CONVERTER)}) << path.toStdString();
+        QStringList boxesBeforeSheet;
+        int page = -1;
+        const bool opened = AnswerNextModal(
+            [&](QWidget* modal) {
+                boxesBeforeSheet = boxes.Texts();
+                auto* sheet = qobject_cast<CParameter*>(modal);
+                ASSERT_NE(sheet, nullptr);
+                page = sheet->GetActiveIndex();
+                QTest::mouseClick(sheet->GetDlgItem(CPropertySheet::IDCANCEL), Qt::LeftButton);
+            },
+            [&] { dialog.Create(); });
+        EXPECT_TRUE(opened) << path.toStdString();
+        EXPECT_EQ(boxesBeforeSheet, QStringList{platform::LoadString(IDS_NO_CONVERTER)}) << path.toStdString();
+        EXPECT_EQ(page, CParameter::kPageConverter);
+        EXPECT_EQ(boxes.Texts().size(), 1);
         dialog.DestroyWindow();
     }
+}
+
+// The output name page and the correction calculator both lead to new names for the listed rows; while a batch
+// runs the rows keep theirs until it has ended.
+TEST_F(MainDialogTest, TheNamePageAndTheCalculatorComposeTheNamesAgain)
+{
+    WriteSetting(settings::kDateFormat, QStringLiteral("%Y.%m.%d_%H.%M.%S"));
+    const QString input = TempPath(QStringLiteral("Ton.mts"));
+    ASSERT_TRUE(MakeFile(input, 10));
+    ASSERT_TRUE(SetModified(input, QDateTime(QDate(2024, 5, 3), QTime(14, 5, 9))));
+    CKestrixDlg dialog;
+    dialog.Create();
+    DropFiles(dialog, {input});
+    // The first profile renames: the names stay in the input's folder with its extension.
+    const auto outputName = [&] { return ColumnTexts(dialog, kColOutputPath).value(0); };
+    ASSERT_EQ(outputName(), input);
+
+    int page = -1;
+    ASSERT_TRUE(AnswerNextModal(
+        [&](QWidget* modal) {
+            auto* sheet = qobject_cast<CParameter*>(modal);
+            ASSERT_NE(sheet, nullptr);
+            page = sheet->GetActiveIndex();
+            QTest::mouseClick(sheet->OutputNamePage().GetDlgItem(IDC_NAME_DATE), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(4, 4));
+            QTest::mouseClick(sheet->GetDlgItem(CPropertySheet::IDOK), Qt::LeftButton);
+        },
+        [&] { QTest::mouseClick(dialog.GetDlgItem(IDC_OUTPUT_NAME), Qt::LeftButton); }));
+    EXPECT_EQ(page, CParameter::kPageOutputName);
+    EXPECT_EQ(outputName(), TempPath(QStringLiteral("2024.05.03_14.05.09_Ton.mts")));
+
+    // The calculator: Cancel changes nothing, OK takes its result into the field and the names.
+    auto* correction = qobject_cast<QLineEdit*>(dialog.GetDlgItem(IDC_CORRECTION));
+    const auto calculate = [&](const QString& typed, int button, const std::function<void()>& open) {
+        return AnswerNextModal(
+            [&](QWidget* modal) {
+                auto* calculator = qobject_cast<CDlgKorrekturzeit*>(modal);
+                ASSERT_NE(calculator, nullptr);
+                qobject_cast<QLineEdit*>(calculator->GetDlgItem(IDC_CORRECTION_RESULT))->setText(typed);
+                calculator->ExecuteCommand(button);
+            },
+            open);
+    };
+    const auto fromMenu = [&] { FindCommand(dialog, ID_AKTION_KORREKTURZEIT)->trigger(); };
+    const auto fromButton = [&] { QTest::mouseClick(dialog.GetDlgItem(IDC_CALCULATE), Qt::LeftButton); };
+    ASSERT_TRUE(calculate(QStringLiteral("7200"), platform::IDCANCEL, fromMenu));
+    EXPECT_EQ(correction->text(), QStringLiteral("0"));
+    EXPECT_EQ(outputName(), TempPath(QStringLiteral("2024.05.03_14.05.09_Ton.mts")));
+    ASSERT_TRUE(calculate(QStringLiteral("3600"), platform::IDOK, fromButton));
+    EXPECT_EQ(correction->text(), QStringLiteral("3600"));
+    EXPECT_EQ(dialog.State().nCorrectionSeconds.load(), 3600);
+    EXPECT_EQ(outputName(), TempPath(QStringLiteral("2024.05.03_15.05.09_Ton.mts")));
+
+    dialog.State().nRunning = 1;
+    ASSERT_TRUE(calculate(QStringLiteral("-3600"), platform::IDOK, fromMenu));
+    EXPECT_EQ(correction->text(), QStringLiteral("-3600"));
+    EXPECT_EQ(outputName(), TempPath(QStringLiteral("2024.05.03_15.05.09_Ton.mts")));
+    dialog.State().nRunning = 0;
+    static_cast<ConversionHost&>(dialog.Host()).BatchEnded();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return outputName() == TempPath(QStringLiteral("2024.05.03_13.05.09_Ton.mts")); }, 5000))
+        << outputName().toStdString();
+    dialog.DestroyWindow();
+}
+
+// The names screen readers and automation find: a control's own text, or the text of its label.
+QStringList UnnamedControls(QWidget* window)
+{
+    QStringList unnamed;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(window) ||
+            control->focusProxy() != nullptr) {
+            continue;
+        }
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        // A tab bar is read tab by tab, each by its text.
+        const bool ownText =
+            (button != nullptr && !button->text().remove(u'&').isEmpty()) || qobject_cast<QTabBar*>(control) != nullptr;
+        // The views' own parts (the header, the scroll bars) are named by the view.
+        const bool part = control->parentWidget() != nullptr &&
+                          qobject_cast<QAbstractScrollArea*>(control->parentWidget()->parentWidget()) != nullptr;
+        if (!ownText && !part && control->accessibleName().trimmed().isEmpty()) {
+            unnamed.append(QString::fromLatin1(control->metaObject()->className()) + u' ' +
+                           control->property("dlgCtrlId").toString());
+        }
+    }
+    return unnamed;
+}
+
+TEST_F(MainDialogTest, EveryControlAUserCanReachHasAName)
+{
+    CKestrixDlg dialog;
+    dialog.Create();
+    EXPECT_EQ(UnnamedControls(&dialog).join(u'|').toStdString(), "");
+    EXPECT_EQ(dialog.GetDlgItem(IDC_CORRECTION)->accessibleName(),
+              QStringLiteral("Korrektur des Änderungsdatums in Sekunden"));
+    EXPECT_EQ(dialog.GetDlgItem(IDC_PROFILE_GROUP)->accessibleName(), QStringLiteral("Profilgruppe"));
+    for (const int page : {CParameter::kPageConverter, CParameter::kPageOutputName}) {
+        CParameter sheet(&dialog, page);
+        ASSERT_TRUE(AnswerNextModal(
+            [&](QWidget* modal) {
+                EXPECT_EQ(UnnamedControls(modal).join(u'|').toStdString(), "") << page;
+                if (page == CParameter::kPageOutputName) {
+                    // Fields inside a frame take the label beside them.
+                    CDialog& names = sheet.OutputNamePage();
+                    EXPECT_EQ(names.GetDlgItem(IDC_POST_STRING)->accessibleName(),
+                              QStringLiteral("Zeichenkette, die an das Datum angehängt wird"));
+                    EXPECT_EQ(names.GetDlgItem(IDC_FIXED_NAME)->accessibleName(), QStringLiteral("Dateiname"));
+                }
+                QTest::mouseClick(sheet.GetDlgItem(CPropertySheet::IDCANCEL), Qt::LeftButton);
+            },
+            [&] { sheet.DoModal(); }));
+    }
+    CDlgKorrekturzeit calculator(&dialog);
+    ASSERT_TRUE(calculator.Create());
+    EXPECT_EQ(UnnamedControls(&calculator).join(u'|').toStdString(), "");
+    calculator.ExecuteCommand(platform::IDCANCEL);
+    dialog.DestroyWindow();
 }
 
 TEST_F(MainDialogTest, TheOutputAreaStaysAtTheBottomAndTheListTakesTheRest)

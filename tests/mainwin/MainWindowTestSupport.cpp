@@ -13,7 +13,10 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
+#include <QTimer>
 
 namespace mainwintest {
 
@@ -60,6 +63,38 @@ bool MakeFile(const QString& path, qint64 size)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(QByteArray(size, 'k')) == size;
+}
+
+bool SetModified(const QString& path, const QDateTime& time)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
+bool AnswerNextModal(const std::function<void(QWidget*)>& answer, const std::function<void()>& open, int timeoutMs)
+{
+    // The modal window runs its own event loop inside open(): look for it from a timer of that loop.
+    bool answered = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll.stop();
+            answered = true;
+            answer(modal);
+        } else if (clock.elapsed() > timeoutMs) {
+            poll.stop();
+        }
+    });
+    poll.start();
+    if (open) {
+        open();
+    }
+    // A window posted for later opens once the event loop runs.
+    (void)QTest::qWaitFor([&] { return answered || !poll.isActive(); }, timeoutMs + 100);
+    return answered;
 }
 
 QStringList ColumnTexts(CKestrixDlg& dialog, int column)

@@ -2,6 +2,7 @@
 
 #include "tests/support/MessageBoxRecorder.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMimeData>
 #include <QStringList>
@@ -10,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 class CKestrixDlg;
+class QWidget;
 
 namespace mainwintest {
 
@@ -35,6 +39,13 @@ void DropFiles(CKestrixDlg& dialog, const QStringList& paths);
 
 // A file of the given size; false when it cannot be written.
 bool MakeFile(const QString& path, qint64 size = 0);
+// Sets a file's modification time; false when that fails.
+bool SetModified(const QString& path, const QDateTime& time);
+
+// Runs open (which may be empty when the window is already on its way) and hands the next modal window to
+// answer, which must close it. False when no modal window opened within the time.
+bool AnswerNextModal(const std::function<void(QWidget*)>& answer, const std::function<void()>& open,
+                     int timeoutMs = 10000);
 
 // The texts of one column of the input list, top to bottom as shown.
 QStringList ColumnTexts(CKestrixDlg& dialog, int column);
