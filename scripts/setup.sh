@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-multimedia-dev libqt6multimedia6
     libcurl4-openssl-dev libssl-dev libgtest-dev
     ffmpeg fonts-dejavu-core locales tzdata xvfb xauth python3 openssl
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream qt6-translations-l10n
 )
 
 as_root() {

@@ -42,17 +42,12 @@ QFont DialogFont(const char* pszFace, int nPointSize)
 {
     const bool shellFont = pszFace == nullptr || std::strcmp(pszFace, "MS Shell Dlg") == 0 ||
                            std::strcmp(pszFace, "MS Shell Dlg 2") == 0 || std::strcmp(pszFace, "MS Sans Serif") == 0;
-    if (shellFont && nPointSize == 8) {
-        return QApplication::font();
-    }
     QFont font = QApplication::font();
-    if (!shellFont) {
-        font.setFamily(QString::fromUtf8(pszFace));
-    }
-    // The default font stands for 8 points; other sizes keep that proportion.
-    if (font.pointSizeF() > 0 && nPointSize > 0) {
-        font.setPointSizeF(font.pointSizeF() * nPointSize / 8.0);
-    }
+    // The shell fonts stand for the desktop's own family; any other face is taken by its name.
+    // Set, not inherited: a control then draws with this font even where the desktop gives its kind another.
+    font.setFamily(shellFont ? font.family() : QString::fromUtf8(pszFace));
+    // The template's size, not the desktop's: the template's layout was made for text of that size.
+    font.setPointSizeF(nPointSize > 0 ? nPointSize : 8);
     return font;
 }
 

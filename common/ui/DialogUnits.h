@@ -22,8 +22,9 @@ QRect MapDialogRect(const QRect& dialogUnits, const DialogBaseUnits& units);
 // The average width is taken over the 52 Latin letters, the height is the font's ascent plus descent.
 DialogBaseUnits BaseUnitsOf(const QFont& font);
 
-// The font a template names. "MS Shell Dlg" and "MS Sans Serif" at 8 points are the desktop's default UI
-// font as it is; other fonts are taken by name, their size in proportion to the default font's 8 points.
+// The font a template names, at the template's size: "MS Shell Dlg" and "MS Sans Serif" stand for the desktop's
+// default UI family, other faces are taken by name. Controls draw with this font and dialog units come from it,
+// so texts keep the room the template gives them whatever size the desktop's own font has.
 QFont DialogFont(const char* pszFace, int nPointSize);
 
 } // namespace ui

@@ -65,7 +65,9 @@ void UpDownCtrl::Step(int nDelta)
 
 bool UpDownCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pBuddy && pEvent->type() == QEvent::KeyPress) {
+    // The type first: while the buddy is being destroyed it is no line edit any more, and reading the
+    // guarded pointer then would treat it as one.
+    if (pEvent->type() == QEvent::KeyPress && pWatched == m_pBuddy) {
         const auto* key = static_cast<QKeyEvent*>(pEvent);
         if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
             Step(key->key() == Qt::Key_Up ? 1 : -1);

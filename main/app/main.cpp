@@ -1,3 +1,4 @@
+#include "common/ui/GermanQtTexts.h"
 #include "main/app/CKestrixApp.h"
 #include "main/ui/CKestrixDlg.h"
 
@@ -7,6 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrix"));
+    ui::InstallGermanQtTexts();
     // The desktop's menu entry of the installed program; Wayland takes the window's icon from it.
     QApplication::setDesktopFileName(QStringLiteral(KESTRIX_APP_ID));
     CKestrixApp theApp;

@@ -279,7 +279,8 @@ TEST(DebianPackage, NamesItsLibrariesRecommendsTheConverterAndHoldsTheInstalledF
          {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins"}) {
         EXPECT_TRUE(depends.contains(QString::fromLatin1(package))) << package << "\n" << fields.output.toStdString();
     }
-    EXPECT_TRUE(fields.output.contains(QStringLiteral("Recommends: ffmpeg\n"))) << fields.output.toStdString();
+    EXPECT_TRUE(fields.output.contains(QStringLiteral("Recommends: ffmpeg, qt6-translations-l10n\n")))
+        << fields.output.toStdString();
 
     const QString root = packages.filePath(QStringLiteral("root"));
     const Result extract = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, root});

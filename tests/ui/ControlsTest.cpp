@@ -1,9 +1,10 @@
-// The colour swatch, the link buttons and the About dialog.
+// The colour swatch, the link buttons, the About dialog and Qt's own texts in German.
 #include "tests/ui/UiTestResources.h"
 
 #include "common/platform/MessageBox.h"
 #include "common/ui/CDataExchange.h"
 #include "common/ui/DialogControls.h"
+#include "common/ui/GermanQtTexts.h"
 #include "common/ui/UrlOpener.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/BuildSettings.h"
@@ -16,9 +17,12 @@
 #include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -172,6 +176,20 @@ TEST_F(ControlsTest, AboutDialogShowsVersionSettingsFileAndLinks)
     QTimer::singleShot(0, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Return); });
     EXPECT_EQ(dialog.DoModal(), platform::IDOK);
     SetSettingsFilePath(previousFile);
+}
+
+// What Qt draws itself, such as an edit field's context menu, speaks the programs' language.
+TEST_F(ControlsTest, QtsOwnTextsAreGerman)
+{
+    ASSERT_TRUE(ui::InstallGermanQtTexts());
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        texts.append(action->text().remove(u'&').section(u'\t', 0, 0));
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("Kopieren"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Einfügen"))) << texts.join(u'|').toStdString();
 }
 
 } // namespace

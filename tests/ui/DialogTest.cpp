@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -42,15 +43,35 @@ TEST(DialogUnits, EachEdgeIsMappedAndRounded)
 
 TEST(DialogUnits, BaseUnitsComeFromTheFont)
 {
-    const QFont font = QApplication::font();
+    const QFont font = ui::DialogFont("MS Shell Dlg", 8);
     const ui::DialogBaseUnits units = ui::BaseUnitsOf(font);
     const QFontMetrics metrics(font);
     EXPECT_EQ(units.cyChar, metrics.ascent() + metrics.descent());
     // The average letter width, between the narrowest and the widest letter.
     EXPECT_GE(units.cxChar, metrics.horizontalAdvance(u'i'));
     EXPECT_LE(units.cxChar, metrics.horizontalAdvance(u'W'));
-    EXPECT_EQ(ui::DialogFont("MS Shell Dlg", 8), font);
-    EXPECT_EQ(ui::DialogFont("MS Sans Serif", 8), font);
+}
+
+TEST(DialogUnits, TheTemplatesFontAtTheTemplatesSize)
+{
+    // The shell fonts are the desktop's family at the template's size, whatever size the desktop's font has.
+    const QFont desktop = QApplication::font();
+    for (const char* face : {"MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif"}) {
+        const QFont font = ui::DialogFont(face, 8);
+        EXPECT_EQ(font.family(), desktop.family()) << face;
+        EXPECT_EQ(font.pointSizeF(), 8.0) << face;
+    }
+    const QFont named = ui::DialogFont("DejaVu Serif", 10);
+    EXPECT_EQ(named.family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(named.pointSizeF(), 10.0);
+
+    // A control draws with the dialog's font even where the desktop gives its kind a font of its own.
+    QApplication::setFont(QFont(desktop.family(), 14), "QLabel");
+    QWidget dialog;
+    dialog.setFont(ui::DialogFont("MS Shell Dlg", 8));
+    QLabel label(QStringLiteral("Profilgruppe"), &dialog);
+    EXPECT_EQ(label.font().pointSizeF(), 8.0);
+    QApplication::setFont(desktop, "QLabel");
 }
 
 TEST(DataExchangeNumbers, StrictWholeNumbers)

@@ -1,3 +1,4 @@
+#include "common/ui/GermanQtTexts.h"
 #include "updater/app/BuildSettings.h"
 #include "updater/app/CZephyrelApp.h"
 
@@ -7,6 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zephyrel"));
+    ui::InstallGermanQtTexts();
     CZephyrelApp theApp(MakeUpdaterSettings(BuildDownloadUrl(), BuildTrustedKeys()));
     theApp.InitInstance();
     return 0;
