@@ -1,9 +1,12 @@
-// A converter run that floods its output window, measured as a user would feel it: the converter's wall time
-// with the window open against the same command with its output sent to /dev/null, the lines per second the
-// window takes, and how late the window answers input (a wheel turn over its text) during the flood.
+// A converter run that floods its output window, measured as a user would feel it: the converter's own wall
+// time with the window open against the same command with its output sent to /dev/null (both timed by the
+// same small wrapper around the converter), the time until the run has ended ("Fertig", every line shown),
+// the lines per second the window takes, and how late the window answers input (a wheel turn over its text)
+// during the flood.
 //
 // Two converters: a flood converter printing short lines as fast as it can, and the real ffmpeg with
 // "-loglevel debug" converting a short clip made at the start. Each is run several times; medians are shown.
+#include "common/platform/ChildProcess.h"
 #include "common/platform/UiThread.h"
 #include "common/ui/ResourceTables.h"
 #include "main/engine/CStartProg.h"
@@ -16,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -99,7 +103,8 @@ private:
 
 struct Measurement
 {
-    double wallSeconds = 0;
+    double converterSeconds = 0; // the converter alone
+    double wallSeconds = 0;      // until the run has ended
     int lines = 0;
     std::vector<double> latenciesMs;
 };
@@ -124,23 +129,57 @@ double Percentile(std::vector<double> values, double share)
     return values[index];
 }
 
-double ToNull(const QStringList& command)
+// The command behind the timing wrapper, which writes the converter's own wall time into timeFile.
+QStringList Timed(const QString& timeFile, const QStringList& command)
+{
+    return QStringList{QStringLiteral(KESTRIX_TIMED_RUN), timeFile} + command;
+}
+
+double ReadTime(const QString& timeFile)
+{
+    QFile file(timeFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "no time in %s\n", qPrintable(timeFile));
+        std::exit(1);
+    }
+    return file.readAll().trimmed().toDouble();
+}
+
+double ToNull(const QString& timeFile, const QStringList& command)
 {
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.setStandardInputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    process.start(command.first(), command.mid(1));
+    const QStringList timed = Timed(timeFile, command);
+    process.start(timed.first(), timed.mid(1));
     process.waitForFinished(-1);
-    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    return ReadTime(timeFile);
 }
 
-Measurement ThroughWindow(RecordingHost& host, const QStringList& command)
+// The same pipe as the runner's, read as fast as it goes and thrown away: what the pipe itself costs the
+// converter, apart from any window.
+double ToPlainReader(const QString& timeFile, const QStringList& command)
+{
+    platform::ChildProcess child;
+    child.OpenPipe();
+    child.Start(Timed(timeFile, command));
+    child.CloseWriteEnd();
+    char buffer[4095];
+    bool ended = false;
+    while (!ended) {
+        child.Read(buffer, sizeof buffer, &ended);
+    }
+    while (child.TryReap() == platform::ChildProcess::Exit::Running) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return ReadTime(timeFile);
+}
+
+Measurement ThroughWindow(RecordingHost& host, const QString& timeFile, const QStringList& command)
 {
     auto run = std::make_shared<THREAD_PARAM>();
-    run->aszArguments = command;
+    run->aszArguments = Timed(timeFile, command);
     run->csCommandLine = u'"' + command.join(QStringLiteral("\" \"")) + u'"';
     run->csTitle = QStringLiteral("Flut");
     run->pMainDlg = &host;
@@ -175,6 +214,7 @@ Measurement ThroughWindow(RecordingHost& host, const QStringList& command)
         }
     }
     result.wallSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    result.converterSeconds = ReadTime(timeFile);
     worker.join();
     user.join();
     QCoreApplication::removePostedEvents(&receiver);
@@ -191,26 +231,37 @@ Measurement ThroughWindow(RecordingHost& host, const QStringList& command)
 
 void Compare(RecordingHost& host, const char* name, const QStringList& command, int rounds)
 {
-    std::vector<double> window;
+    QTemporaryDir folder;
+    const QString timeFile = folder.filePath(QStringLiteral("time"));
+    std::vector<double> converter;
+    std::vector<double> run;
     std::vector<double> null;
+    std::vector<double> plain;
     std::vector<double> latencies;
     int lines = 0;
     for (int round = 0; round < rounds; ++round) {
-        null.push_back(ToNull(command));
-        Measurement measured = ThroughWindow(host, command);
-        window.push_back(measured.wallSeconds);
+        null.push_back(ToNull(timeFile, command));
+        plain.push_back(ToPlainReader(timeFile, command));
+        Measurement measured = ThroughWindow(host, timeFile, command);
+        converter.push_back(measured.converterSeconds);
+        run.push_back(measured.wallSeconds);
         lines = measured.lines;
         latencies.insert(latencies.end(), measured.latenciesMs.begin(), measured.latenciesMs.end());
     }
-    const double windowSeconds = Median(window);
+    const double converterSeconds = Median(converter);
+    const double runSeconds = Median(run);
     const double nullSeconds = Median(null);
+    const double plainSeconds = Median(plain);
     std::printf("%s\n", name);
-    std::printf("  lines shown:            %d\n", lines);
-    std::printf("  wall, window open:      %.3f s (median of %d)\n", windowSeconds, rounds);
-    std::printf("  wall, output /dev/null: %.3f s\n", nullSeconds);
-    std::printf("  ratio:                  %.3f\n", windowSeconds / nullSeconds);
-    std::printf("  lines per second:       %.0f\n", lines / windowSeconds);
-    std::printf("  input answered after:   median %.1f ms, 99%% %.1f ms, max %.1f ms (%zu wheel turns)\n",
+    std::printf("  lines shown:                    %d\n", lines);
+    std::printf("  converter wall, window open:    %.3f s (median of %d)\n", converterSeconds, rounds);
+    std::printf("  converter wall, to /dev/null:   %.3f s\n", nullSeconds);
+    std::printf("  converter wall, pipe read away: %.3f s (the pipe alone)\n", plainSeconds);
+    std::printf("  ratio window / dev/null:        %.3f\n", converterSeconds / nullSeconds);
+    std::printf("  ratio window / pipe read away:  %.3f\n", converterSeconds / plainSeconds);
+    std::printf("  run until \"Fertig\":             %.3f s\n", runSeconds);
+    std::printf("  lines per second (window):      %.0f\n", lines / runSeconds);
+    std::printf("  input answered after:           median %.1f ms, 99%% %.1f ms, max %.1f ms (%zu wheel turns)\n",
                 Median(latencies), Percentile(latencies, 0.99), Percentile(latencies, 1.0), latencies.size());
 }
 

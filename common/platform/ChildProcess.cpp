@@ -3,12 +3,14 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -23,6 +25,12 @@ namespace {
 // How long a terminated child may take to close its files before it is killed.
 constexpr std::chrono::milliseconds kTerminateGrace{500};
 constexpr std::chrono::milliseconds kTerminatePoll{5};
+// The pipe's capacity: what a converter may write ahead of its reader (at most the size the system allows an
+// unprivileged user by default).
+constexpr int kPipeBytes = 1024 * 1024;
+// Where the system cannot report a child's end or a raised wake signal on a descriptor: the longest pause
+// between two looks.
+constexpr int kFallbackPollMs = 100;
 
 // The file actions and attributes of one spawn, released on every path.
 class SpawnSetup
@@ -103,6 +111,27 @@ private:
     int m_attrError;
 };
 
+// Waits until fd reports events or the wake signal is raised. Returns the events seen on fd, 0 when woken,
+// -1 on failure.
+int PollWithWake(int fd, short events, const WakeSignal& wake)
+{
+    pollfd fds[2] = {{fd, events, 0}, {wake.Fd(), POLLIN, 0}};
+    // Without a wake descriptor the raised flag is looked at between bounded pauses.
+    const int limit = wake.Fd() < 0 ? kFallbackPollMs : -1;
+    for (;;) {
+        if (wake.IsRaised()) {
+            return 0;
+        }
+        const int polled = poll(fds, 2, limit);
+        if (polled < 0 && errno != EINTR) {
+            return -1;
+        }
+        if (polled > 0 && fds[0].revents != 0) {
+            return fds[0].revents;
+        }
+    }
+}
+
 void CloseDescriptor(int& fd)
 {
     if (fd >= 0) {
@@ -128,6 +157,10 @@ bool ChildProcess::OpenPipe()
     }
     m_readFd = ends[0];
     m_writeFd = ends[1];
+    // Room for a flood: the reader waits a moment between reads to gather lines, and a converter writing fast
+    // goes on writing meanwhile instead of waiting for a full pipe. Where the system refuses, the pipe keeps
+    // its default size.
+    fcntl(m_writeFd, F_SETPIPE_SZ, kPipeBytes);
     return true;
 }
 
@@ -163,6 +196,12 @@ int ChildProcess::Start(const QStringList& arguments)
         return error;
     }
     m_pid = child;
+    // The child's end as a descriptor, so that waiting for it takes no timed looks. Kernels before 5.3 have
+    // none: the waits then look at intervals.
+    m_pidFd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+    if (m_pidFd >= 0) {
+        fcntl(m_pidFd, F_SETFD, FD_CLOEXEC);
+    }
     return 0;
 }
 
@@ -173,14 +212,13 @@ bool ChildProcess::CloseWriteEnd()
     return fd < 0 || close(fd) == 0;
 }
 
-ChildProcess::Wait ChildProcess::WaitForOutput(int timeoutMs) const
+ChildProcess::Wait ChildProcess::WaitForOutput(const WakeSignal& wake) const
 {
-    pollfd ready{m_readFd, POLLIN, 0};
-    const int polled = poll(&ready, 1, timeoutMs);
-    if (polled < 0) {
-        return errno == EINTR ? Wait::Timeout : Wait::Failed;
+    const int events = PollWithWake(m_readFd, POLLIN, wake);
+    if (events < 0) {
+        return Wait::Failed;
     }
-    return polled == 0 ? Wait::Timeout : Wait::Readable;
+    return events == 0 ? Wait::Woken : Wait::Readable;
 }
 
 void ChildProcess::PauseUnlessEnded(int delayMs) const
@@ -214,6 +252,7 @@ ChildProcess::Exit ChildProcess::TryReap()
         const pid_t reaped = waitpid(m_pid, &status, WNOHANG);
         if (reaped == m_pid) {
             m_pid = 0;
+            CloseDescriptor(m_pidFd);
             return WIFSIGNALED(status) ? Exit::Signalled : Exit::Exited;
         }
         if (reaped < 0 && errno == EINTR) {
@@ -221,11 +260,52 @@ ChildProcess::Exit ChildProcess::TryReap()
         }
         if (reaped < 0) {
             m_pid = 0; // not our child any more: nothing left to reap
+            CloseDescriptor(m_pidFd);
             return Exit::Exited;
         }
         return Exit::Running;
     }
     return Exit::Exited;
+}
+
+ChildProcess::Exit ChildProcess::WaitForExit(const WakeSignal& wake)
+{
+    if (m_pidFd >= 0 && m_pid != 0) {
+        // Readable at once when the child has ended already.
+        const int events = PollWithWake(m_pidFd, POLLIN, wake);
+        if (events == 0) {
+            return Exit::Running;
+        }
+        // Reaped below; a failed wait looks at intervals.
+    }
+    // Without the descriptor: look again after 1, 2, 4 ... ms, at most every 100 ms.
+    int delayMs = 1;
+    for (;;) {
+        const Exit exit = TryReap();
+        if (exit != Exit::Running) {
+            return exit;
+        }
+        if (wake.IsRaised()) {
+            return Exit::Running;
+        }
+        pollfd woken{wake.Fd(), POLLIN, 0};
+        poll(&woken, 1, delayMs);
+        delayMs = std::min(delayMs * 2, kFallbackPollMs);
+    }
+}
+
+void ChildProcess::WaitForEnd(int timeoutMs) const
+{
+    // The descriptor turns readable when the child has ended, without reaping it.
+    pollfd ended{m_pidFd, POLLIN, 0};
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || poll(&ended, 1, static_cast<int>(left.count())) >= 0 || errno != EINTR) {
+            return;
+        }
+    }
 }
 
 bool ChildProcess::HasEnded() const
@@ -250,14 +330,19 @@ void ChildProcess::Terminate()
     // so that each can close its files; once the child itself has gone, or after a short grace time, the one
     // that cannot be caught, for whatever is left.
     kill(-m_pid, SIGTERM);
-    const auto giveUp = std::chrono::steady_clock::now() + kTerminateGrace;
-    while (!HasEnded() && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(kTerminatePoll);
+    if (m_pidFd >= 0) {
+        WaitForEnd(static_cast<int>(kTerminateGrace.count()));
+    } else {
+        const auto giveUp = std::chrono::steady_clock::now() + kTerminateGrace;
+        while (!HasEnded() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(kTerminatePoll);
+        }
     }
     kill(-m_pid, SIGKILL);
     while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
     }
     m_pid = 0;
+    CloseDescriptor(m_pidFd);
 }
 
 void ChildProcess::Release()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/platform/WakeSignal.h"
+
 #include <QStringList>
 
 #include <cstddef>
@@ -22,7 +24,7 @@ public:
     };
     enum class Wait {
         Readable, // output (or its end) is there to read
-        Timeout,
+        Woken,    // the wake signal was raised first
         Failed,
     };
 
@@ -43,8 +45,8 @@ public:
     // the end of the output. False when the system reported a failure (the descriptor is gone either way).
     bool CloseWriteEnd();
 
-    // Waits up to timeoutMs for output.
-    Wait WaitForOutput(int timeoutMs) const;
+    // Waits for output, or until wake is raised; no timed wakeups meanwhile.
+    Wait WaitForOutput(const WakeSignal& wake) const;
 
     // Sleeps up to delayMs unless the output has ended meanwhile: lets text that follows at once join the
     // next read. Output arriving meanwhile does not cut the pause short.
@@ -55,6 +57,9 @@ public:
 
     // Reaps the child if it has ended; never blocks.
     Exit TryReap();
+
+    // Waits until the child has ended and reaps it; Running when wake was raised first.
+    Exit WaitForExit(const WakeSignal& wake);
 
     // Ends the child and everything it started (its process group: SIGTERM, then SIGKILL once the child has
     // gone or after half a second) and reaps it; nothing happens when none runs.
@@ -68,10 +73,12 @@ public:
 
 private:
     bool HasEnded() const;
+    void WaitForEnd(int timeoutMs) const;
 
     int m_readFd = -1;
     int m_writeFd = -1;
-    pid_t m_pid = 0; // 0 until the child has started, and again once it has been reaped
+    pid_t m_pid = 0;  // 0 until the child has started, and again once it has been reaped
+    int m_pidFd = -1; // readable once the child has ended; -1 where the system has none
 };
 
 } // namespace platform

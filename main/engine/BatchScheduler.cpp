@@ -93,7 +93,9 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
         slot->nChangeDate = naming.bChangeFileDate ? 1 : 0;
         slot->rcSlot = SlotRectangle(window, k);
     }
-    m_workers.resize(static_cast<std::size_t>(slots.Count()));
+    for (int k = 0; k < slots.Count(); ++k) {
+        m_workers.push_back(std::make_unique<SlotWorker>());
+    }
 
     std::int64_t totalKB = 0;
     for (int row = 0; row < rows.Count(); ++row) {
@@ -115,10 +117,6 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
         if (free < 0) {
             break;
         }
-        std::thread& worker = m_workers[static_cast<std::size_t>(free)];
-        if (worker.joinable()) {
-            worker.join(); // its run has ended; the thread is only returning
-        }
         THREAD_PARAM& slot = slots.At(free);
         if (slot.nRow != -1) {
             // A row counts as done when its slot is handed the next file.
@@ -133,16 +131,11 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
         slot.csOutputPath = input.csOutputPath;
         slot.csTitle = command.csTitle;
         slot.bIdle = 0;
-        worker = std::thread(&BatchScheduler::RunOneFile, this, slots.Shared(free));
+        HandOver(*m_workers[static_cast<std::size_t>(free)], slots.Shared(free));
     }
 
     WaitUntilAllIdle(slots);
-    for (std::thread& worker : m_workers) {
-        if (worker.joinable()) {
-            worker.join();
-        }
-    }
-    m_workers.clear();
+    EndWorkers();
 
     platform::CallOnUiThread([this, &state]() {
         m_host.SetStatusBarText(QString());
@@ -195,7 +188,54 @@ void BatchScheduler::WaitUntilAllIdle(CThreadParamArray& slots)
     }
 }
 
-void BatchScheduler::RunOneFile(std::shared_ptr<THREAD_PARAM> slot)
+void BatchScheduler::HandOver(SlotWorker& worker, const std::shared_ptr<THREAD_PARAM>& slot)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        worker.bHasFile = true;
+    }
+    if (!worker.thread.joinable()) {
+        worker.thread = std::thread(&BatchScheduler::WorkerLoop, this, &worker, slot);
+    } else {
+        worker.wake.notify_one();
+    }
+}
+
+void BatchScheduler::WorkerLoop(SlotWorker* worker, std::shared_ptr<THREAD_PARAM> slot)
+{
+    // One thread per slot for the whole batch: a run costs no thread of its own.
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            worker->wake.wait(lock, [worker]() { return worker->bHasFile || worker->bQuit; });
+            if (!worker->bHasFile) {
+                return;
+            }
+            worker->bHasFile = false;
+        }
+        RunOneFile(slot);
+    }
+}
+
+void BatchScheduler::EndWorkers()
+{
+    // Every slot is idle: each worker waits for a file that will not come.
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const std::unique_ptr<SlotWorker>& worker : m_workers) {
+            worker->bQuit = true;
+        }
+    }
+    for (const std::unique_ptr<SlotWorker>& worker : m_workers) {
+        worker->wake.notify_one();
+        if (worker->thread.joinable()) {
+            worker->thread.join();
+        }
+    }
+    m_workers.clear();
+}
+
+void BatchScheduler::RunOneFile(const std::shared_ptr<THREAD_PARAM>& slot)
 {
     CStartProg runner;
     runner.Run(slot, CStartProg::Mode::Conversion);

@@ -10,21 +10,15 @@
 #include "main/engine/OutputSink.h"
 #include "resources/MainIds.h"
 
-#include <algorithm>
-#include <chrono>
-#include <thread>
-
 namespace {
 
 constexpr std::size_t kChunkBytes = 4095;
-// How long a read waits before the runner looks whether the output window is still open.
-constexpr int kWindowCheckMs = 100;
 // How long a chunk waits for the text that follows at once.
 constexpr int kGatherMs = 2;
-// How many texts may be on their way to the window before the runner waits for it.
-constexpr int kMaxQueuedTexts = 4;
 
 } // namespace
+
+CStartProg::CStartProg(std::size_t maxPendingBytes) : m_nMaxPendingBytes(maxPendingBytes) {}
 
 CStartProg::~CStartProg()
 {
@@ -36,7 +30,7 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
     ReleaseHandles();
     m_bAborted = 0;
     m_bLastReadFull = false;
-    m_bTextError = false;
+    m_nPeakPendingBytes = 0;
     m_csCommandLine = run->csCommandLine;
     m_aszArguments = run->aszArguments;
     m_csTitle = run->csTitle;
@@ -48,22 +42,22 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
 
     // One call into the UI thread opens the window, shows the command line as its first lines and, when the
     // child is about to start, marks the row "In Arbeit".
-    m_pOutput = platform::CallOnUiThread([this, &run, mode, piped]() -> std::shared_ptr<IOutputSink> {
-        if (m_pMainDlg == nullptr) {
-            return nullptr;
+    platform::CallOnUiThread([this, &run, mode, piped]() {
+        std::shared_ptr<IOutputSink> output;
+        if (m_pMainDlg != nullptr) {
+            output = m_pMainDlg->CreateOutputWindow(run, mode == Mode::Conversion);
         }
-        std::shared_ptr<IOutputSink> output = m_pMainDlg->CreateOutputWindow(run, mode == Mode::Conversion);
         if (output) {
             output->SetTitle(m_csTitle);
             output->OnOutputText(m_csCommandLine);
             output->OnOutputText(QStringLiteral("\r\n\r\n"));
         }
-        if (piped && m_pList != nullptr) {
+        if (piped && m_pList != nullptr && m_pMainDlg != nullptr) {
             m_pMainDlg->SetRowStatus(m_pList, m_nRow, platform::LoadString(IDS_STATUS_WORKING));
         }
-        return output;
+        m_pOutput = output;
+        m_pChannel = OutputChannel::Open(output, m_nMaxPendingBytes);
     });
-    m_bWindowOpen = m_pOutput != nullptr;
 
     if (!piped) {
         ReleaseWindow();
@@ -83,16 +77,19 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
 
     bool succeeded = PumpOutput() == 1;
     ReleaseHandles();
+    // The converter has ended; its window may still be taking the last texts.
+    m_pChannel->WaitUntilDelivered();
+    m_nPeakPendingBytes = m_pChannel->PeakPendingBytes();
 
     // The end in one call into the UI thread: the window's verdict, its auto-close, the counters and the row.
     platform::CallOnUiThread([this, &succeeded, mode]() {
-        // Every text sent before has been shown by now: this call queues behind them. A window closed before
-        // this answer aborted its run, however the output ended.
+        // Every text has been shown by now. A window closed before this answer aborted its run, however the
+        // output ended.
         if (m_pOutput && !m_pOutput->IsOpen()) {
             m_bAborted = 1;
         }
         const bool failedAtEnd = m_pOutput && m_pOutput->OnEndOfOutput() != 0;
-        if (failedAtEnd || m_bTextError.load()) {
+        if (failedAtEnd || m_pChannel->HadErrorLine()) {
             succeeded = false;
         }
         if (m_pMainDlg != nullptr && m_pMainDlg->State().bAutoClose.load() != 0 && succeeded &&
@@ -113,6 +110,8 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
             }
             m_pMainDlg->SetRowStatus(m_pList, m_nRow, platform::LoadString(status));
         }
+        m_pChannel->Detach();
+        m_pChannel.reset();
         m_pOutput.reset();
     });
 }
@@ -141,26 +140,22 @@ int CStartProg::PumpOutput()
     int result = 1;
     Utf8ChunkDecoder decoder;
     char buffer[kChunkBytes];
+    // The waits end at once when the window closes: a silent converter is ended then, too.
+    const platform::WakeSignal& windowClosed = m_pChannel->Closed();
     for (;;) {
-        const platform::ChildProcess::Wait waited = m_child.WaitForOutput(kWindowCheckMs);
+        const platform::ChildProcess::Wait waited = m_child.WaitForOutput(windowClosed);
         if (waited == platform::ChildProcess::Wait::Failed) {
             break;
         }
-        if (waited == platform::ChildProcess::Wait::Timeout) {
-            // Silence: a closed window still ends the run.
-            if (!IsWindowOpen()) {
-                Terminate();
-                break;
-            }
-            continue;
+        if (waited == platform::ChildProcess::Wait::Woken) {
+            Terminate();
+            break;
         }
         bool ended = false;
         const std::size_t count = ReadChunk(buffer, &ended);
-        if (count > 0) {
-            if (!SendText(decoder.Decode(buffer, count))) {
-                Terminate();
-                break;
-            }
+        if (count > 0 && !m_pChannel->Put(decoder.Decode(buffer, count))) {
+            Terminate();
+            break;
         }
         if (ended) {
             break;
@@ -169,11 +164,18 @@ int CStartProg::PumpOutput()
     if (m_bAborted == 0) {
         const QString rest = decoder.Flush();
         if (!rest.isEmpty()) {
-            SendText(rest);
+            m_pChannel->Put(rest);
         }
         // Success is read from the text, but a converter that crashed has not finished, whatever it printed.
-        if (WaitForChildExit() == ChildEnd::Signalled) {
+        switch (m_child.WaitForExit(windowClosed)) {
+        case platform::ChildProcess::Exit::Signalled:
             result = 0;
+            break;
+        case platform::ChildProcess::Exit::Running: // its window was closed meanwhile
+            Terminate();
+            break;
+        case platform::ChildProcess::Exit::Exited:
+            break;
         }
     }
     return result;
@@ -193,63 +195,6 @@ std::size_t CStartProg::ReadChunk(char* buffer, bool* ended)
     return count;
 }
 
-bool CStartProg::SendText(const QString& text)
-{
-    // The window shows the texts in order without the runner waiting for each: only when a few are still on
-    // their way does the runner wait, so that a window that cannot keep up slows the converter down instead
-    // of piling up text. The answers (an "Error" line, a closed window) arrive with a delay of a text or so.
-    if (platform::IsUiThread() || m_nTextsQueued.load() >= kMaxQueuedTexts) {
-        platform::CallOnUiThread([this, &text]() { DeliverText(text); });
-    } else {
-        ++m_nTextsQueued;
-        platform::PostToUiThread([this, text]() {
-            DeliverText(text);
-            --m_nTextsQueued;
-        });
-    }
-    return m_bWindowOpen.load();
-}
-
-void CStartProg::DeliverText(const QString& text)
-{
-    if (!m_pOutput) {
-        m_bWindowOpen = false;
-        return;
-    }
-    if (m_pOutput->OnOutputText(text) > 0) {
-        m_bTextError = true;
-    }
-    m_bWindowOpen = m_pOutput->IsOpen();
-}
-
-bool CStartProg::IsWindowOpen()
-{
-    return platform::CallOnUiThread([this]() { return m_pOutput && m_pOutput->IsOpen(); });
-}
-
-CStartProg::ChildEnd CStartProg::WaitForChildExit()
-{
-    // The output has ended, so the child is exiting: look again after 1, 2, 4 ... ms, at most every 100 ms,
-    // and end it when its window is closed meanwhile.
-    int delayMs = 1;
-    for (;;) {
-        switch (m_child.TryReap()) {
-        case platform::ChildProcess::Exit::Exited:
-            return ChildEnd::Exited;
-        case platform::ChildProcess::Exit::Signalled:
-            return ChildEnd::Signalled;
-        case platform::ChildProcess::Exit::Running:
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-        delayMs = std::min(delayMs * 2, kWindowCheckMs);
-        if (delayMs == kWindowCheckMs && !IsWindowOpen()) {
-            Terminate();
-            return ChildEnd::Terminated;
-        }
-    }
-}
-
 void CStartProg::Terminate()
 {
     m_bAborted = 1;
@@ -267,7 +212,13 @@ void CStartProg::SetRowStatus(const QString& status)
 void CStartProg::ReleaseWindow()
 {
     // The window object belongs to the UI thread; the runner's reference ends there too.
-    platform::CallOnUiThread([this]() { m_pOutput.reset(); });
+    platform::CallOnUiThread([this]() {
+        if (m_pChannel) {
+            m_pChannel->Detach();
+            m_pChannel.reset();
+        }
+        m_pOutput.reset();
+    });
 }
 
 void CStartProg::ReleaseHandles()

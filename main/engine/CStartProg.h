@@ -1,12 +1,12 @@
 #pragma once
 
 #include "common/platform/ChildProcess.h"
+#include "main/engine/OutputChannel.h"
 #include "main/engine/RunSlot.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 
@@ -19,6 +19,10 @@ class IOutputSink;
 // Success is judged from the console text, never from the exit code. Standard output and standard error share
 // one pipe; standard input is /dev/null. Closing the output window aborts the run, even while the program is
 // silent. The child is always reaped and every descriptor closed, whatever happens.
+//
+// The program never waits for its window: the runner reads its output as fast as it comes and the window
+// takes the texts in order behind it (see OutputChannel); only beyond a bound of waiting text does reading
+// wait for the window. The row's status and the window's closing banner come after every text was shown.
 class CStartProg
 {
 public:
@@ -27,7 +31,8 @@ public:
         Version     // the converter's version query: no row, no counter, the window stays open
     };
 
-    CStartProg() = default;
+    // maxPendingBytes: how much read text may wait for the window before reading waits for it.
+    explicit CStartProg(std::size_t maxPendingBytes = OutputChannel::kDefaultMaxPendingBytes);
     virtual ~CStartProg();
 
     CStartProg(const CStartProg&) = delete;
@@ -39,6 +44,8 @@ public:
 
     // Set when the run ended because its output window was closed; the output file is then deleted.
     bool IsAborted() const { return m_bAborted != 0; }
+    // The most text that waited for the window at once during the last run.
+    std::size_t PeakPendingBytes() const { return m_nPeakPendingBytes; }
 
 private:
     // The steps of Run. StartChild starts the program on the pipe and returns nonzero on success; on failure
@@ -51,11 +58,6 @@ private:
     int PumpOutput();
 
     std::size_t ReadChunk(char* buffer, bool* ended);
-    bool SendText(const QString& text); // false once the window is known to be closed
-    void DeliverText(const QString& text);
-    bool IsWindowOpen();
-    enum class ChildEnd { Exited, Signalled, Terminated };
-    ChildEnd WaitForChildExit();
     void Terminate();
     void SetRowStatus(const QString& status);
     void ReleaseWindow();
@@ -71,7 +73,7 @@ private:
     InputRows* m_pList = nullptr;
     int m_nRow = -1;
     ConversionHost* m_pMainDlg = nullptr;
-    std::atomic<bool> m_bTextError{false};  // a text had a line with "Error"
-    std::atomic<bool> m_bWindowOpen{false}; // as the window answered to the last text
-    std::atomic<int> m_nTextsQueued{0};     // texts sent and not yet shown
+    const std::size_t m_nMaxPendingBytes;
+    std::shared_ptr<OutputChannel> m_pChannel; // the texts on their way to m_pOutput
+    std::size_t m_nPeakPendingBytes = 0;
 };

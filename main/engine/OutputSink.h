@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // What a run's output window offers its runner. Every call happens on the UI thread; the runner reaches it
 // through platform::CallOnUiThread. The sink object stays valid as long as the runner holds it, even when
 // the window behind it has been closed: IsOpen then answers false and the other calls do nothing.
@@ -18,4 +20,7 @@ public:
     virtual int OnEndOfOutput() = 0;
     // The posted close request: the window closes itself.
     virtual void RequestClose() = 0;
+    // onClosed is called (on the UI thread) when the window closes, however it closes, so that a runner
+    // waiting for a silent converter learns of it at once. An empty function removes the handler.
+    virtual void SetClosedHandler(std::function<void()> onClosed) = 0;
 };

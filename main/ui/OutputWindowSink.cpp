@@ -32,3 +32,12 @@ void OutputWindowSink::RequestClose()
         m_pWindow->OnCloseRequest();
     }
 }
+
+void OutputWindowSink::SetClosedHandler(std::function<void()> onClosed)
+{
+    QObject::disconnect(m_closedConnection);
+    if (onClosed && m_pWindow != nullptr) {
+        // A closed window is always deleted right after (it deletes itself once destroyed).
+        m_closedConnection = QObject::connect(m_pWindow.data(), &QObject::destroyed, std::move(onClosed));
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "main/engine/OutputSink.h"
 
+#include <QMetaObject>
 #include <QPointer>
 
 class CDlgOutput;
@@ -19,10 +20,12 @@ public:
     int OnOutputText(const QString& text) override;
     int OnEndOfOutput() override;
     void RequestClose() override;
+    void SetClosedHandler(std::function<void()> onClosed) override;
 
     // Null once the window has been deleted.
     CDlgOutput* Window() const { return m_pWindow.data(); }
 
 private:
     QPointer<CDlgOutput> m_pWindow;
+    QMetaObject::Connection m_closedConnection;
 };

@@ -1,3 +1,4 @@
+#include "common/platform/UiThread.h"
 #include "main/engine/CStartProg.h"
 #include "main/engine/InputRows.h"
 #include "tests/engine/EngineTestSupport.h"
@@ -9,6 +10,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -216,6 +221,82 @@ TEST_F(StartProgTest, AFloodOfOutputArrivesWholeAndInOrder)
         }
     }
 }
+
+struct BusyWindowCase
+{
+    const char* name;
+    std::size_t maxPendingBytes; // how much text may wait for the window
+    bool converterEndsWhileBusy;
+};
+
+void PrintTo(const BusyWindowCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class AFloodWhileTheWindowIsBusy : public StartProgTest, public ::testing::WithParamInterface<BusyWindowCase>
+{};
+
+TEST_P(AFloodWhileTheWindowIsBusy, TheConverterWaitsOnlyBeyondTheBoundAndEveryLineArrivesBeforeTheEnd)
+{
+    // 200000 lines; once the window has opened, the UI thread takes no text for a while (as a window busy
+    // with other work), then serves the run to its end.
+    const std::shared_ptr<THREAD_PARAM> run = MakeFakeRun(QStringLiteral("bigflood"));
+    CStartProg runner(GetParam().maxPendingBytes);
+    std::atomic<bool> done{false};
+    std::thread worker([&]() {
+        runner.Run(run, CStartProg::Mode::Conversion);
+        done = true;
+        platform::PostToUiThread([]() {});
+    });
+    ASSERT_TRUE(m_host.ProcessEventsUntil([&]() { return !m_host.Windows().empty(); }, 10000));
+
+    QElapsedTimer busy;
+    busy.start();
+    long pid = 0;
+    while (pid <= 0 && busy.elapsed() < 5000) {
+        pid = RecordedPid(run->csOutputPath);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    bool ended = false;
+    // Long enough for the flood to end many times over when nothing holds it up.
+    const qint64 busyMs = GetParam().converterEndsWhileBusy ? 10000 : 1500;
+    while (!ended && busy.elapsed() < busyMs) {
+        ended = !ProcessExists(pid);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GT(pid, 0);
+    EXPECT_EQ(ended, GetParam().converterEndsWhileBusy);
+
+    EXPECT_TRUE(m_host.ProcessEventsUntil([&]() { return done.load(); }, 60000));
+    worker.join();
+    // Beyond the bound the reader waited: what was waiting never grew past it by more than one read.
+    EXPECT_LE(runner.PeakPendingBytes(), GetParam().maxPendingBytes + 4096 * sizeof(QChar));
+
+    const QStringList& lines = m_host.Windows().front()->Lines();
+    const qsizetype first = lines.indexOf(QStringLiteral("Zeile 000001"));
+    ASSERT_GE(first, 0);
+    ASSERT_GE(lines.size(), first + 200000);
+    for (int k = 0; k < 200000; ++k) {
+        if (lines.at(first + k) != QStringLiteral("Zeile %1").arg(k + 1, 6, 10, QLatin1Char('0'))) {
+            FAIL() << "line " << k + 1 << " reads " << lines.at(first + k).toStdString();
+        }
+    }
+    // The closing banner ends the text: nothing arrived after the end.
+    EXPECT_EQ(lines.mid(first + 200000),
+              (QStringList{QStringLiteral("size=       2kB time=00:00:02.00 bitrate=   8.0kbits/s speed=10x"),
+                           QString(), kBanner, QString()}));
+    const QStringList statuses = m_host.RowStatusHistory(0);
+    EXPECT_EQ(statuses.mid(statuses.size() - 2), (QStringList{QStringLiteral("100 %"), kFinished}));
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{1, 0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, AFloodWhileTheWindowIsBusy,
+                         ::testing::Values(BusyWindowCase{"default", OutputChannel::kDefaultMaxPendingBytes, true},
+                                           BusyWindowCase{"small", 256 * 1024, false}),
+                         [](const ::testing::TestParamInfo<BusyWindowCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(StartProgTest, WithoutAWindowTheRunIsAbortedOnItsFirstOutput)
 {

@@ -43,4 +43,7 @@ void HeadlessOutputSink::Destroy()
         // A window-less window never moves: it leaves the place where it opened.
         run->rcSlot = m_rcOpenedAt;
     }
+    if (m_onClosed) {
+        m_onClosed();
+    }
 }

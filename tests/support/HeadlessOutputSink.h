@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class ConversionHost;
@@ -27,6 +28,7 @@ public:
     int OnOutputText(const QString& text) override;
     int OnEndOfOutput() override;
     void RequestClose() override { Destroy(); }
+    void SetClosedHandler(std::function<void()> onClosed) override { m_onClosed = std::move(onClosed); }
 
     // The user closes the window with its close box and answers a question about aborting with Yes: the link
     // to the slot goes first, so nothing is stored into it.
@@ -56,4 +58,5 @@ private:
     QStringList m_lines;
     QList<int> m_percentages;
     OutputParser m_parser;
+    std::function<void()> m_onClosed;
 };
