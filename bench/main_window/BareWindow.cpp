@@ -1,25 +1,9 @@
 // A bare Qt window: the yardstick of the main window's start-up. It links Qt Widgets and nothing else, shows
 // an empty window of the main window's smallest size and ends after its first paint.
+#include "bench/main_window/FirstPaint.h"
+
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 #include <QWidget>
-
-namespace {
-
-class FirstPaint : public QObject
-{
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {

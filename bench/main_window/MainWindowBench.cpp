@@ -10,6 +10,7 @@
 //                                      prints the medians and the main window's ratio to both
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+#include "bench/main_window/FirstPaint.h"
 #include "common/platform/StringTable.h"
 #include "common/ui/FontConfiguration.h"
 #include "common/ui/QtMessageBox.h"
@@ -95,19 +96,6 @@ int ListBench(int rowCount)
     dialog.DestroyWindow();
     return 0;
 }
-
-// Quits the program at the first paint of the watched window.
-class FirstPaint : public QObject
-{
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 int StartupChild(bool mainWindow)
 {
