@@ -7,6 +7,7 @@
 #include "main/settings/AppSettings.h"
 #include "resources/MainIds.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/OneRowRunTest.h"
 #include "tests/support/HeadlessHost.h"
 
 #include <gtest/gtest.h>
@@ -68,33 +69,9 @@ void PrintTo(const RunFault& c, std::ostream* out)
     *out << c.name;
 }
 
-class EngineFaults : public ::testing::TestWithParam<RunFault>
+class EngineFaults : public OneRowRunTest, public ::testing::WithParamInterface<RunFault>
 {
 public:
-    void SetUp() override
-    {
-        InstallMainStrings();
-        ASSERT_TRUE(m_dir.isValid());
-        auto row = std::make_unique<EINGABE_DATEN>();
-        row->nSizeKB = 1;
-        m_rows.Append(std::move(row));
-    }
-
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
-
-    std::shared_ptr<THREAD_PARAM> MakeRun(const QString& program, const QString& input, const QString& output)
-    {
-        auto run = std::make_shared<THREAD_PARAM>();
-        run->aszArguments = QStringList{program, QStringLiteral("-y"), QStringLiteral("-i"), input, output};
-        run->csCommandLine = u'"' + run->aszArguments.join(QStringLiteral("\" \"")) + u'"';
-        run->csTitle = input;
-        run->csOutputPath = output;
-        run->pList = &m_rows;
-        run->nRow = 0;
-        run->pMainDlg = &m_host;
-        return run;
-    }
-
     // The fake converter (or the given program) on an input file that names the fake's behaviour.
     std::shared_ptr<THREAD_PARAM> MakeFakeRun(const QString& behaviour, const QString& inputName,
                                               const QString& outputName, const QString& program = QString())
@@ -103,10 +80,6 @@ public:
         EXPECT_TRUE(WriteTextFile(input, behaviour + u'\n'));
         return MakeRun(program.isEmpty() ? FakeConverterPath() : program, input, Path(outputName));
     }
-
-    QTemporaryDir m_dir;
-    HeadlessHost m_host;
-    InputRows m_rows;
 };
 
 TEST_P(EngineFaults, StatusCountersAndWhatIsLeft)

@@ -2,6 +2,7 @@
 #include "main/engine/CStartProg.h"
 #include "main/engine/InputRows.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/OneRowRunTest.h"
 #include "tests/support/HeadlessHost.h"
 
 #include <gtest/gtest.h>
@@ -27,43 +28,9 @@ const QString kFailed = QStringLiteral("Fehler");
 const QString kAborted = QStringLiteral("Abbruch");
 const QString kBanner = QStringLiteral("************** Fertig **************");
 
-QString DisplayText(const QStringList& arguments)
-{
-    QStringList quoted;
-    for (const QString& argument : arguments) {
-        quoted.append(u'"' + argument + u'"');
-    }
-    return quoted.join(u' ');
-}
-
-class StartProgTest : public ::testing::Test
+class StartProgTest : public OneRowRunTest
 {
 protected:
-    void SetUp() override
-    {
-        InstallMainStrings();
-        ASSERT_TRUE(m_dir.isValid());
-        auto row = std::make_unique<EINGABE_DATEN>();
-        row->nSizeKB = 1;
-        m_rows.Append(std::move(row));
-    }
-
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
-
-    // A run of the given program on the row 0; paths with blanks and quotes must reach the child as they are.
-    std::shared_ptr<THREAD_PARAM> MakeRun(const QString& program, const QString& input, const QString& output)
-    {
-        auto run = std::make_shared<THREAD_PARAM>();
-        run->aszArguments = QStringList{program, QStringLiteral("-y"), QStringLiteral("-i"), input, output};
-        run->csCommandLine = DisplayText(run->aszArguments);
-        run->csTitle = input;
-        run->csOutputPath = output;
-        run->pList = &m_rows;
-        run->nRow = 0;
-        run->pMainDlg = &m_host;
-        return run;
-    }
-
     // The fake converter on an input file that names its behaviour.
     std::shared_ptr<THREAD_PARAM> MakeFakeRun(const QString& behaviour)
     {
@@ -79,10 +46,6 @@ protected:
         // Let a posted close request arrive.
         m_host.ProcessEventsUntil([]() { return false; }, 30);
     }
-
-    QTemporaryDir m_dir;
-    HeadlessHost m_host;
-    InputRows m_rows;
 };
 
 struct FakeCase
