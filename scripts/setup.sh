@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-multimedia-dev libqt6multimedia6
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libpulse-dev
     libcurl4-openssl-dev libssl-dev libgtest-dev libfontconfig-dev
     ffmpeg fonts-dejavu-core locales tzdata xvfb xauth python3 openssl
     dpkg-dev file desktop-file-utils appstream qt6-translations-l10n

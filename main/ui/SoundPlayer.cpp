@@ -1,10 +1,9 @@
 #include "main/ui/SoundPlayer.h"
 
-#include <QAudioDevice>
+#include "common/platform/WaveData.h"
+
+#include <QByteArray>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 SoundPlayer::SoundPlayer() = default;
 
@@ -17,15 +16,12 @@ QString SoundPlayer::ResourcePath(int resourceId)
 
 bool SoundPlayer::Play(int resourceId)
 {
-    const QString path = ResourcePath(resourceId);
-    if (!QFile::exists(path) || QMediaDevices::audioOutputs().isEmpty()) {
+    QFile file(ResourcePath(resourceId));
+    if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
-    std::unique_ptr<QSoundEffect>& effect = m_effects[resourceId];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl(QStringLiteral("qrc") + path));
-    }
-    effect->play();
-    return true;
+    const QByteArray bytes = file.readAll();
+    const std::optional<platform::WaveData> wave =
+        platform::ParseWave(std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return wave && m_output.Play(wave->format, wave->pcm);
 }

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "common/platform/SoundOutput.h"
+
 #include <QString>
 
-#include <map>
-#include <memory>
-
-class QSoundEffect;
-
 // Plays the program's short sounds (resources "WAVE" 140 and 141) without waiting for their end. Where there
-// is no audio output the program stays silent.
+// is no sound server the program stays silent.
 class SoundPlayer
 {
 public:
@@ -18,13 +15,13 @@ public:
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    // Starts the sound; false when the resource does not exist or there is no audio output.
+    // Starts the sound, cutting off the one still playing; false when the resource does not exist, is no
+    // playable WAV file, or the sound library cannot be loaded.
     bool Play(int resourceId);
 
-    // The Qt resource path of a sound ("qrc:/WAVE/140" as an address).
+    // The Qt resource path of a sound (":/WAVE/140").
     static QString ResourcePath(int resourceId);
 
 private:
-    // Each effect stays until the player goes, so that a sound is never cut off by its own release.
-    std::map<int, std::unique_ptr<QSoundEffect>> m_effects;
+    platform::SoundOutput m_output;
 };
