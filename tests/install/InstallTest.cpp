@@ -279,7 +279,11 @@ TEST(DebianPackage, NamesItsLibrariesRecommendsTheConverterAndHoldsTheInstalledF
          {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins"}) {
         EXPECT_TRUE(depends.contains(QString::fromLatin1(package))) << package << "\n" << fields.output.toStdString();
     }
-    EXPECT_TRUE(fields.output.contains(QStringLiteral("Recommends: ffmpeg, qt6-translations-l10n\n")))
+    // The sound library is loaded only when a sound plays: recommended, never a link-time dependency.
+    for (const char* package : {"libqt6multimedia6", "libqt6network6", "libpulse0"}) {
+        EXPECT_FALSE(depends.contains(QString::fromLatin1(package))) << package << "\n" << fields.output.toStdString();
+    }
+    EXPECT_TRUE(fields.output.contains(QStringLiteral("Recommends: ffmpeg, qt6-translations-l10n, libpulse0\n")))
         << fields.output.toStdString();
 
     const QString root = packages.filePath(QStringLiteral("root"));
