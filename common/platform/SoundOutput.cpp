@@ -123,7 +123,7 @@ void PlayOne(const PulseSimple& api, const Sound& sound, const std::atomic<bool>
 
 } // namespace
 
-// What the playing thread uses; shared, so that a thread left behind by the destructor never outlives it.
+// What the playing thread uses; shared, so that a thread left behind by the destructor keeps what it needs.
 struct SoundOutput::Shared
 {
     explicit Shared(const PulseSimple& library) : api(library) {}
