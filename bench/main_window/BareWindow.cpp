@@ -1,9 +1,13 @@
-// A bare Qt window: the yardstick of the main window's start-up. It links Qt Widgets and nothing else, shows
-// an empty window of the main window's smallest size and ends after its first paint.
+// The yardsticks of the main window's start-up. The program links Qt Widgets and nothing else, shows a window
+// of the main window's smallest size and ends after its first paint. With the argument "label" the window
+// shows one line of text, so that it also pays for setting up the fonts, as every window with text does.
 #include "bench/main_window/FirstPaint.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
+
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
@@ -11,6 +15,10 @@ int main(int argc, char* argv[])
     FirstPaint watcher;
     QWidget window;
     window.resize(928, 546);
+    if (argc > 1 && std::strcmp(argv[1], "label") == 0) {
+        auto* label = new QLabel(QStringLiteral("Eingabedateien"), &window);
+        label->move(12, 12);
+    }
     window.installEventFilter(&watcher);
     window.show();
     return QApplication::exec();

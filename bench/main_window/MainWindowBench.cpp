@@ -4,10 +4,11 @@
 //                                      rows are listed with their output names, sorting by each column, and
 //                                      the memory each row takes
 //   bench_main_window startup [rounds] start-up to the first painted window: a bare Qt window (a program that
-//                                      links Qt Widgets only), this program showing the same bare window (so
-//                                      with every library the main program links) and this program starting
-//                                      the main window as the main program does, in turn (default 15 rounds);
-//                                      prints the medians and the main window's ratio to both
+//                                      links Qt Widgets only), the same with one label, this program showing
+//                                      the bare window (so with every library the main program links) and this
+//                                      program starting the main window as the main program does, in turn
+//                                      (default 15 rounds); prints the medians to the first paint and to the
+//                                      end of the process, and the main window's ratios to the others
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 #include "bench/main_window/FirstPaint.h"
@@ -123,38 +124,72 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// One start of a yardstick or the main window: the milliseconds to its first paint (reported by the child)
+// and to the end of its process. False when the child failed.
+bool TimeOneStart(const QString& program, const QStringList& arguments, double* paintMs, double* exitMs)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    environment.insert(QString::fromLatin1(kLaunchedAtVariable), QString::number(SteadyNanoseconds()));
+    process.setProcessEnvironment(environment);
+    timer.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "the start-up child %s failed\n", qPrintable(program));
+        return false;
+    }
+    *exitMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const QByteArray output = process.readAllStandardOutput();
+    const qsizetype at = output.indexOf("first-paint-ms ");
+    if (at < 0) {
+        std::fprintf(stderr, "the start-up child %s reported no paint\n", qPrintable(program));
+        return false;
+    }
+    *paintMs = output.mid(at + 15).trimmed().split('\n').first().toDouble();
+    return true;
+}
+
 int StartupBench(const QString& self, int rounds)
 {
     const QString bareProgram = QFileInfo(self).dir().filePath(QStringLiteral("bench_bare_window"));
     struct Start
     {
+        const char* name;
         QString program;
         QStringList arguments;
-        std::vector<double> ms;
+        std::vector<double> paintMs;
+        std::vector<double> exitMs;
     };
-    Start starts[] = {
-        {bareProgram, {}, {}}, {self, {QStringLiteral("child-bare")}, {}}, {self, {QStringLiteral("child-main")}, {}}};
+    Start starts[] = {{"bare Qt window", bareProgram, {}, {}, {}},
+                      {"bare Qt window with one label", bareProgram, {QStringLiteral("label")}, {}, {}},
+                      {"bare window with the main program's libraries", self, {QStringLiteral("child-bare")}, {}, {}},
+                      {"main window", self, {QStringLiteral("child-main")}, {}, {}}};
+    // In turn, so that a change in the machine's load touches every kind alike.
     for (int round = 0; round < rounds; ++round) {
         for (Start& start : starts) {
-            QElapsedTimer timer;
-            timer.start();
-            const int exitCode = QProcess::execute(start.program, start.arguments);
-            const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-            if (exitCode != 0) {
-                std::fprintf(stderr, "the start-up child %s failed (%d)\n", qPrintable(start.program), exitCode);
+            double paintMs = 0;
+            double exitMs = 0;
+            if (!TimeOneStart(start.program, start.arguments, &paintMs, &exitMs)) {
                 return 1;
             }
-            start.ms.push_back(ms);
+            start.paintMs.push_back(paintMs);
+            start.exitMs.push_back(exitMs);
         }
     }
-    const double bareMs = Median(starts[0].ms);
-    const double linkedMs = Median(starts[1].ms);
-    const double mainMs = Median(starts[2].ms);
-    std::printf("start-up to the first paint, median of %d: bare Qt window %.1f ms, bare window with the main "
-                "program's libraries %.1f ms, main window %.1f ms\n",
-                rounds, bareMs, linkedMs, mainMs);
-    std::printf("main window / bare Qt window: %.2f; main window / bare window with the same libraries: %.2f\n",
-                mainMs / bareMs, mainMs / linkedMs);
+    std::printf("start-up, median of %d starts each: to the first paint / to the end of the process\n", rounds);
+    for (Start& start : starts) {
+        std::printf("  %-48s %6.1f ms / %6.1f ms\n", start.name, Median(start.paintMs), Median(start.exitMs));
+    }
+    const double mainPaint = Median(starts[3].paintMs);
+    const double mainExit = Median(starts[3].exitMs);
+    std::printf("main window / bare Qt window: %.2f to the first paint, %.2f to the end\n",
+                mainPaint / Median(starts[0].paintMs), mainExit / Median(starts[0].exitMs));
+    std::printf("main window / bare Qt window with one label: %.2f to the first paint, %.2f to the end\n",
+                mainPaint / Median(starts[1].paintMs), mainExit / Median(starts[1].exitMs));
+    std::printf("main window / bare window with the same libraries: %.2f to the first paint, %.2f to the end\n",
+                mainPaint / Median(starts[2].paintMs), mainExit / Median(starts[2].exitMs));
     return 0;
 }
 

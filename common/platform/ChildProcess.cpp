@@ -1,5 +1,7 @@
 #include "common/platform/ChildProcess.h"
 
+#include "common/platform/ProcessStart.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -9,14 +11,11 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace platform {
 
@@ -31,85 +30,6 @@ constexpr int kPipeBytes = 1024 * 1024;
 // Where the system cannot report a child's end or a raised wake signal on a descriptor: the longest pause
 // between two looks.
 constexpr int kFallbackPollMs = 100;
-
-// The file actions and attributes of one spawn, released on every path.
-class SpawnSetup
-{
-public:
-    SpawnSetup()
-    {
-        m_actionsError = posix_spawn_file_actions_init(&m_actions);
-        m_attrError = posix_spawnattr_init(&m_attr);
-    }
-    ~SpawnSetup()
-    {
-        if (m_actionsError == 0) {
-            posix_spawn_file_actions_destroy(&m_actions);
-        }
-        if (m_attrError == 0) {
-            posix_spawnattr_destroy(&m_attr);
-        }
-    }
-    SpawnSetup(const SpawnSetup&) = delete;
-    SpawnSetup& operator=(const SpawnSetup&) = delete;
-
-    // Output and errors into the pipe, input from /dev/null, nothing else inherited; default signal handling
-    // and an empty signal mask, whatever the calling thread has. Returns 0 or an error code.
-    int Prepare(int outputFd)
-    {
-        if (m_actionsError != 0) {
-            return m_actionsError;
-        }
-        if (m_attrError != 0) {
-            return m_attrError;
-        }
-        int error = posix_spawn_file_actions_adddup2(&m_actions, outputFd, STDOUT_FILENO);
-        if (error == 0) {
-            error = posix_spawn_file_actions_adddup2(&m_actions, outputFd, STDERR_FILENO);
-        }
-        if (error == 0) {
-            error = posix_spawn_file_actions_addopen(&m_actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        }
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
-        if (error == 0) {
-            error = posix_spawn_file_actions_addclosefrom_np(&m_actions, STDERR_FILENO + 1);
-        }
-#endif
-        sigset_t signals;
-        sigemptyset(&signals);
-        if (error == 0) {
-            error = posix_spawnattr_setsigmask(&m_attr, &signals);
-        }
-        sigaddset(&signals, SIGPIPE);
-        if (error == 0) {
-            error = posix_spawnattr_setsigdefault(&m_attr, &signals);
-        }
-        // A process group of its own, led by the child: ending the child ends whatever it started, too.
-        if (error == 0) {
-            error = posix_spawnattr_setpgroup(&m_attr, 0);
-        }
-        if (error == 0) {
-            error = posix_spawnattr_setflags(&m_attr,
-                                             POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
-        }
-        return error;
-    }
-
-    const posix_spawn_file_actions_t* Actions() const
-    {
-        return &m_actions;
-    }
-    const posix_spawnattr_t* Attributes() const
-    {
-        return &m_attr;
-    }
-
-private:
-    posix_spawn_file_actions_t m_actions;
-    posix_spawnattr_t m_attr;
-    int m_actionsError;
-    int m_attrError;
-};
 
 // Waits until fd reports events or the wake signal is raised. Returns the events seen on fd, 0 when woken,
 // -1 on failure.
@@ -174,11 +94,6 @@ int ChildProcess::Start(const QStringList& arguments)
     for (const QString& argument : arguments) {
         storage.push_back(QFile::encodeName(argument));
     }
-    // Checking the program first gives a missing one its error code even where a failed exec would only show
-    // as the child's exit status.
-    if (access(storage.front().constData(), X_OK) != 0) {
-        return errno;
-    }
     std::vector<char*> argv;
     argv.reserve(storage.size() + 1);
     for (QByteArray& argument : storage) {
@@ -186,22 +101,14 @@ int ChildProcess::Start(const QStringList& arguments)
     }
     argv.push_back(nullptr);
 
-    SpawnSetup setup;
-    if (const int error = setup.Prepare(m_writeFd); error != 0) {
-        return error;
-    }
     pid_t child = 0;
-    if (const int error = posix_spawn(&child, argv.front(), setup.Actions(), setup.Attributes(), argv.data(), environ);
-        error != 0) {
+    if (const int error = StartProcess(argv.front(), argv.data(), m_writeFd, &child); error != 0) {
         return error;
     }
     m_pid = child;
     // The child's end as a descriptor, so that waiting for it takes no timed looks. Kernels before 5.3 have
-    // none: the waits then look at intervals.
+    // none: the waits then look at intervals. It is close-on-exec from the start.
     m_pidFd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
-    if (m_pidFd >= 0) {
-        fcntl(m_pidFd, F_SETFD, FD_CLOEXEC);
-    }
     return 0;
 }
 

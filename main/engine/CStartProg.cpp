@@ -13,8 +13,10 @@
 namespace {
 
 constexpr std::size_t kChunkBytes = 4095;
-// How long a chunk waits for the text that follows at once.
-constexpr int kGatherMs = 2;
+// How long a chunk waits for the text that follows: one display frame, which the window's repaints wait
+// anyway, so the wait shows no later while a converter's bursts of lines (its header, its stream list, its
+// output) come in fewer reads, each of which wakes the runner and the window.
+constexpr int kGatherMs = 16;
 
 } // namespace
 

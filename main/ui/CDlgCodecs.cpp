@@ -40,11 +40,13 @@ constexpr int kValueListIds[] = {IDC_LEVEL, IDC_MODE_143, IDC_MODE_144};
 QFont FontOfCellHeight(QFont font, int height)
 {
     // Every size tried loads a font of its own. The cell grows in proportion to the size, so the given font
-    // predicts the answer; from there only the sizes next to it are tried.
+    // predicts the answer, rounded to the nearest size; from there only the sizes next to it are tried, which
+    // is two sizes whenever the prediction is right.
     const int givenPixels = QFontInfo(font).pixelSize();
     const int givenHeight = QFontMetrics(font).height();
-    int pixels =
-        givenPixels > 0 && givenHeight > 0 ? std::clamp(height * givenPixels / givenHeight, 1, height) : height;
+    int pixels = givenPixels > 0 && givenHeight > 0
+                     ? std::clamp((height * givenPixels + givenHeight / 2) / givenHeight, 1, height)
+                     : height;
     const auto cellOf = [&font](int size) {
         font.setPixelSize(size);
         return QFontMetrics(font).height();

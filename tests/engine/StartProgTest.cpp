@@ -16,7 +16,11 @@
 #include <chrono>
 #include <thread>
 
+#include <csignal>
+#include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace enginetest;
 
@@ -289,10 +293,18 @@ class StartFailures : public StartProgTest, public ::testing::WithParamInterface
 TEST_P(StartFailures, RowShowsTheErrorCodeAndCountsAnError)
 {
     const StartFailure& c = GetParam();
+    const std::string name = c.name;
     QString program = Path(QStringLiteral("no converter here"));
-    if (c.code == EACCES) {
+    if (name == "NotExecutable") {
         program = Path(QStringLiteral("not executable"));
         ASSERT_TRUE(WriteTextFile(program, QStringLiteral("#!/bin/sh\n")));
+    } else if (name == "NoProgramFormat") {
+        // Executable, but neither a program nor a script: only the exec itself can fail.
+        program = Path(QStringLiteral("no program"));
+        ASSERT_TRUE(WriteTextFile(program, QStringLiteral("\x01\x02 kein Programm\n")));
+        ASSERT_EQ(chmod(QFile::encodeName(program).constData(), 0755), 0);
+    } else if (name == "AFolder") {
+        program = Path(QString());
     }
     const std::shared_ptr<THREAD_PARAM> run =
         MakeRun(program, Path(QStringLiteral("in.wav")), Path(QStringLiteral("out.wav")));
@@ -316,8 +328,45 @@ TEST_P(StartFailures, RowShowsTheErrorCodeAndCountsAnError)
 INSTANTIATE_TEST_SUITE_P(Programs, StartFailures,
                          ::testing::Values(StartFailure{"MissingProgram", ENOENT},
                                            StartFailure{"NotExecutable", EACCES},
+                                           StartFailure{"NoProgramFormat", ENOEXEC}, StartFailure{"AFolder", EACCES},
                                            StartFailure{"EmptyArgumentList", ENOENT}),
                          [](const ::testing::TestParamInfo<StartFailure>& info) { return info.param.name; });
+
+TEST_F(StartProgTest, TheConverterInheritsNothingButItsPipe)
+{
+    // What the program may have set up by the time a run starts: SIGPIPE ignored, a handler of its own, a
+    // signal blocked in the starting thread and a descriptor without close-on-exec.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction previousPipe = {};
+    sigaction(SIGPIPE, &ignore, &previousPipe);
+    struct sigaction handler = {};
+    handler.sa_handler = +[](int) {};
+    struct sigaction previousUsr1 = {};
+    sigaction(SIGUSR1, &handler, &previousUsr1);
+    sigset_t usr2;
+    sigemptyset(&usr2);
+    sigaddset(&usr2, SIGUSR2);
+    sigset_t previousMask;
+    pthread_sigmask(SIG_BLOCK, &usr2, &previousMask); // the runner's thread starts with this mask
+    const int stray = open("/dev/null", O_RDONLY);
+    ASSERT_GE(stray, 0);
+
+    const QString report = Path(QStringLiteral("bericht.txt"));
+    CStartProg runner;
+    RunOnce(runner, MakeRun(QStringLiteral(START_PROBE_PATH), Path(QStringLiteral("in.wav")), report));
+
+    close(stray);
+    pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+    sigaction(SIGUSR1, &previousUsr1, nullptr);
+    sigaction(SIGPIPE, &previousPipe, nullptr);
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the probe did not run";
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{QStringLiteral("own-group=1"), QStringLiteral("stdin=/dev/null"),
+                           QStringLiteral("descriptors="), QStringLiteral("blocked=0"),
+                           QStringLiteral("sigpipe=default"), QStringLiteral("sigusr1=default")}));
+}
 
 TEST_F(StartProgTest, NoDescriptorOrChildIsLeftOnAnyPath)
 {
