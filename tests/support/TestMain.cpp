@@ -21,6 +21,8 @@ int main(int argc, char* argv[])
     setenv("LC_ALL", "de_DE.UTF-8", 1);
     setenv("TZ", "Europe/Berlin", 1);
     tzset();
+    // The batches' end sounds go nowhere: no sound on a developer's desktop, no sound server started.
+    setenv("PULSE_SERVER", "unix:/nonexistent/kestrix-tests", 0);
 
     ::testing::InitGoogleTest(&argc, argv);
     TestApplication application(argc, argv);
