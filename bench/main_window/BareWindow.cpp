@@ -4,22 +4,11 @@
 #include "bench/main_window/FirstPaint.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QWidget>
 
 #include <cstring>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    FirstPaint watcher;
-    QWidget window;
-    window.resize(928, 546);
-    if (argc > 1 && std::strcmp(argv[1], "label") == 0) {
-        auto* label = new QLabel(QStringLiteral("Eingabedateien"), &window);
-        label->move(12, 12);
-    }
-    window.installEventFilter(&watcher);
-    window.show();
-    return QApplication::exec();
+    return ShowBareWindowUntilPainted(argc > 1 && std::strcmp(argv[1], "label") == 0);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 
 #include <chrono>
 #include <cstdio>
@@ -12,6 +15,8 @@
 // The environment variable through which a start-up measurement hands its child the moment it was launched:
 // nanoseconds of the steady clock, which every process of the machine shares.
 inline constexpr char kLaunchedAtVariable[] = "KESTRIX_BENCH_LAUNCHED_NS";
+// What the child prints before the milliseconds to its first paint.
+inline constexpr char kFirstPaintTag[] = "first-paint-ms ";
 
 inline long long SteadyNanoseconds()
 {
@@ -20,8 +25,8 @@ inline long long SteadyNanoseconds()
 }
 
 // Ends the program at the first paint of the watched window. When the launch moment was handed over, the
-// milliseconds from the launch to this paint are printed first ("first-paint-ms <value>"): the start-up as a
-// user sees it, without the time the program takes to end.
+// milliseconds from the launch to this paint are printed first (after kFirstPaintTag): the start-up as a user
+// sees it, without the time the program takes to end.
 class FirstPaint : public QObject
 {
 public:
@@ -31,7 +36,7 @@ public:
             m_bSeen = true;
             if (const char* launched = std::getenv(kLaunchedAtVariable)) {
                 const double ms = static_cast<double>(SteadyNanoseconds() - std::atoll(launched)) / 1e6;
-                std::printf("first-paint-ms %.3f\n", ms);
+                std::printf("%s%.3f\n", kFirstPaintTag, ms);
                 std::fflush(stdout);
             }
             QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
@@ -42,3 +47,19 @@ public:
 private:
     bool m_bSeen = false;
 };
+
+// The yardstick: a window of the main window's smallest size, with one line of text if asked for (what setting
+// up the fonts costs any window with text), shown until its first paint. Returns the program's exit code.
+inline int ShowBareWindowUntilPainted(bool withLabel)
+{
+    FirstPaint watcher;
+    QWidget window;
+    window.resize(928, 546);
+    if (withLabel) {
+        auto* label = new QLabel(QStringLiteral("Eingabedateien"), &window);
+        label->move(12, 12);
+    }
+    window.installEventFilter(&watcher);
+    window.show();
+    return QApplication::exec();
+}

@@ -100,14 +100,10 @@ int ListBench(int rowCount)
 
 int StartupChild(bool mainWindow)
 {
-    FirstPaint watcher;
     if (!mainWindow) {
-        QWidget window;
-        window.resize(928, 546);
-        window.installEventFilter(&watcher);
-        window.show();
-        return QApplication::exec();
+        return ShowBareWindowUntilPainted(false);
     }
+    FirstPaint watcher;
     QTemporaryDir dir;
     InstallProgramResources(dir.path());
     ui::InstallQtMessageBox();
@@ -142,12 +138,12 @@ bool TimeOneStart(const QString& program, const QStringList& arguments, double* 
     }
     *exitMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     const QByteArray output = process.readAllStandardOutput();
-    const qsizetype at = output.indexOf("first-paint-ms ");
+    const qsizetype at = output.indexOf(kFirstPaintTag);
     if (at < 0) {
         std::fprintf(stderr, "the start-up child %s reported no paint\n", qPrintable(program));
         return false;
     }
-    *paintMs = output.mid(at + 15).trimmed().split('\n').first().toDouble();
+    *paintMs = output.mid(at + qsizetype(std::strlen(kFirstPaintTag))).trimmed().split('\n').first().toDouble();
     return true;
 }
 
