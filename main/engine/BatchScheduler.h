@@ -15,8 +15,8 @@ class ConversionHost;
 
 // Runs a batch: a scheduler thread walks through the rows in list order and hands each file to the first free
 // slot; each slot runs one converter child at a time on a worker thread of its own, which waits for the slot's
-// next file between runs and ends with the batch. A slot that becomes free
-// is used at once: a finishing worker wakes the scheduler, which never waits longer than 500 ms per look.
+// next file between runs and ends with the batch. A slot that becomes free is used at once: a finishing
+// worker wakes the scheduler, which never waits longer than 500 ms per look.
 // When all rows are handed out (or a stop or an image series without numbers ended the walk) and every slot is
 // idle again, the scheduler shows the statistic and has the end sound played. Threads of a batch reach the
 // host only through calls into the UI thread.
