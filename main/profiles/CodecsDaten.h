@@ -55,6 +55,10 @@ inline constexpr std::int32_t kDialogRename = 135;
 
 inline constexpr std::int32_t kFlagRename = 1;
 
+// cAudioTyp when neither MP4 audio type is checked: what saved profiles have always held then (the first
+// button's number taken from no button's, cut to a byte). Any value but 0 and 1 means no audio type.
+inline constexpr std::uint8_t kAudioTypNone = 214;
+
 // 0x00BBGGRR for green.
 inline constexpr std::uint32_t kColorGreen = 0x00FF00;
 
