@@ -30,8 +30,11 @@ int main(int argc, char* argv[])
     }
 
     PanelValues panel;
-    panel.texts = {{1023, QStringLiteral("mp4")}, {2026, QStringLiteral("1920")}, {2027, QStringLiteral("1080")}};
-    panel.checks = {{2028, true}, {2029, true}};
+    panel.csExt = QStringLiteral("mp4");
+    panel.csBreite = QStringLiteral("1920");
+    panel.csHoehe = QStringLiteral("1080");
+    panel.bVideo = true;
+    panel.bAudio = true;
 
     InputRows rows;
     QElapsedTimer timer;

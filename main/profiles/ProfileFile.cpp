@@ -4,7 +4,7 @@
 #include "common/platform/StringTable.h"
 #include "main/profiles/CodecsDaten.h"
 #include "main/profiles/ProfileStream.h"
-#include "resources/MainIds.h"
+#include "resources/MainStringIds.h"
 
 #include <QDir>
 #include <QFile>

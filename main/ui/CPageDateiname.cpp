@@ -11,6 +11,10 @@
 
 #include <QComboBox>
 
+// The page stores the id of the checked radio button as the naming mode.
+static_assert(IDC_NAME_ORIGINAL == kModeOriginalName && IDC_NAME_DATE == kModeDateName &&
+              IDC_NAME_SIZE == kModeSizeName);
+
 CPageDateiname::CPageDateiname() : CPropertyPage(IDD_DATEINAME), m_now(CurrentLocalDateTime)
 {
     for (const int nID : {IDC_NAME_ORIGINAL, IDC_NAME_DATE, IDC_NAME_SIZE}) {

@@ -6,7 +6,7 @@
 #include "main/profiles/CodecsDaten.h"
 #include "main/profiles/Keyword.h"
 #include "main/profiles/RateModes.h"
-#include "resources/MainIds.h"
+#include "resources/MainStringIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,86 +15,58 @@
 
 namespace {
 
-constexpr int kAudioTypeNone = -1;
-
-// The values the builder works with, read from the panel once.
-struct Inputs
+// The builder's reading of the panel. Numbers are read leniently; a control that the panel lacks reads as
+// its default: "Video" and "Audio" as checked, every other value as 0 or the empty text.
+QString Text(const std::optional<QString>& field)
 {
-    int panel = 0;
-    QString codec;
-    QString ext;
-    int frames = 0;
-    int start = 0;
-    int length = 0;
-    int width = 0;
-    int height = 0;
-    double framerate = 0;
-    bool progressive = false;
-    bool imageSeries = false;
-    bool fast = false;
-    bool video = true;
-    bool audio = true;
-    double bitrate = 0;
-    int level = 0;
-    int mode = 0;
-    int crf = 0;
-    int qmin = 0;
-    int qmax = 0;
-    double audioBitrate = 0;
-    double samplerate = 0;
-    int audioType = 0; // 0 AC-3, 1 AAC, kAudioTypeNone
-    QString videoCodec;
-    QString audioCodec;
-    int threads = 0;
-};
+    return field.value_or(QString());
+}
 
-Inputs ReadInputs(const PanelValues& panel, int threadCount)
+int Whole(const std::optional<QString>& field)
 {
-    auto whole = [&](int id) { return platform::ReadLeadingInt(panel.texts.value(id)); };
-    auto decimal = [&](int id) { return platform::ReadLeadingDouble(panel.texts.value(id)); };
-    auto checked = [&](int id, bool fallback) { return panel.checks.value(id, fallback); };
-    auto selected = [&](int id) { return panel.selectedValues.value(id, 0); };
+    return platform::ReadLeadingInt(Text(field));
+}
 
-    Inputs in;
-    in.panel = panel.nPanelId;
-    in.codec = panel.texts.value(IDC_CODEC);
-    in.ext = panel.texts.value(IDC_EXTENSION);
-    in.frames = whole(IDC_FRAME_COUNT);
-    in.start = whole(IDC_START_POSITION);
-    in.length = whole(IDC_LENGTH);
-    in.width = whole(IDC_WIDTH);
-    in.height = whole(IDC_HEIGHT);
-    in.framerate = decimal(IDC_FRAMERATE);
-    in.progressive = checked(IDC_PROGRESSIVE, false);
-    in.imageSeries = checked(IDC_IMAGE_SERIES, false);
-    in.fast = checked(IDC_FAST, false);
-    in.video = checked(IDC_VIDEO, true);
-    in.audio = checked(IDC_AUDIO, true);
-    const bool extended = in.panel == kDialogExtended;
-    if (extended) {
-        // The extended panel always writes video, and audio exactly when an audio codec is chosen.
-        in.video = true;
-        in.audio = !panel.codecNames.value(IDC_AUDIO_CODEC).isEmpty();
-    }
-    if (in.video) {
-        in.bitrate = decimal(IDC_BITRATE);
-        in.level = selected(IDC_LEVEL);
-        in.mode = selected(extended ? IDC_MODE_144 : IDC_MODE_143);
-        in.crf = whole(extended ? IDC_CRF_144 : IDC_CRF_143);
-        in.qmin = whole(IDC_QMIN);
-        in.qmax = whole(IDC_QMAX);
-    }
-    if (in.audio) {
-        in.audioBitrate = decimal(IDC_AUDIO_BITRATE);
-        in.samplerate = decimal(IDC_SAMPLERATE);
-        if (panel.checks.contains(IDC_AUDIO_AC3) || panel.checks.contains(IDC_AUDIO_AAC)) {
-            in.audioType = checked(IDC_AUDIO_AC3, false) ? 0 : checked(IDC_AUDIO_AAC, false) ? 1 : kAudioTypeNone;
-        }
-    }
-    in.videoCodec = panel.codecNames.value(IDC_VIDEO_CODEC);
-    in.audioCodec = panel.codecNames.value(IDC_AUDIO_CODEC);
-    in.threads = threadCount;
-    return in;
+double Decimal(const std::optional<QString>& field)
+{
+    return platform::ReadLeadingDouble(Text(field));
+}
+
+bool Checked(const std::optional<bool>& box)
+{
+    return box.value_or(false);
+}
+
+int Selected(const std::optional<int>& list)
+{
+    return list.value_or(0);
+}
+
+QString CodecName(const std::optional<CodecChoice>& box)
+{
+    return box ? box->csName : QString();
+}
+
+bool IsExtended(const PanelValues& panel)
+{
+    return panel.nDialog == kDialogExtended;
+}
+
+// The extended panel always writes video, and audio exactly when an audio codec is chosen.
+bool VideoOn(const PanelValues& panel)
+{
+    return IsExtended(panel) || panel.bVideo.value_or(true);
+}
+
+bool AudioOn(const PanelValues& panel)
+{
+    return IsExtended(panel) ? !CodecName(panel.audio).isEmpty() : panel.bAudio.value_or(true);
+}
+
+// 0 AC-3, 1 AAC, anything else none. Without audio, as without the buttons, the type stays AC-3.
+int Mp4AudioType(const PanelValues& panel)
+{
+    return AudioOn(panel) ? panel.cAudioTyp.value_or(0) : 0;
 }
 
 QString Int(std::int64_t value)
@@ -133,41 +105,49 @@ std::int64_t WholePart(double value)
 }
 
 // Frame count, start, length, frame rate and size: each only when greater than 0.
-void AddRange(QString& args, const Inputs& in)
+void AddRange(QString& args, const PanelValues& panel)
 {
-    if (in.frames > 0) {
-        Add(args, {u" -vframes ", Int(in.frames)});
+    const int frames = Whole(panel.csFrameanzahl);
+    const int start = Whole(panel.csStartposition);
+    const int length = Whole(panel.csLaenge);
+    const double framerate = Decimal(panel.csFramerate);
+    const int width = Whole(panel.csBreite);
+    const int height = Whole(panel.csHoehe);
+    if (frames > 0) {
+        Add(args, {u" -vframes ", Int(frames)});
     }
-    if (in.start > 0) {
-        Add(args, {u" -ss ", Int(in.start)});
+    if (start > 0) {
+        Add(args, {u" -ss ", Int(start)});
     }
-    if (in.length > 0) {
-        Add(args, {u" -t ", Int(in.length)});
+    if (length > 0) {
+        Add(args, {u" -t ", Int(length)});
     }
-    if (in.framerate > 0) {
-        Add(args, {u" -r ", Fixed2(in.framerate)});
+    if (framerate > 0) {
+        Add(args, {u" -r ", Fixed2(framerate)});
     }
-    if (in.width > 0 && in.height > 0) {
-        Add(args, {u" -s ", Int(in.width), u"x", Int(in.height)});
+    if (width > 0 && height > 0) {
+        Add(args, {u" -s ", Int(width), u"x", Int(height)});
     }
 }
 
-// Panel 144.
-void AddExtended(QString& args, const Inputs& in)
+// Panel 144; it always writes video.
+void AddExtended(QString& args, const PanelValues& panel, int threads)
 {
-    Add(args, {u" -threads ", Int(in.threads)});
+    Add(args, {u" -threads ", Int(threads)});
 
-    const QString bitrate = Fixed2(in.bitrate);
-    if (KeywordEquals(in.ext, u"webm")) {
-        switch (in.mode) {
+    const QString ext = Text(panel.csExt);
+    const QString bitrate = Fixed2(Decimal(panel.csBitrate));
+    if (KeywordEquals(ext, u"webm")) {
+        const int crf = Whole(panel.csCRFEx);
+        switch (Selected(panel.nModusEx)) {
         case mode144::kVariableBitrate:
             Add(args, {u" -vb ", bitrate, u"K"});
             break;
         case mode144::kConstantQuality:
-            Add(args, {u" -crf ", Int(in.crf), u" -vb 0"});
+            Add(args, {u" -crf ", Int(crf), u" -vb 0"});
             break;
         case mode144::kConstrainedQuality:
-            Add(args, {u" -crf ", Int(in.crf), u" -vb ", bitrate, u"K"});
+            Add(args, {u" -crf ", Int(crf), u" -vb ", bitrate, u"K"});
             break;
         case mode144::kConstantBitrate:
             Add(args, {u" -vb ", bitrate, u"K -minrate ", bitrate, u"K -maxrate ", bitrate, u"K"});
@@ -179,65 +159,68 @@ void AddExtended(QString& args, const Inputs& in)
         Add(args, {u" -vb ", bitrate, u"K"});
     }
 
-    Add(args, {u" -vcodec ", in.videoCodec});
-    AddRange(args, in);
+    Add(args, {u" -vcodec ", CodecName(panel.video)});
+    AddRange(args, panel);
 
-    if (in.audio) {
-        Add(args,
-            {u" -acodec ", in.audioCodec, u" -ab ", Fixed2(in.audioBitrate), u"K -ar ", Fixed3(in.samplerate), u"K"});
+    if (AudioOn(panel)) {
+        Add(args, {u" -acodec ", CodecName(panel.audio), u" -ab ", Fixed2(Decimal(panel.csAudioBitrate)), u"K -ar ",
+                   Fixed3(Decimal(panel.csSamplerate)), u"K"});
     } else {
         Add(args, {u" -an"});
     }
-    if (KeywordEquals(in.ext, u"mp4")) {
+    if (KeywordEquals(ext, u"mp4")) {
         Add(args, {u" -movflags faststart"});
     }
 }
 
 // The H.264 video block of panel 109.
-void AddH264Video(QString& args, const Inputs& in)
+void AddH264Video(QString& args, const PanelValues& panel)
 {
-    Add(args, {u" -level ", Int(in.level), u" -bt 144K", u" -coder 1", u" -flags +loop", u" -cmp chroma",
+    Add(args, {u" -level ", Int(Selected(panel.nLevel)), u" -bt 144K", u" -coder 1", u" -flags +loop", u" -cmp chroma",
                u" -partitions +parti8x8+parti4x4+partp8x8+partb8x8",
                u" -subq 7 -keyint_min 25 -sc_threshold 40 -i_qfactor 0.71 -b_strategy 1 -qcomp 0.6 -qmin 10"
                u" -qmax 51 -qdiff 4",
                u" -f mp4"});
-    if (in.width < 1000) {
+    const int width = Whole(panel.csBreite);
+    const bool fast = Checked(panel.bSchnell);
+    if (width < 1000) {
         Add(args, {u" -me_range 16 -bf 2 -trellis 0"});
-        if (!in.fast) {
+        if (!fast) {
             Add(args, {u" -me_method hex"});
         }
         return;
     }
-    if (in.width < 1500) {
+    if (width < 1500) {
         Add(args, {u" -me_range 23 -bf 16 -bidir_refine 1  -trellis 1 -weightb 1 -mixed-refs 0 -8x8dct 0"});
     } else {
         Add(args, {u" -me_range 23 -bf 16 -bidir_refine 1  -trellis 1 -weightb 1 -mixed-refs 1 -8x8dct 1"});
     }
-    if (!in.fast) {
+    if (!fast) {
         // The exhaustive search. Current builds of the converter refuse its old name "full".
         Add(args, {u" -me_method esa"});
     }
 }
 
 // The codec tail of the classic panels; false for a keyword they do not know.
-bool AddCodecTail(QString& args, const Inputs& in)
+bool AddCodecTail(QString& args, const PanelValues& panel)
 {
-    const QStringView codec = in.codec;
+    const QString codec = Text(panel.csCodec);
     if (KeywordEquals(codec, u"MPEG2")) {
         Add(args, {u" -vcodec mpeg2video"});
-        if (!in.progressive) {
+        if (!Checked(panel.bProgressiv)) {
             Add(args, {u" -flags +ilme+ildct"});
         }
     } else if (KeywordEquals(codec, u"VP8")) {
         Add(args, {u" -vcodec libvpx"});
-        if (in.audio) {
+        if (AudioOn(panel)) {
             Add(args, {u" -acodec libvorbis"});
         }
     } else if (KeywordEquals(codec, u"mp4")) {
         Add(args, {u" -vcodec libx264"});
-        if (in.audioType == 0) {
+        const int audioType = Mp4AudioType(panel);
+        if (audioType == 0) {
             Add(args, {u" -acodec ac3"});
-        } else if (in.audioType == 1) {
+        } else if (audioType == 1) {
             Add(args, {u" -acodec aac"});
         }
         Add(args, {u" -movflags faststart"});
@@ -258,58 +241,61 @@ bool AddCodecTail(QString& args, const Inputs& in)
 }
 
 // Panels 109 and 143; false for a keyword they do not know.
-bool AddClassic(QString& args, const Inputs& in)
+bool AddClassic(QString& args, const PanelValues& panel, int threads)
 {
-    const bool flv = KeywordEquals(in.codec, u"FLV");
-    if (!(flv && in.threads == 0)) {
-        Add(args, {u" -threads ", Int(in.threads)});
+    const QString codec = Text(panel.csCodec);
+    const bool flv = KeywordEquals(codec, u"FLV");
+    if (!(flv && threads == 0)) {
+        Add(args, {u" -threads ", Int(threads)});
     }
-    if (in.video) {
-        const QString bitrate = Fixed2(in.bitrate);
-        if (KeywordEquals(in.codec, u"mp4")) {
-            AddH264Video(args, in);
-        } else if (KeywordEquals(in.codec, u"VP8")) {
-            if (in.mode == mode143::kConstantQuality) {
-                Add(args, {u" -crf ", Int(in.crf), u" -qmin ", Int(in.qmin), u" -qmax ", Int(in.qmax)});
-            } else if (in.mode == mode143::kConstantBitrate) {
+    if (VideoOn(panel)) {
+        const double bitrateValue = Decimal(panel.csBitrate);
+        const QString bitrate = Fixed2(bitrateValue);
+        if (KeywordEquals(codec, u"mp4")) {
+            AddH264Video(args, panel);
+        } else if (KeywordEquals(codec, u"VP8")) {
+            const int mode = Selected(panel.nModusVp8);
+            if (mode == mode143::kConstantQuality) {
+                Add(args, {u" -crf ", Int(Whole(panel.csCRFVp8)), u" -qmin ", Int(Whole(panel.csQMin)), u" -qmax ",
+                           Int(Whole(panel.csQMax))});
+            } else if (mode == mode143::kConstantBitrate) {
                 Add(args, {u" -minrate ", bitrate, u"K -maxrate ", bitrate, u"K"});
             }
         } else {
             Add(args, {u" -g 15 -mbd rd -trellis 2 -cmp 2 -subcmp 2"});
             if (!flv) {
-                Add(args, {u" -bf 2 -bufsize ", Int(WholePart(in.bitrate)), u"K -minrate ", bitrate, u"K -maxrate ",
+                Add(args, {u" -bf 2 -bufsize ", Int(WholePart(bitrateValue)), u"K -minrate ", bitrate, u"K -maxrate ",
                            bitrate, u"K"});
             }
         }
         Add(args, {u" -vb ", bitrate, u"K"});
     }
-    if (in.audio) {
-        Add(args, {u" -ab ", Fixed2(in.audioBitrate), u"K -ar ", Fixed3(in.samplerate), u"K"});
+    if (AudioOn(panel)) {
+        Add(args,
+            {u" -ab ", Fixed2(Decimal(panel.csAudioBitrate)), u"K -ar ", Fixed3(Decimal(panel.csSamplerate)), u"K"});
     }
     // Pictures are progressive already; and next to the series' "-filter_complex" the converter refuses a
     // "-filter:v" for the same stream.
-    if (in.progressive && !in.imageSeries) {
+    if (Checked(panel.bProgressiv) && !Checked(panel.bBildserie)) {
         Add(args, {u" -filter:v yadif"});
     }
-    AddRange(args, in);
-    return AddCodecTail(args, in);
+    AddRange(args, panel);
+    return AddCodecTail(args, panel);
 }
 
 } // namespace
 
 BatchArguments BuildArguments(const PanelValues& panel, int threadCount)
 {
-    const Inputs in = ReadInputs(panel, threadCount);
-
     BatchArguments result;
-    result.bBildserie = panel.checks.value(IDC_IMAGE_SERIES, false) ? 1 : 0;
-    result.crTransparent = panel.crTransparent;
-    result.dFramerate = in.framerate;
+    result.bBildserie = Checked(panel.bBildserie) ? 1 : 0;
+    result.crTransparent = panel.crTransparent.value_or(0);
+    result.dFramerate = Decimal(panel.csFramerate);
 
     QString args = QStringLiteral(" -y");
-    if (in.panel == kDialogExtended) {
-        AddExtended(args, in);
-    } else if (!AddClassic(args, in)) {
+    if (IsExtended(panel)) {
+        AddExtended(args, panel, threadCount);
+    } else if (!AddClassic(args, panel, threadCount)) {
         platform::ShowMessageBox(platform::LoadString(IDS_CODEC_REFUSED));
         return result;
     }

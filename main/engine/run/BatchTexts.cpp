@@ -4,7 +4,8 @@
 #include "common/platform/StringTable.h"
 #include "main/engine/run/ConversionHost.h"
 #include "main/engine/run/IntegerFormat.h"
-#include "resources/MainIds.h"
+#include "resources/MainSoundIds.h"
+#include "resources/MainStringIds.h"
 
 QString FormatOverallProgress(std::int64_t doneKB, std::int64_t totalKB, std::uint64_t elapsedMs)
 {

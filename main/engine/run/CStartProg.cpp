@@ -8,7 +8,7 @@
 #include "common/platform/Utf8ChunkDecoder.h"
 #include "main/engine/run/ConversionHost.h"
 #include "main/engine/run/OutputSink.h"
-#include "resources/MainIds.h"
+#include "resources/MainStringIds.h"
 
 namespace {
 

@@ -3,28 +3,19 @@
 #include "common/platform/Numbers.h"
 #include "main/input/InputRows.h"
 #include "main/naming/NamingSettings.h"
-#include "resources/MainIds.h"
 
 #include <algorithm>
-
-namespace {
-
-bool CheckedOrMissing(const PanelValues& panel, int id)
-{
-    return panel.checks.value(id, true);
-}
-
-} // namespace
 
 ProfileOutput ProfileOutputFromPanel(const PanelValues& panel)
 {
     ProfileOutput output;
-    output.csExtension = panel.texts.value(IDC_EXTENSION);
-    output.bVideo = CheckedOrMissing(panel, IDC_VIDEO);
-    output.bAudio = CheckedOrMissing(panel, IDC_AUDIO);
+    output.csExtension = panel.csExt.value_or(QString());
+    // A panel without the boxes "Video" and "Audio" writes both.
+    output.bVideo = panel.bVideo.value_or(true);
+    output.bAudio = panel.bAudio.value_or(true);
     if (output.bVideo) {
-        output.csSizeText = PictureSizeText(platform::ReadLeadingInt(panel.texts.value(IDC_WIDTH)),
-                                            platform::ReadLeadingInt(panel.texts.value(IDC_HEIGHT)));
+        output.csSizeText = PictureSizeText(platform::ReadLeadingInt(panel.csBreite.value_or(QString())),
+                                            platform::ReadLeadingInt(panel.csHoehe.value_or(QString())));
     }
     return output;
 }

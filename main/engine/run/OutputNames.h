@@ -10,9 +10,9 @@ class InputRows;
 // The rows' output paths. The composition itself is the naming library's (ComposeOutputPath); this walks
 // the rows, which belong to the engine, so that the naming library needs nothing of the engine.
 
-// What the shown codec panel says about the output: extension (1023), "Video" (2028) and "Audio" (2029),
-// where a missing box counts as checked, and the size from width (2026) and height (2027) read leniently
-// as whole numbers when "Video" is checked.
+// What the shown codec panel says about the output: the extension, "Video" and "Audio", where a missing box
+// counts as checked, and the size from "Breite" and "Höhe" read leniently as whole numbers when "Video" is
+// checked.
 ProfileOutput ProfileOutputFromPanel(const PanelValues& panel);
 
 // Recomputes the output paths of the rows from firstRow to the last: reads the naming settings from the

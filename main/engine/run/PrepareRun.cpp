@@ -9,7 +9,7 @@
 #include "main/input/InputRows.h"
 #include "main/profiles/PanelValues.h"
 #include "main/settings/AppSettings.h"
-#include "resources/MainIds.h"
+#include "resources/MainStringIds.h"
 
 #include <QFileInfo>
 

@@ -8,7 +8,7 @@
 #include "main/naming/DateCorrection.h"
 #include "main/naming/OutputFileTime.h"
 #include "main/settings/AppSettings.h"
-#include "resources/MainIds.h"
+#include "resources/MainStringIds.h"
 
 void RunRenameBatch(ConversionHost& host, InputRows& rows)
 {

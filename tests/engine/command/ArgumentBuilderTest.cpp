@@ -1,10 +1,10 @@
 #include "main/engine/command/ArgumentBuilder.h"
 #include "main/profiles/BuiltinProfiles.h"
-#include "main/profiles/PanelValuesFromRecord.h"
-#include "resources/MainIds.h"
+#include "main/profiles/CodecsDaten.h"
 #include "resources/strings/MainStrings.h"
 
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/PanelValuesFromRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -29,17 +29,17 @@ const BuildCase kCases[] = {
     {"MPEG2 progressive", 4, nullptr, 0,
      "-y -threads 0 -g 15 -mbd rd -trellis 2 -cmp 2 -subcmp 2 -bf 2 -bufsize 30000K -minrate 30000.00K -maxrate "
      "30000.00K -vb 30000.00K -ab 384.00K -ar 48.000K -filter:v yadif -r 25.00 -s 1920x1080 -vcodec mpeg2video"},
-    {"bitrate 1500.5", 2, [](PanelValues& v) { v.texts[IDC_BITRATE] = QStringLiteral("1500.5"); }, 0,
+    {"bitrate 1500.5", 2, [](PanelValues& v) { v.csBitrate = QStringLiteral("1500.5"); }, 0,
      "-y -threads 0 -g 15 -mbd rd -trellis 2 -cmp 2 -subcmp 2 -bf 2 -bufsize 1500K -minrate 1500.50K -maxrate "
      "1500.50K -vb 1500.50K -ab 384.00K -ar 48.000K -r 25.00 -s 1920x1080 -vcodec mpeg2video -flags +ilme+ildct"},
     {"sample rate 44,1 and lenient numbers", 2,
      [](PanelValues& v) {
-         v.texts[IDC_SAMPLERATE] = QStringLiteral("44,1");
-         v.texts[IDC_WIDTH] = QStringLiteral(" 720px");
-         v.texts[IDC_HEIGHT] = QStringLiteral("576");
-         v.texts[IDC_FRAMERATE] = QStringLiteral("abc");
-         v.texts[IDC_FRAME_COUNT] = QStringLiteral("-5");
-         v.texts[IDC_LENGTH] = QStringLiteral("12s");
+         v.csSamplerate = QStringLiteral("44,1");
+         v.csBreite = QStringLiteral(" 720px");
+         v.csHoehe = QStringLiteral("576");
+         v.csFramerate = QStringLiteral("abc");
+         v.csFrameanzahl = QStringLiteral("-5");
+         v.csLaenge = QStringLiteral("12s");
      },
      0,
      "-y -threads 0 -g 15 -mbd rd -trellis 2 -cmp 2 -subcmp 2 -bf 2 -bufsize 30000K -minrate 30000.00K -maxrate "
@@ -59,27 +59,27 @@ const BuildCase kCases[] = {
      "-r 25.00 -s 640x360 -vcodec libx264 -acodec aac -movflags faststart"},
     {"mp4 width 999, not fast", 13,
      [](PanelValues& v) {
-         v.texts[IDC_WIDTH] = QStringLiteral("999");
-         v.checks[IDC_FAST] = false;
+         v.csBreite = QStringLiteral("999");
+         v.bSchnell = false;
      },
      0,
      "-y -threads 0 -level 31 -bt 144K -coder 1 -flags +loop -cmp chroma -partitions "
      "+parti8x8+parti4x4+partp8x8+partb8x8 -subq 7 -keyint_min 25 -sc_threshold 40 -i_qfactor 0.71 -b_strategy 1 "
      "-qcomp 0.6 -qmin 10 -qmax 51 -qdiff 4 -f mp4 -me_range 16 -bf 2 -trellis 0 -me_method hex -vb 700.00K -ab "
      "96.00K -ar 48.000K -r 25.00 -s 999x360 -vcodec libx264 -acodec aac -movflags faststart"},
-    {"mp4 width 1000, fast", 6, [](PanelValues& v) { v.texts[IDC_WIDTH] = QStringLiteral("1000"); }, 0,
+    {"mp4 width 1000, fast", 6, [](PanelValues& v) { v.csBreite = QStringLiteral("1000"); }, 0,
      "-y -threads 0 -level 51 -bt 144K -coder 1 -flags +loop -cmp chroma -partitions "
      "+parti8x8+parti4x4+partp8x8+partb8x8 -subq 7 -keyint_min 25 -sc_threshold 40 -i_qfactor 0.71 -b_strategy 1 "
      "-qcomp 0.6 -qmin 10 -qmax 51 -qdiff 4 -f mp4 -me_range 23 -bf 16 -bidir_refine 1  -trellis 1 -weightb 1 "
      "-mixed-refs 0 -8x8dct 0 -vb 8000.00K -ab 384.00K -ar 48.000K -r 50.00 -s 1000x1080 -vcodec libx264 -acodec aac "
      "-movflags faststart"},
-    {"mp4 width 1499, not fast", 5, [](PanelValues& v) { v.texts[IDC_WIDTH] = QStringLiteral("1499"); }, 0,
+    {"mp4 width 1499, not fast", 5, [](PanelValues& v) { v.csBreite = QStringLiteral("1499"); }, 0,
      "-y -threads 0 -level 51 -bt 144K -coder 1 -flags +loop -cmp chroma -partitions "
      "+parti8x8+parti4x4+partp8x8+partb8x8 -subq 7 -keyint_min 25 -sc_threshold 40 -i_qfactor 0.71 -b_strategy 1 "
      "-qcomp 0.6 -qmin 10 -qmax 51 -qdiff 4 -f mp4 -me_range 23 -bf 16 -bidir_refine 1  -trellis 1 -weightb 1 "
      "-mixed-refs 0 -8x8dct 0 -me_method esa -vb 15000.00K -ab 384.00K -ar 48.000K -r 50.00 -s 1499x1080 -vcodec "
      "libx264 -acodec ac3 -movflags faststart"},
-    {"mp4 width 1500, not fast", 5, [](PanelValues& v) { v.texts[IDC_WIDTH] = QStringLiteral("1500"); }, 0,
+    {"mp4 width 1500, not fast", 5, [](PanelValues& v) { v.csBreite = QStringLiteral("1500"); }, 0,
      "-y -threads 0 -level 51 -bt 144K -coder 1 -flags +loop -cmp chroma -partitions "
      "+parti8x8+parti4x4+partp8x8+partb8x8 -subq 7 -keyint_min 25 -sc_threshold 40 -i_qfactor 0.71 -b_strategy 1 "
      "-qcomp 0.6 -qmin 10 -qmax 51 -qdiff 4 -f mp4 -me_range 23 -bf 16 -bidir_refine 1  -trellis 1 -weightb 1 "
@@ -93,9 +93,8 @@ const BuildCase kCases[] = {
      "-movflags faststart"},
     {"mp4 without audio keeps -acodec ac3", 13,
      [](PanelValues& v) {
-         v.checks[IDC_AUDIO] = false;
-         v.checks[IDC_AUDIO_AC3] = false;
-         v.checks[IDC_AUDIO_AAC] = true;
+         v.bAudio = false;
+         v.cAudioTyp = 1; // AAC
      },
      0,
      "-y -threads 0 -level 31 -bt 144K -coder 1 -flags +loop -cmp chroma -partitions "
@@ -104,10 +103,9 @@ const BuildCase kCases[] = {
      "-vcodec libx264 -acodec ac3 -movflags faststart"},
     {"mp4 with neither audio type", 13,
      [](PanelValues& v) {
-         v.checks[IDC_AUDIO_AC3] = false;
-         v.checks[IDC_AUDIO_AAC] = false;
-         v.texts[IDC_CODEC] = QStringLiteral("mP4");
-         v.selectedValues.remove(IDC_LEVEL);
+         v.cAudioTyp = kAudioTypNone;
+         v.csCodec = QStringLiteral("mP4");
+         v.nLevel.reset();
      },
      0,
      "-y -threads 0 -level 0 -bt 144K -coder 1 -flags +loop -cmp chroma -partitions "
@@ -119,37 +117,37 @@ const BuildCase kCases[] = {
      "-acodec libvorbis"},
     {"VP8 mode 3 is constant bitrate", 17,
      [](PanelValues& v) {
-         v.selectedValues[IDC_MODE_143] = 3;
-         v.checks[IDC_AUDIO] = false;
+         v.nModusVp8 = 3;
+         v.bAudio = false;
      },
      0, "-y -threads 0 -minrate 700.00K -maxrate 700.00K -vb 700.00K -r 25.00 -s 640x360 -vcodec libvpx"},
-    {"webm mode 1", 18, [](PanelValues& v) { v.selectedValues[IDC_MODE_144] = 1; }, 3,
+    {"webm mode 1", 18, [](PanelValues& v) { v.nModusEx = 1; }, 3,
      "-y -threads 3 -vb 700.00K -vcodec libvpx-vp9 -r 25.00 -s 640x360 -acodec libvorbis -ab 96.00K -ar 48.000K"},
     {"webm mode 2", 18, nullptr, 0,
      "-y -threads 0 -crf 40 -vb 0 -vcodec libvpx-vp9 -r 25.00 -s 640x360 -acodec libvorbis -ab 96.00K -ar 48.000K"},
-    {"webm mode 3 is constrained quality", 18, [](PanelValues& v) { v.selectedValues[IDC_MODE_144] = 3; }, 0,
+    {"webm mode 3 is constrained quality", 18, [](PanelValues& v) { v.nModusEx = 3; }, 0,
      "-y -threads 0 -crf 40 -vb 700.00K -vcodec libvpx-vp9 -r 25.00 -s 640x360 -acodec libvorbis -ab 96.00K -ar "
      "48.000K"},
-    {"webm mode 4", 18, [](PanelValues& v) { v.selectedValues[IDC_MODE_144] = 4; }, 0,
+    {"webm mode 4", 18, [](PanelValues& v) { v.nModusEx = 4; }, 0,
      "-y -threads 0 -vb 700.00K -minrate 700.00K -maxrate 700.00K -vcodec libvpx-vp9 -r 25.00 -s 640x360 -acodec "
      "libvorbis -ab 96.00K -ar 48.000K"},
     {"webm without a mode", 18,
      [](PanelValues& v) {
-         v.selectedValues.remove(IDC_MODE_144);
-         v.texts[IDC_EXTENSION] = QStringLiteral("WebM");
+         v.nModusEx.reset();
+         v.csExt = QStringLiteral("WebM");
      },
      0, "-y -threads 0 -vcodec libvpx-vp9 -r 25.00 -s 640x360 -acodec libvorbis -ab 96.00K -ar 48.000K"},
-    {"mp4 extended ignores the mode", 14, [](PanelValues& v) { v.selectedValues[IDC_MODE_144] = 2; }, 0,
+    {"mp4 extended ignores the mode", 14, [](PanelValues& v) { v.nModusEx = 2; }, 0,
      "-y -threads 0 -vb 700.00K -vcodec libx264 -r 25.00 -s 640x360 -acodec aac -ab 96.00K -ar 48.000K -movflags "
      "faststart"},
-    {"mp4 extended without audio", 14, [](PanelValues& v) { v.codecNames[IDC_AUDIO_CODEC] = QString(); }, 0,
+    {"mp4 extended without audio", 14, [](PanelValues& v) { v.audio->csName.clear(); }, 0,
      "-y -threads 0 -vb 700.00K -vcodec libx264 -r 25.00 -s 640x360 -an -movflags faststart"},
     {"extended with no codec chosen", 16,
      [](PanelValues& v) {
-         v.codecNames[IDC_VIDEO_CODEC] = QString();
-         v.codecNames[IDC_AUDIO_CODEC] = QString();
-         v.texts[IDC_EXTENSION] = QStringLiteral("mkv");
-         v.texts[IDC_WIDTH] = QString();
+         v.video->csName.clear();
+         v.audio->csName.clear();
+         v.csExt = QStringLiteral("mkv");
+         v.csBreite = QString();
      },
      0, "-y -threads 0 -vb 3000.00K -vcodec  -r 25.00 -an"},
 };
@@ -180,7 +178,7 @@ TEST_F(ArgumentBuilder, AnUnknownKeywordRefusesTheBatchWithMessage203)
 {
     for (const char16_t* keyword : {u"XVID", u"", u"mpeg 2", u"ＭＰ４"}) {
         PanelValues values = PanelValuesFromRecord(BuiltinProfiles()[1]);
-        values.texts[IDC_CODEC] = QString::fromUtf16(keyword);
+        values.csCodec = QString::fromUtf16(keyword);
         const BatchArguments result = BuildArguments(values, 0);
         EXPECT_FALSE(result.bAccepted);
         EXPECT_TRUE(result.csArguments.isEmpty());
@@ -192,9 +190,9 @@ TEST_F(ArgumentBuilder, AnUnknownKeywordRefusesTheBatchWithMessage203)
 TEST_F(ArgumentBuilder, HandsTheImageSeriesValuesToTheScheduler)
 {
     PanelValues values = PanelValuesFromRecord(BuiltinProfiles()[12]);
-    values.checks[IDC_IMAGE_SERIES] = true;
+    values.bBildserie = true;
     values.crTransparent = 0x00332211;
-    values.texts[IDC_FRAMERATE] = QStringLiteral("12.5");
+    values.csFramerate = QStringLiteral("12.5");
     const BatchArguments result = BuildArguments(values, 0);
     EXPECT_EQ(result.bBildserie, 1);
     EXPECT_EQ(result.crTransparent, 0x00332211u);
@@ -210,15 +208,15 @@ TEST_F(ArgumentBuilder, AMissingControlKeepsItsDefault)
 {
     // Only a keyword: video and audio count as on, every number as 0.
     PanelValues values;
-    values.nPanelId = 109;
-    values.texts[IDC_CODEC] = QStringLiteral("mpeg2");
+    values.nDialog = 109;
+    values.csCodec = QStringLiteral("mpeg2");
     EXPECT_EQ(
         BuildArguments(values, 0).csArguments,
         QStringLiteral(" -y -threads 0 -g 15 -mbd rd -trellis 2 -cmp 2 -subcmp 2 -bf 2 -bufsize 0K -minrate 0.00K "
                        "-maxrate 0.00K -vb 0.00K -ab 0.00K -ar 0.000K -vcodec mpeg2video -flags +ilme+ildct"));
 
     // A bitrate beyond every whole number keeps -bufsize inside the range of one.
-    values.texts[IDC_BITRATE] = QStringLiteral("1e30");
+    values.csBitrate = QStringLiteral("1e30");
     EXPECT_TRUE(BuildArguments(values, 0).csArguments.contains(QStringLiteral(" -bufsize 2147483647K ")));
 }
 

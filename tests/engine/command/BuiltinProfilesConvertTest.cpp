@@ -4,8 +4,7 @@
 #include "main/engine/command/ConverterCommand.h"
 #include "main/profiles/BuiltinProfiles.h"
 #include "main/profiles/Keyword.h"
-#include "main/profiles/PanelValuesFromRecord.h"
-#include "resources/MainIds.h"
+#include "tests/support/PanelValuesFromRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +126,8 @@ TEST_P(BuiltinProfileConverts, WithoutAnErrorLine)
     const CODECS_DATEN& profile = BuiltinProfiles()[static_cast<std::size_t>(GetParam().row - 1)];
     PanelValues panel = PanelValuesFromRecord(profile);
     if (GetParam().imageSeries) {
-        ASSERT_TRUE(panel.checks.contains(IDC_IMAGE_SERIES));
-        panel.checks[IDC_IMAGE_SERIES] = true;
+        ASSERT_TRUE(panel.bBildserie.has_value());
+        panel.bBildserie = true;
     }
     const BatchArguments batch = BuildArguments(panel, 0);
     ASSERT_TRUE(batch.bAccepted);
@@ -171,7 +170,7 @@ std::vector<ConvertCase> SeriesCases()
         const CODECS_DATEN& profile = BuiltinProfiles()[static_cast<std::size_t>(row - 1)];
         const QString codec = TextOf(profile.szCodec);
         const bool audioOnly = KeywordEquals(codec, u"WAV") || KeywordEquals(codec, u"MP3");
-        if (!audioOnly && PanelHasControl(profile.nDialog, IDC_IMAGE_SERIES)) {
+        if (!audioOnly && PanelValuesFromRecord(profile).bBildserie.has_value()) {
             cases.push_back({row, true});
         }
     }
