@@ -6,9 +6,9 @@
 #include "resources/updater/UpdaterDialogs.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/updater/UpdateTestSupport.h"
-#include "updater/CMyStaticTitel.h"
-#include "updater/CZephyrelDlg.h"
-#include "updater/UpdateChannel.h"
+#include "updater/logic/UpdateChannel.h"
+#include "updater/ui/CMyStaticTitel.h"
+#include "updater/ui/CZephyrelDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ using namespace updatetest;
 class RecordingChannel : public UpdateChannel
 {
 public:
-    bool CreateMyWindow(CZephyrelDlg*) override { return true; }
+    bool CreateMyWindow(QObject*, Events&) override { return true; }
     UpdateParameters Parameters() const override { return parameters; }
     void RequestClose() override { ++closeRequests; }
     bool RequestDelete() override
