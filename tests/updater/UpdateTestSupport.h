@@ -1,11 +1,16 @@
 #pragma once
 
+#include "updater/logic/UpdateChannel.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 struct evp_pkey_st;
 
@@ -70,6 +75,57 @@ private:
     QProcess m_process;
     int m_port = 0;
     bool m_tls = false;
+};
+
+// A tmpfs of its own with room for only a few bytes, for a disk that fills up. IsMounted() is false where
+// this machine allows no mount.
+class SmallFileSystem
+{
+public:
+    explicit SmallFileSystem(qint64 bytes);
+    ~SmallFileSystem();
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool IsMounted() const { return m_mounted; }
+    QString Path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+// Records what the updater asks of the main program.
+class RecordingChannel : public UpdateChannel
+{
+public:
+    bool CreateMyWindow(QObject*, Events&) override { return true; }
+    UpdateParameters Parameters() const override { return parameters; }
+    void RequestClose() override { ++closeRequests; }
+    bool RequestDelete() override
+    {
+        ++deleteRequests;
+        return true;
+    }
+    bool CreateNewProcess(const QString& cmdLine) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_started.append(cmdLine);
+        return true;
+    }
+    QStringList Started() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_started;
+    }
+
+    UpdateParameters parameters;
+    std::atomic<int> closeRequests{0};
+    std::atomic<int> deleteRequests{0};
+
+private:
+    mutable std::mutex m_mutex;
+    QStringList m_started;
 };
 
 bool WriteFile(const QString& path, const QByteArray& bytes);

@@ -6,7 +6,6 @@
 #include "resources/updater/UpdaterDialogs.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/updater/UpdateTestSupport.h"
-#include "updater/logic/UpdateChannel.h"
 #include "updater/ui/CMyStaticTitel.h"
 #include "updater/ui/CZephyrelDlg.h"
 
@@ -21,44 +20,9 @@
 #include <QTcpServer>
 #include <QTest>
 
-#include <mutex>
-
 namespace {
 
 using namespace updatetest;
-
-// Records what the dialog asks of the main program.
-class RecordingChannel : public UpdateChannel
-{
-public:
-    bool CreateMyWindow(QObject*, Events&) override { return true; }
-    UpdateParameters Parameters() const override { return parameters; }
-    void RequestClose() override { ++closeRequests; }
-    bool RequestDelete() override
-    {
-        ++deleteRequests;
-        return true;
-    }
-    bool CreateNewProcess(const QString& cmdLine) override
-    {
-        std::lock_guard lock(m_mutex);
-        m_started.append(cmdLine);
-        return true;
-    }
-    QStringList Started() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_started;
-    }
-
-    UpdateParameters parameters;
-    std::atomic<int> closeRequests{0};
-    std::atomic<int> deleteRequests{0};
-
-private:
-    mutable std::mutex m_mutex;
-    QStringList m_started;
-};
 
 class UpdaterDialogTest : public ::testing::Test
 {
@@ -231,9 +195,9 @@ TEST_F(UpdaterDialogTest, RefusalsLeaveTheProgramFileUnchanged)
     };
     const Case cases[] = {
         {"404", good, "fehlt", None, true, IDS_NO_CONNECTION, 0},
-        {"body shorter than signed", good, "kurz", None, true, IDS_NO_CONNECTION, 0},
-        {"body longer than signed", good, "lang", None, true, IDS_NO_CONNECTION, 0},
-        {"wrong hash", good, "anders", None, true, IDS_NO_CONNECTION, 0},
+        {"body shorter than signed", good, "kurz", None, true, IDS_NOT_SIGNED_FILE, 0},
+        {"body longer than signed", good, "lang", None, true, IDS_NOT_SIGNED_FILE, 0},
+        {"wrong hash", good, "anders", None, true, IDS_NOT_SIGNED_FILE, 0},
         {"bad signature", forged, "Kestrix", None, true, IDS_NO_NEWER_VERSION, 0},
         {"unknown key", SignedLine("Kestrix", "7,0,3,0", program, stranger, "k9"), "Kestrix", None, true,
          IDS_NO_NEWER_VERSION, 0},
@@ -242,6 +206,7 @@ TEST_F(UpdaterDialogTest, RefusalsLeaveTheProgramFileUnchanged)
         {"certificate not trusted", good, "Kestrix", None, false, IDS_NO_CONNECTION, 0},
         {"connection cut", good, "Kestrix.cut", None, true, IDS_NO_CONNECTION, 0},
         {"cancel during the download", good, "Kestrix.slow", Cancel, true, IDS_CANCELLED, 0},
+        {"cancel while the server holds the download", good, "Kestrix.stall", Cancel, true, IDS_CANCELLED, 0},
         {"target folder not writable", good, "Kestrix", Unwritable, true, IDS_COPY_FAILED, 1},
     };
     for (const Case& c : cases) {
@@ -299,6 +264,34 @@ TEST_F(UpdaterDialogTest, RefusalsLeaveTheProgramFileUnchanged)
         EXPECT_FALSE(QFileInfo::exists(Downloaded()));
         EXPECT_EQ(QDir(InstallFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
+}
+
+TEST_F(UpdaterDialogTest, AFullDiskIsReportedAsSuch)
+{
+    SmallFileSystem disk(64 * 1024);
+    if (!disk.IsMounted()) {
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    }
+    QTemporaryDir served;
+    Server server(served.path(), s_certificate);
+    ASSERT_TRUE(server.IsRunning());
+    m_settings.downloadUrl = server.BaseUrl();
+    const QByteArray program(300000, 'p');
+    ASSERT_TRUE(WriteFile(served.filePath(QStringLiteral("Kestrix")), program));
+    ASSERT_TRUE(WriteFile(served.filePath(QStringLiteral("inhalt.txt")),
+                          ListFile({SignedLine("Kestrix", "7,0,3,0", program, m_key, "k1")})));
+    m_channel.parameters.szTempPath = disk.Path() + u'/';
+
+    auto dialog = MakeDialog();
+    dialog->OnCommNotify(CZephyrelDlg::kNotifyStartTest);
+    ASSERT_TRUE(WaitForTitle(*dialog, IDS_NEWER_VERSION));
+    QTest::mouseClick(qobject_cast<QPushButton*>(dialog->VersionPage().GetDlgItem(IDC_BTN_ZUM_DOWNLOAD)),
+                      Qt::LeftButton);
+    EXPECT_TRUE(WaitForTitle(*dialog, IDS_DISK_FULL));
+    EXPECT_EQ(Title(*dialog), QStringLiteral("Auf dem Datenträger ist kein Platz für die neue Software !"));
+    EXPECT_EQ(m_channel.closeRequests, 0);
+    EXPECT_EQ(ReadFile(Target()), m_oldProgram);
+    EXPECT_FALSE(QFileInfo::exists(Downloaded()));
 }
 
 TEST_F(UpdaterDialogTest, TheSignedNewerFileReplacesTheProgramAndRestartsIt)

@@ -14,6 +14,9 @@ public:
         Replaced,     // after Downloaded: the new program runs and has been asked to delete the updater
         Cancelled,    // the user cancelled the download
         NoConnection, // the transfer failed
+        DiskFull,     // the download found no room on the local file system
+        SaveFailed,   // the download could not be written for another reason
+        NotSigned,    // the bytes that arrived are not the signed file
     };
 
     virtual ~InstallProgress() = default;

@@ -14,6 +14,27 @@
 
 using Step = InstallProgress::Step;
 
+namespace {
+
+// What the user is told when the download failed.
+Step FailureStep(DownloadFailure failure)
+{
+    switch (failure) {
+    case DownloadFailure::DiskFull:
+        return Step::DiskFull;
+    case DownloadFailure::LocalFile:
+        return Step::SaveFailed;
+    case DownloadFailure::NotSigned:
+        return Step::NotSigned;
+    case DownloadFailure::None:
+    case DownloadFailure::Transfer:
+        break;
+    }
+    return Step::NoConnection;
+}
+
+} // namespace
+
 InstallSequence::InstallSequence(UpdateChannel& channel, const UpdaterSettings& settings)
     : m_channel(channel), m_settings(settings)
 {}
@@ -41,7 +62,8 @@ bool InstallSequence::Prepare(const UpdateParameters& parameters, const SignedUp
 void InstallSequence::Run(InstallProgress& progress, const std::atomic<int>& stop)
 {
     QString error;
-    const int result = Download(progress, stop, error);
+    DownloadFailure failure = DownloadFailure::None;
+    const int result = Download(progress, stop, error, failure);
     if (result == kDownloadComplete) {
         progress.OnStep(Step::Downloaded);
         if (m_csModulFileName.isEmpty()) {
@@ -56,7 +78,7 @@ void InstallSequence::Run(InstallProgress& progress, const std::atomic<int>& sto
     } else if (result == kDownloadCancelled) {
         progress.OnStep(Step::Cancelled);
     } else {
-        progress.OnStep(Step::NoConnection);
+        progress.OnStep(FailureStep(failure));
         if (m_bDebug) {
             platform::ShowMessageBox(QStringLiteral("Download: %1").arg(error));
         }
@@ -64,7 +86,8 @@ void InstallSequence::Run(InstallProgress& progress, const std::atomic<int>& sto
     progress.OnIdle();
 }
 
-int InstallSequence::Download(InstallProgress& progress, const std::atomic<int>& stop, QString& error)
+int InstallSequence::Download(InstallProgress& progress, const std::atomic<int>& stop, QString& error,
+                              DownloadFailure& failure)
 {
     DownloadRequest request{m_settings.downloadUrl + m_csQuellDatei, m_csZielDatei, m_update.size, m_update.sha256,
                             m_settings.http};
@@ -81,7 +104,7 @@ int InstallSequence::Download(InstallProgress& progress, const std::atomic<int>&
             const float fraction = static_cast<float>(received) / static_cast<float>(total);
             progress.OnDownloadProgress(received, speed, static_cast<int>(fraction * 100));
         },
-        &error);
+        &error, &failure);
     progress.OnDownloadEnded();
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "updater/logic/InstallProgress.h"
 #include "updater/logic/SignedUpdate.h"
+#include "updater/logic/VerifiedDownload.h"
 
 #include <QString>
 
@@ -47,7 +48,7 @@ public:
     const QString& LocalFile() const { return m_csZielDatei; }
 
 private:
-    int Download(InstallProgress& progress, const std::atomic<int>& stop, QString& error);
+    int Download(InstallProgress& progress, const std::atomic<int>& stop, QString& error, DownloadFailure& failure);
     bool Replace(const std::atomic<int>& stop);
 
     UpdateChannel& m_channel;

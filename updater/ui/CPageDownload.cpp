@@ -114,6 +114,15 @@ void CPageDownload::OnStep(Step step)
     case Step::NoConnection:
         Titel().SetTitel(IDS_NO_CONNECTION);
         break;
+    case Step::DiskFull:
+        Titel().SetTitel(IDS_DISK_FULL);
+        break;
+    case Step::SaveFailed:
+        Titel().SetTitel(IDS_SAVE_FAILED);
+        break;
+    case Step::NotSigned:
+        Titel().SetTitel(IDS_NOT_SIGNED_FILE);
+        break;
     }
 }
 
