@@ -24,16 +24,9 @@ QByteArray Sha256(const QByteArray& bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
-class VerifiedDownloadTest : public ::testing::Test
+class VerifiedDownloadTest : public CertifiedServerTest
 {
 protected:
-    static void SetUpTestSuite() { s_certificate = new Certificate; }
-    static void TearDownTestSuite()
-    {
-        delete s_certificate;
-        s_certificate = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(s_certificate->IsValid());
@@ -56,14 +49,11 @@ protected:
                                Sha256(m_program), HttpSettings{s_certificate->CertFile()}};
     }
 
-    static Certificate* s_certificate;
     QTemporaryDir m_served;
     QTemporaryDir m_local;
     Server m_server{m_served.path(), s_certificate};
     QByteArray m_program;
 };
-
-Certificate* VerifiedDownloadTest::s_certificate = nullptr;
 
 TEST_F(VerifiedDownloadTest, AcceptsOnlyTheSignedBytesAndDeletesEverythingElse)
 {

@@ -35,16 +35,9 @@ public:
     QList<Step> steps;
 };
 
-class InstallSequenceTest : public ::testing::Test
+class InstallSequenceTest : public CertifiedServerTest
 {
 protected:
-    static void SetUpTestSuite() { s_certificate = new Certificate; }
-    static void TearDownTestSuite()
-    {
-        delete s_certificate;
-        s_certificate = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(s_certificate->IsValid() && m_server.IsRunning());
@@ -63,7 +56,6 @@ protected:
     QString Target() const { return m_install.filePath(QStringLiteral("Kestrix")); }
     QString Downloaded() const { return m_temp.filePath(QStringLiteral("Kestrix")); }
 
-    static Certificate* s_certificate;
     QTemporaryDir m_served;
     QTemporaryDir m_install;
     QTemporaryDir m_temp;
@@ -75,8 +67,6 @@ protected:
     RecordingProgress m_progress;
     std::atomic<int> m_stop{0};
 };
-
-Certificate* InstallSequenceTest::s_certificate = nullptr;
 
 TEST_F(InstallSequenceTest, ReplacesTheProgramRestartsItAndCleansUp)
 {

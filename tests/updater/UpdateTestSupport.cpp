@@ -16,6 +16,8 @@
 
 namespace updatetest {
 
+Certificate* CertifiedServerTest::s_certificate = nullptr;
+
 SigningKey::SigningKey() : m_key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")) {}
 
 SigningKey::~SigningKey()

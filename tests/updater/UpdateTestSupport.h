@@ -2,6 +2,8 @@
 
 #include "updater/logic/UpdateChannel.h"
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -56,6 +58,20 @@ public:
 private:
     QTemporaryDir m_dir;
     bool m_valid = false;
+};
+
+// Tests against the local HTTPS server: one certificate for 127.0.0.1 per test suite.
+class CertifiedServerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { s_certificate = new Certificate; }
+    static void TearDownTestSuite()
+    {
+        delete s_certificate;
+        s_certificate = nullptr;
+    }
+
+    static Certificate* s_certificate;
 };
 
 // Serves the files of a folder on 127.0.0.1 (with TLS when a certificate is given) while it lives.

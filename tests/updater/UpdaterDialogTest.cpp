@@ -24,19 +24,14 @@ namespace {
 
 using namespace updatetest;
 
-class UpdaterDialogTest : public ::testing::Test
+class UpdaterDialogTest : public CertifiedServerTest
 {
 protected:
     static void SetUpTestSuite()
     {
         platform::InstallStringTable(UpdaterStringTable());
         ui::InstallResourceTables(UpdaterResourceTables());
-        s_certificate = new Certificate;
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_certificate;
-        s_certificate = nullptr;
+        CertifiedServerTest::SetUpTestSuite();
     }
 
     void SetUp() override
@@ -73,7 +68,6 @@ protected:
         return QTest::qWaitFor([&] { return Title(dialog) == platform::LoadString(nID); }, timeoutMs);
     }
 
-    static Certificate* s_certificate;
     QTemporaryDir m_install;
     QTemporaryDir m_temp;
     SigningKey m_key;
@@ -81,8 +75,6 @@ protected:
     UpdaterSettings m_settings;
     QByteArray m_oldProgram;
 };
-
-Certificate* UpdaterDialogTest::s_certificate = nullptr;
 
 TEST_F(UpdaterDialogTest, WaitsForItsParametersAndClosesThroughTheVisiblePage)
 {
@@ -182,7 +174,8 @@ TEST_F(UpdaterDialogTest, RefusalsLeaveTheProgramFileUnchanged)
     QByteArray forged = good;
     forged.replace("7,0,3,0", "7,1,0,0");
 
-    enum Action { None, Cancel, Unwritable };
+    SmallFileSystem disk(64 * 1024);
+    enum Action { None, Cancel, Unwritable, DiskFull };
     struct Case
     {
         const char* what;
@@ -207,12 +200,17 @@ TEST_F(UpdaterDialogTest, RefusalsLeaveTheProgramFileUnchanged)
         {"connection cut", good, "Kestrix.cut", None, true, IDS_NO_CONNECTION, 0},
         {"cancel during the download", good, "Kestrix.slow", Cancel, true, IDS_CANCELLED, 0},
         {"cancel while the server holds the download", good, "Kestrix.stall", Cancel, true, IDS_CANCELLED, 0},
+        {"no room for the download", good, "Kestrix", DiskFull, true, IDS_DISK_FULL, 0},
         {"target folder not writable", good, "Kestrix", Unwritable, true, IDS_COPY_FAILED, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(WriteFile(served.filePath(QStringLiteral("inhalt.txt")), ListFile({c.line})));
+        if (c.action == DiskFull && !disk.IsMounted()) {
+            continue; // no tmpfs can be mounted here
+        }
         m_channel.parameters.szLoadModule = QString::fromLatin1(c.loadModule);
+        m_channel.parameters.szTempPath = (c.action == DiskFull ? disk.Path() : m_temp.path()) + u'/';
         m_channel.closeRequests = 0;
         m_channel.deleteRequests = 0;
         m_settings.http.caFile = c.trustCertificate ? s_certificate->CertFile() : QString();
@@ -264,34 +262,6 @@ TEST_F(UpdaterDialogTest, RefusalsLeaveTheProgramFileUnchanged)
         EXPECT_FALSE(QFileInfo::exists(Downloaded()));
         EXPECT_EQ(QDir(InstallFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
-}
-
-TEST_F(UpdaterDialogTest, AFullDiskIsReportedAsSuch)
-{
-    SmallFileSystem disk(64 * 1024);
-    if (!disk.IsMounted()) {
-        GTEST_SKIP() << "no tmpfs can be mounted here";
-    }
-    QTemporaryDir served;
-    Server server(served.path(), s_certificate);
-    ASSERT_TRUE(server.IsRunning());
-    m_settings.downloadUrl = server.BaseUrl();
-    const QByteArray program(300000, 'p');
-    ASSERT_TRUE(WriteFile(served.filePath(QStringLiteral("Kestrix")), program));
-    ASSERT_TRUE(WriteFile(served.filePath(QStringLiteral("inhalt.txt")),
-                          ListFile({SignedLine("Kestrix", "7,0,3,0", program, m_key, "k1")})));
-    m_channel.parameters.szTempPath = disk.Path() + u'/';
-
-    auto dialog = MakeDialog();
-    dialog->OnCommNotify(CZephyrelDlg::kNotifyStartTest);
-    ASSERT_TRUE(WaitForTitle(*dialog, IDS_NEWER_VERSION));
-    QTest::mouseClick(qobject_cast<QPushButton*>(dialog->VersionPage().GetDlgItem(IDC_BTN_ZUM_DOWNLOAD)),
-                      Qt::LeftButton);
-    EXPECT_TRUE(WaitForTitle(*dialog, IDS_DISK_FULL));
-    EXPECT_EQ(Title(*dialog), QStringLiteral("Auf dem Datenträger ist kein Platz für die neue Software !"));
-    EXPECT_EQ(m_channel.closeRequests, 0);
-    EXPECT_EQ(ReadFile(Target()), m_oldProgram);
-    EXPECT_FALSE(QFileInfo::exists(Downloaded()));
 }
 
 TEST_F(UpdaterDialogTest, TheSignedNewerFileReplacesTheProgramAndRestartsIt)

@@ -160,22 +160,12 @@ TEST(UpdateAddress, HttpsEverywhereAndPlainHttpOnlyToLoopback)
     }
 }
 
-class CheckVersionOnServer : public ::testing::Test
+class CheckVersionOnServer : public CertifiedServerTest
 {
 protected:
-    static void SetUpTestSuite() { s_certificate = new Certificate; }
-    static void TearDownTestSuite()
-    {
-        delete s_certificate;
-        s_certificate = nullptr;
-    }
-
-    static Certificate* s_certificate;
     QTemporaryDir m_folder;
     SigningKey m_key;
 };
-
-Certificate* CheckVersionOnServer::s_certificate = nullptr;
 
 TEST_F(CheckVersionOnServer, FetchesTheListOverHttpsWithTheTrustedCertificate)
 {
