@@ -16,3 +16,6 @@ inline constexpr int IDS_DOWNLOADED = 112;
 inline constexpr int IDS_MOVE_FAILED = 113;
 inline constexpr int IDS_COPY_FAILED = 116;
 inline constexpr int IDS_COPY_FAILED_HINT = 117;
+inline constexpr int IDS_DISK_FULL = 118;
+inline constexpr int IDS_SAVE_FAILED = 119;
+inline constexpr int IDS_NOT_SIGNED_FILE = 120;

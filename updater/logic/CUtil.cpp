@@ -1,4 +1,4 @@
-#include "updater/CUtil.h"
+#include "updater/logic/CUtil.h"
 
 void CUtil::SplitPath(const QString& path)
 {

@@ -1,4 +1,4 @@
-#include "updater/app/BuildSettings.h"
+#include "updater/app/ZephyrelBuildSettings.h"
 
 QString BuildDownloadUrl()
 {

@@ -1,16 +1,16 @@
-#include "updater/CAboutDlg.h"
+#include "updater/ui/ZephyrelAboutDlg.h"
 
 #include "common/ui/CDataExchange.h"
 #include "resources/UpdaterIds.h"
 
-CAboutDlg::CAboutDlg(QString downloadUrl, QWidget* pParentWnd)
+ZephyrelAboutDlg::ZephyrelAboutDlg(QString downloadUrl, QWidget* pParentWnd)
     : CDialog(IDD_ABOUTBOX, pParentWnd), m_strDownloadUrl(std::move(downloadUrl))
 {}
 
 // The link button is a member: it leaves the window before the dialog's own clean-up.
-CAboutDlg::~CAboutDlg() = default;
+ZephyrelAboutDlg::~ZephyrelAboutDlg() = default;
 
-bool CAboutDlg::OnInitDialog()
+bool ZephyrelAboutDlg::OnInitDialog()
 {
     m_strBuild = QStringLiteral("UNICODE, ") + QStringLiteral("Release");
     const bool result = CDialog::OnInitDialog();
@@ -19,7 +19,7 @@ bool CAboutDlg::OnInitDialog()
     return result;
 }
 
-void CAboutDlg::DoDataExchange(CDataExchange* pDX)
+void ZephyrelAboutDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_DOWNLOAD_URL, m_btnUrl);

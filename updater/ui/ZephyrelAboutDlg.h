@@ -4,13 +4,13 @@
 #include "common/ui/CMyMFCLinkCtrl.h"
 
 // "Info über Zephyrel": the updater's version, its build and the address of the update folder as a link.
-class CAboutDlg : public CDialog
+class ZephyrelAboutDlg : public CDialog
 {
     Q_OBJECT
 
 public:
-    CAboutDlg(QString downloadUrl, QWidget* pParentWnd = nullptr);
-    ~CAboutDlg() override;
+    ZephyrelAboutDlg(QString downloadUrl, QWidget* pParentWnd = nullptr);
+    ~ZephyrelAboutDlg() override;
 
 protected:
     bool OnInitDialog() override;

@@ -1,4 +1,4 @@
-#include "updater/CMyStaticTitel.h"
+#include "updater/ui/CMyStaticTitel.h"
 
 #include "common/platform/StringTable.h"
 #include "common/platform/UiThread.h"

@@ -1,21 +1,24 @@
-#include "updater/CZephyrelDlg.h"
+#include "updater/ui/CZephyrelDlg.h"
 
 #include "common/platform/MessageBox.h"
 #include "common/platform/StringTable.h"
 #include "common/platform/UiThread.h"
 #include "common/ui/ResourceTables.h"
 #include "resources/UpdaterIds.h"
-#include "updater/CAboutDlg.h"
-#include "updater/CMyStaticTitel.h"
-#include "updater/UpdateChannel.h"
+#include "updater/ui/ZephyrelAboutDlg.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPointer>
 
 CZephyrelDlg::CZephyrelDlg(UpdateChannel* pChannel, UpdaterSettings settings, QWidget* pParentWnd)
-    : CDialog(IDD_ZEPHYREL_DIALOG, pParentWnd), m_pChannel(pChannel), m_settings(std::move(settings))
-{}
+    : CDialog(IDD_ZEPHYREL_DIALOG, pParentWnd), m_pChannel(pChannel), m_settings(std::move(settings)),
+      m_pageVersion(*pChannel, m_titel, m_settings), m_pageDownload(*pChannel, m_titel, m_settings)
+{
+    connect(&m_pageVersion, &CPageVersionstest::DownloadRequested, &m_pageDownload, &CPageDownload::Start);
+    connect(&m_pageVersion, &UpdaterPage::CloseRequested, this, &CZephyrelDlg::OnPageClosing);
+    connect(&m_pageDownload, &UpdaterPage::CloseRequested, this, &CZephyrelDlg::OnPageClosing);
+}
 
 // The pages are members: their workers are stopped before the window goes.
 CZephyrelDlg::~CZephyrelDlg() = default;
@@ -23,16 +26,16 @@ CZephyrelDlg::~CZephyrelDlg() = default;
 bool CZephyrelDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_pTitel = new CMyStaticTitel;
-    SubclassDlgItem(IDC_TITEL, m_pTitel);
+    SubclassDlgItem(IDC_TITEL, &m_titel);
     const QIcon icon = ui::LoadIcon(IDR_MAINFRAME);
     setWindowIcon(icon);
-    m_pChannel->CreateMyWindow(this);
+    m_pChannel->CreateMyWindow(this, *this);
     m_pageVersion.Create(GetClientArea());
     m_pageDownload.Create(GetClientArea());
     m_pageVersion.show();
     m_pageDownload.hide();
-    m_pTitel->SetTitel(IDS_SEARCHING);
+    m_titel.SetTitel(IDS_SEARCHING);
+    m_bPlaced = true;
     PlacePages();
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     return true;
@@ -40,12 +43,12 @@ bool CZephyrelDlg::OnInitDialog()
 
 void CZephyrelDlg::PlacePages()
 {
-    if (m_pTitel == nullptr) {
+    if (!m_bPlaced) {
         return;
     }
     // Both pages fill the client area below the title strip; only one is visible at a time.
     const QRect client = GetClientRect();
-    const QRect rect(0, m_pTitel->height(), client.width(), std::max(0, client.height() - m_pTitel->height()));
+    const QRect rect(0, m_titel.height(), client.width(), std::max(0, client.height() - m_titel.height()));
     m_pageVersion.setGeometry(rect);
     m_pageDownload.setGeometry(rect);
 }
@@ -61,7 +64,7 @@ void CZephyrelDlg::OnCancel()
         CDialog::OnCancel();
         return;
     }
-    // The visible page asks, sets the closing flag and cancels the dialog again.
+    // The visible page asks, sends the delete request and has the dialog end.
     CDialog* page = nullptr;
     if (m_pageVersion.isVisible()) {
         page = &m_pageVersion;
@@ -79,6 +82,17 @@ void CZephyrelDlg::OnCancel()
     });
 }
 
+void CZephyrelDlg::OnPageClosing()
+{
+    SetClosing();
+    ExecuteCommand(platform::IDCANCEL);
+}
+
+void CZephyrelDlg::OnWindowTitle(const QString& title)
+{
+    setWindowTitle(title);
+}
+
 int CZephyrelDlg::OnCommNotify(int nKind, const QString& text)
 {
     if (nKind == kNotifyShowText) {
@@ -92,7 +106,7 @@ int CZephyrelDlg::OnCommNotify(int nKind, const QString& text)
 void CZephyrelDlg::OnSysCommand(int nID)
 {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
-        CAboutDlg about(m_settings.downloadUrl, this);
+        ZephyrelAboutDlg about(m_settings.downloadUrl, this);
         about.DoModal();
     }
 }

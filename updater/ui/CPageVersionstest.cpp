@@ -1,13 +1,11 @@
-#include "updater/CPageVersionstest.h"
+#include "updater/ui/CPageVersionstest.h"
 
 #include "common/platform/MessageBox.h"
-#include "common/platform/StringTable.h"
 #include "common/platform/UiThread.h"
 #include "resources/UpdaterIds.h"
-#include "updater/CMyStaticTitel.h"
-#include "updater/CZephyrelDlg.h"
-#include "updater/PageFrame.h"
-#include "updater/UpdateChannel.h"
+#include "updater/logic/UpdateChannel.h"
+#include "updater/logic/UpdaterSettings.h"
+#include "updater/ui/CMyStaticTitel.h"
 
 #include <QPointer>
 #include <QProgressBar>
@@ -17,7 +15,9 @@ constexpr int kTimerPeriodMs = 100;
 constexpr int kProgressStep = 10;
 } // namespace
 
-CPageVersionstest::CPageVersionstest(QWidget* pParentWnd) : CDialog(IDD_VERSIONSTEST, pParentWnd)
+CPageVersionstest::CPageVersionstest(UpdateChannel& channel, CMyStaticTitel& titel, const UpdaterSettings& settings,
+                                     QWidget* pParentWnd)
+    : UpdaterPage(IDD_VERSIONSTEST, channel, titel, settings, pParentWnd)
 {
     MapCommand(IDC_BTN_ZUM_DOWNLOAD, [this] { OnBtnZumDownload(); });
     // The bar keeps the progress control's range (0 to 100) and step (10) and starts over when full.
@@ -35,54 +35,24 @@ CPageVersionstest::~CPageVersionstest()
 bool CPageVersionstest::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_pProgress = new QProgressBar;
+    m_pProgress = CreateProgressBar();
     m_pProgress->setRange(0, 100);
-    m_pProgress->setTextVisible(false);
-    SubclassDlgItem(IDC_PROGRESS, m_pProgress);
-    m_pProgress->setAccessibleName(QStringLiteral("Fortschritt"));
-    m_pProgress->setValue(0);
     ShowDlgItem(IDC_BTN_ZUM_DOWNLOAD, false);
     SetBusy(false);
     return true;
 }
 
-void CPageVersionstest::paintEvent(QPaintEvent* pEvent)
-{
-    CDialog::paintEvent(pEvent);
-    PaintPageFrame(this);
-}
-
-CZephyrelDlg* CPageVersionstest::Dialog(const char* where) const
-{
-    auto* dialog = qobject_cast<CZephyrelDlg*>(OwnerOf(this));
-    if (dialog == nullptr) {
-        platform::ShowMessageBox(QStringLiteral("Falsche Typen in CPageVersionstest::%1()").arg(QLatin1String(where)));
-    }
-    return dialog;
-}
-
-void CPageVersionstest::SetBusy(bool bBusy)
-{
-    m_bBusy = bBusy ? 1 : 0;
-    SetDlgItemText(platform::IDCANCEL, platform::LoadString(bBusy ? IDS_CANCEL : IDS_CLOSE_WINDOW));
-}
-
 void CPageVersionstest::Start()
 {
-    m_pDialog = Dialog("Start");
-    if (m_pDialog == nullptr) {
-        return;
-    }
-    const UpdateParameters parameters = m_pDialog->Channel().Parameters();
-    const UpdaterSettings& settings = m_pDialog->Settings();
-    const QString listUrl = settings.downloadUrl + QStringLiteral("inhalt.txt");
-    HttpSettings http = settings.http;
+    const UpdateParameters parameters = Channel().Parameters();
+    const QString listUrl = Settings().downloadUrl + QStringLiteral("inhalt.txt");
+    HttpSettings http = Settings().http;
     http.abort = &m_workers.AbortFlag();
-    const TrustedKeys keys = settings.keys;
+    const TrustedKeys keys = Settings().keys;
     // The flag is up before the worker runs, so that a cancel at once already asks.
     SetBusy(true);
     ShowDlgItem(IDC_BTN_ZUM_DOWNLOAD, false);
-    m_pDialog->Titel().SetTitel(IDS_SEARCHING);
+    Titel().SetTitel(IDS_SEARCHING);
     m_timer.start(kTimerPeriodMs);
     QPointer<CPageVersionstest> self(this);
     m_workers.Start([self, parameters, listUrl, http, keys] {
@@ -108,9 +78,7 @@ void CPageVersionstest::ShowOutcome(const VersionCheckResult& result, bool bDebu
         nTitel = IDS_NEWER_VERSION;
         m_update = result.update;
     }
-    if (m_pDialog != nullptr) {
-        m_pDialog->Titel().SetTitel(nTitel);
-    }
+    Titel().SetTitel(nTitel);
     ShowDlgItem(IDC_BTN_ZUM_DOWNLOAD, result.outcome == kNewerVersion);
     SetBusy(false);
     if (bDebug) {
@@ -121,29 +89,13 @@ void CPageVersionstest::ShowOutcome(const VersionCheckResult& result, bool bDebu
 void CPageVersionstest::OnBtnZumDownload()
 {
     hide();
-    CZephyrelDlg* dialog = Dialog("OnBtnZumDownload");
-    if (dialog != nullptr) {
-        dialog->DownloadPage().Start(m_update);
-    }
+    Q_EMIT DownloadRequested(m_update);
 }
 
 void CPageVersionstest::OnCancel()
 {
-    if (m_bBusy != 0) {
-        platform::MessageBoxRequest ask;
-        ask.text = platform::LoadString(IDS_ASK_CANCEL);
-        ask.buttons = platform::MsgButtons::YesNo;
-        ask.icon = platform::MsgIcon::Question;
-        ask.defaultAnswer = platform::IDNO;
-        if (platform::ShowMessageBox(ask) != platform::IDYES) {
-            return;
-        }
-    }
-    CZephyrelDlg* dialog = Dialog("OnCancel");
-    if (dialog == nullptr) {
+    if (IsBusy() && !AskCancel()) {
         return;
     }
-    dialog->SetClosing();
-    dialog->Channel().RequestDelete();
-    dialog->ExecuteCommand(platform::IDCANCEL);
+    CloseUpdater();
 }
