@@ -68,6 +68,11 @@ TEST_F(ProfileFolder, LoadsEveryReadableProfileFileOfTheFolderItself)
         ASSERT_TRUE(truncated.open(QIODevice::WriteOnly));
         truncated.write(QByteArray(100, '\x08'));
     }
+    {
+        QFile zeros(m_folder + QStringLiteral("/null.profile"));
+        ASSERT_TRUE(zeros.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(zeros.resize(1024 * 1024));
+    }
 
     WriteSetting(settings::kProfileFolder, m_folder);
     CArrayCODECS_DATEN profiles;
@@ -75,7 +80,10 @@ TEST_F(ProfileFolder, LoadsEveryReadableProfileFileOfTheFolderItself)
 
     EXPECT_EQ(Names(profiles), (QStringList{QStringLiteral("Gross geschrieben"), QStringLiteral("Matroska"),
                                             QStringLiteral("Name aus der Datei"), QStringLiteral("Web")}));
-    EXPECT_EQ(m_boxes.Texts().size(), 1); // the truncated file, which is skipped
+    ASSERT_EQ(m_boxes.Texts().size(), 1); // the truncated and the nameless file, which are skipped
+    EXPECT_TRUE(m_boxes.Texts()[0].endsWith(QStringLiteral("Anzahl: 2\n\nkaputt.profile\nnull.profile")) ||
+                m_boxes.Texts()[0].endsWith(QStringLiteral("Anzahl: 2\n\nnull.profile\nkaputt.profile")))
+        << m_boxes.Texts()[0].toStdString();
     for (int i = 0; i < profiles.GetSize(); ++i) {
         const CODECS_DATEN* r = profiles.GetAt(i);
         const QString name = TextOf(r->szName);
