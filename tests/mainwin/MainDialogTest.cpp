@@ -286,6 +286,47 @@ TEST_F(MainDialogTest, EveryControlAUserCanReachHasAName)
     dialog.DestroyWindow();
 }
 
+TEST_F(MainDialogTest, TabKeysLeaveTheInputListAsTheyLeaveEveryControl)
+{
+    const QStringList inputs{TempPath(QStringLiteral("a.mts")), TempPath(QStringLiteral("b.mts"))};
+    for (const QString& input : inputs) {
+        ASSERT_TRUE(MakeFile(input, 10));
+    }
+    CKestrixDlg dialog;
+    dialog.Create();
+    DropFiles(dialog, inputs);
+    QApplication::setActiveWindow(&dialog);
+    CNeuListCtrl* list = dialog.InputList();
+    const QModelIndex first = list->model()->index(0, kColStatus);
+
+    // Where each key goes from the list: away from it, the Ctrl keys where the plain ones go.
+    const auto from = [&](int key, Qt::KeyboardModifiers modifiers) {
+        list->setFocus();
+        list->setCurrentIndex(first);
+        QTest::keyClick(list, static_cast<Qt::Key>(key), modifiers);
+        EXPECT_EQ(list->currentIndex(), first) << key << ' ' << modifiers;
+        return QApplication::focusWidget();
+    };
+    QWidget* next = from(Qt::Key_Tab, Qt::NoModifier);
+    QWidget* previous = from(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(previous, nullptr);
+    EXPECT_NE(next, list);
+    EXPECT_NE(previous, list);
+    EXPECT_NE(next, previous);
+    EXPECT_EQ(from(Qt::Key_Tab, Qt::ControlModifier), next);
+    EXPECT_EQ(from(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), previous);
+
+    // And back: the neighbours lead to the list.
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    previous->setFocus();
+    QTest::keyClick(previous, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    dialog.DestroyWindow();
+}
+
 TEST_F(MainDialogTest, TheOutputAreaStaysAtTheBottomAndTheListTakesTheRest)
 {
     CKestrixDlg dialog;
