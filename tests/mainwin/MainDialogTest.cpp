@@ -327,6 +327,27 @@ TEST_F(MainDialogTest, TabKeysLeaveTheInputListAsTheyLeaveEveryControl)
     dialog.DestroyWindow();
 }
 
+TEST_F(MainDialogTest, TheStatusColumnWidensToItsTexts)
+{
+    const QString input = TempPath(QStringLiteral("a.mts"));
+    ASSERT_TRUE(MakeFile(input, 10));
+    CKestrixDlg dialog;
+    dialog.Create();
+    DropFiles(dialog, {input});
+    CNeuListCtrl* list = dialog.InputList();
+    const int start = list->columnWidth(kColStatus);
+    const QString failed = QStringLiteral("Fehler (Fehlercode = 8)");
+    ASSERT_GT(list->TextColumnWidth(failed), start) << "the text must not fit the first width";
+
+    dialog.Host().SetRowStatus(&dialog.Rows(), 0, failed);
+    EXPECT_EQ(ColumnTexts(dialog, kColStatus), QStringList{failed});
+    EXPECT_EQ(list->columnWidth(kColStatus), list->TextColumnWidth(failed));
+    // A shorter text later leaves the column as wide.
+    dialog.Host().SetRowStatus(&dialog.Rows(), 0, QStringLiteral(" 50 %"));
+    EXPECT_EQ(list->columnWidth(kColStatus), list->TextColumnWidth(failed));
+    dialog.DestroyWindow();
+}
+
 TEST_F(MainDialogTest, TheOutputAreaStaysAtTheBottomAndTheListTakesTheRest)
 {
     CKestrixDlg dialog;
