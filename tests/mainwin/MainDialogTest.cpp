@@ -9,6 +9,7 @@
 #include "main/input/CompareRows.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/CDlgKorrekturzeit.h"
+#include "main/ui/CDlgOutput.h"
 #include "main/ui/CKestrixDlg.h"
 #include "main/ui/CNeuListCtrl.h"
 #include "main/ui/CParameter.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -345,6 +347,56 @@ TEST_F(MainDialogTest, TheStatusColumnWidensToItsTexts)
     // A shorter text later leaves the column as wide.
     dialog.Host().SetRowStatus(&dialog.Rows(), 0, QStringLiteral(" 50 %"));
     EXPECT_EQ(list->columnWidth(kColStatus), list->TextColumnWidth(failed));
+    dialog.DestroyWindow();
+}
+
+// The converter's version window, asked for on the parameters sheet, stands in front of the modal sheet: it
+// takes the keys (Escape closes it), and the sheet is usable again afterwards.
+TEST_F(MainDialogTest, TheVersionWindowOpensInFrontOfTheParametersSheet)
+{
+    CKestrixDlg dialog;
+    dialog.Create();
+    QPointer<CDlgOutput> version;
+    bool versionInFront = false;
+    bool closedByKey = false;
+    bool sheetInFrontAfter = false;
+    ASSERT_TRUE(AnswerNextModal(
+        [&](QWidget* modal) {
+            auto* sheet = qobject_cast<CParameter*>(modal);
+            ASSERT_NE(sheet, nullptr);
+            ASSERT_TRUE(sheet->SetActivePage(CParameter::kPageConverter));
+            QTest::mouseClick(sheet->ConverterPage().GetDlgItem(IDC_VERSION_QUERY), Qt::LeftButton);
+            const auto findVersion = [&] {
+                for (QWidget* window : QApplication::topLevelWidgets()) {
+                    if (auto* output = qobject_cast<CDlgOutput*>(window); output != nullptr && output->isVisible()) {
+                        version = output;
+                    }
+                }
+                if (version.isNull()) {
+                    return false;
+                }
+                const CTextCtrl& text = version->GetTextCtrl();
+                for (int line = 0; line < text.GetLineCount(); ++line) {
+                    if (text.GetLine(line).startsWith(QStringLiteral("ffmpeg version"))) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            EXPECT_TRUE(QTest::qWaitFor(findVersion, 10000));
+            if (!version.isNull()) {
+                versionInFront = QApplication::activeModalWidget() == version.data();
+                // Through the window system, where a window behind a modal one gets no keys.
+                QTest::keyClick(version->windowHandle(), Qt::Key_Escape);
+                closedByKey = QTest::qWaitFor([&] { return version.isNull() || !version->isVisible(); }, 5000);
+            }
+            sheetInFrontAfter = QApplication::activeModalWidget() == sheet;
+            QTest::mouseClick(sheet->GetDlgItem(CPropertySheet::IDCANCEL), Qt::LeftButton);
+        },
+        [&] { dialog.ExecuteCommand(ID_DATEI_PARAMETER); }));
+    EXPECT_TRUE(versionInFront);
+    EXPECT_TRUE(closedByKey);
+    EXPECT_TRUE(sheetInFrontAfter);
     dialog.DestroyWindow();
 }
 
