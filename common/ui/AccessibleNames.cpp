@@ -25,8 +25,12 @@ int Distance(const QRect& label, const QRect& field, const QList<QWidget*>& cont
     if (label.right() < field.left() && centre >= field.top() && centre <= field.bottom()) {
         const QRect between(QPoint(label.right() + 1, field.top()), QPoint(field.left() - 1, field.bottom()));
         for (const QWidget* control : controls) {
-            // A frame drawn around label and field alike stands around them, not between them.
-            if (qobject_cast<const QGroupBox*>(control) == nullptr && control->geometry().intersects(between)) {
+            // A frame drawn around label and field alike stands around them, not between them; a field on the
+            // same line belongs to the same label (a date and its time after one label).
+            const bool frame = qobject_cast<const QGroupBox*>(control) != nullptr;
+            const int middle = control->geometry().center().y();
+            const bool fieldOnLine = IsField(control) && middle >= field.top() && middle <= field.bottom();
+            if (!frame && !fieldOnLine && control->geometry().intersects(between)) {
                 return std::numeric_limits<int>::max();
             }
         }
