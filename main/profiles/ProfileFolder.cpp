@@ -55,6 +55,8 @@ void LoadProfileFolder(const QString& folder, CArrayCODECS_DATEN& profiles)
         profiles.Add(std::move(record));
     }
     if (!unreadable.isEmpty()) {
+        // In the order of a file manager's list, so that the names shown are easy to find.
+        unreadable.sort(Qt::CaseInsensitive);
         platform::ShowMessageBox(UnreadableProfilesMessage(folder, unreadable), platform::MsgButtons::Ok,
                                  platform::MsgIcon::Warning);
     }

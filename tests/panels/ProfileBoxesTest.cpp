@@ -278,8 +278,7 @@ TEST_F(ProfileBoxesTest, UnreadableFilesGiveOneMessageAndTheFolderIsReadOncePerC
     const QStringList lines = message.section(QStringLiteral("\n\n"), 1).split(u'\n');
     ASSERT_EQ(lines.size(), 11) << message.toStdString();
     for (int i = 0; i < 10; ++i) {
-        EXPECT_TRUE(lines[i].endsWith(QStringLiteral(".profile")) && !lines[i].contains(u'/'))
-            << lines[i].toStdString();
+        EXPECT_EQ(lines[i], QStringLiteral("kaputt%1.profile").arg(i, 5, 10, QChar(u'0'))) << "sorted by name";
     }
     EXPECT_EQ(lines[10], u"... und 9991 weitere");
 

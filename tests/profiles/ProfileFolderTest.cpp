@@ -87,8 +87,7 @@ TEST_F(ProfileFolder, LoadsEveryReadableProfileFileOfTheFolderItself)
     EXPECT_EQ(Names(profiles), (QStringList{QStringLiteral("Gross geschrieben"), QStringLiteral("Matroska"),
                                             QStringLiteral("Name aus der Datei"), QStringLiteral("Web")}));
     ASSERT_EQ(m_boxes.Texts().size(), 1); // the truncated and the nameless file, which are skipped
-    EXPECT_TRUE(m_boxes.Texts()[0].endsWith(QStringLiteral("Anzahl: 2\n\nkaputt.profile\nnull.profile")) ||
-                m_boxes.Texts()[0].endsWith(QStringLiteral("Anzahl: 2\n\nnull.profile\nkaputt.profile")))
+    EXPECT_TRUE(m_boxes.Texts()[0].endsWith(QStringLiteral("Anzahl: 2\n\nkaputt.profile\nnull.profile")))
         << m_boxes.Texts()[0].toStdString();
     for (int i = 0; i < profiles.GetSize(); ++i) {
         const CODECS_DATEN* r = profiles.GetAt(i);
