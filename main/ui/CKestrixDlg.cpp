@@ -163,7 +163,11 @@ void CKestrixDlg::SetUpHost()
             bar->SetPaneText(0, text);
         }
     });
-    m_pHost->SetRowStatusHandler([this](InputRows&, int row) { m_pModel->RowsChanged(row, row, kColStatus); });
+    m_pHost->SetRowStatusHandler([this](InputRows&, int row) {
+        m_pModel->RowsChanged(row, row, kColStatus);
+        // Texts such as "Fehler (Fehlercode = 8)" are wider than the column's first width.
+        m_pInputList->WidenColumn(kColStatus, row, row);
+    });
     m_pHost->SetOutputPathHandler([this](InputRows&, int row) { m_pModel->RowsChanged(row, row, kColOutputPath); });
     m_pHost->SetBatchEndedHandler([this] {
         if (std::exchange(m_bNamesPending, false)) {
