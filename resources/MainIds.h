@@ -25,9 +25,6 @@ inline constexpr int IDR_MAINFRAME = 128; // the program icon
 inline constexpr int IDR_MAINMENU = 131;
 inline constexpr int IDR_EXE_UPDATER = 135; // resource "EXE": the built updater program
 
-// The profile files of a folder that could not be read, in one message.
-inline constexpr int IDS_UNREADABLE_PROFILES = 250;
-
 // Menu commands (menu 131).
 inline constexpr int ID_DATEI_PARAMETER = 32771;
 inline constexpr int ID_APP_EXIT = 32772;

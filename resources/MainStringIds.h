@@ -30,3 +30,6 @@ inline constexpr int IDS_INEXACT_NAMES_MORE = 227;    // "... und %d weitere"
 inline constexpr int IDS_TEXT_TOO_LONG = 240;         // a panel text does not fit its profile field
 inline constexpr int IDS_PROFILE_NAME_TOO_LONG = 241; // a saved profile's name is too long
 inline constexpr int IDS_PROFILE_NAME_UNUSABLE = 242; // a saved profile's name would make a hidden file
+
+// The profile files of a folder that could not be read, in one message.
+inline constexpr int IDS_UNREADABLE_PROFILES = 250;

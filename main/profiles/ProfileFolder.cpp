@@ -8,7 +8,7 @@
 #include "main/profiles/Keyword.h"
 #include "main/profiles/ProfileFile.h"
 #include "main/settings/AppSettings.h"
-#include "resources/MainIds.h"
+#include "resources/MainStringIds.h"
 
 #include <QDir>
 #include <QDirIterator>
