@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/commwnd/COPYDATASTRUCT.h"
 #include "common/commwnd/CommWindow.h"
-#include "common/commwnd/CopyData.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "common/commwnd/CommFrame.h"
 
-#include "common/commwnd/CopyData.h"
+#include "common/commwnd/COPYDATASTRUCT.h"
 
 #include <QtEndian>
 

@@ -4,10 +4,10 @@
 #include "common/ui/AccessibleNames.h"
 #include "common/ui/CCmdUI.h"
 #include "common/ui/CDataExchange.h"
+#include "common/ui/CSubclassedCtrl.h"
 #include "common/ui/ControlToolTips.h"
 #include "common/ui/DialogControls.h"
 #include "common/ui/ResourceTables.h"
-#include "common/ui/SubclassedCtrl.h"
 #include "common/ui/UpDownCtrl.h"
 
 #include <QAbstractButton>

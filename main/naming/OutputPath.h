@@ -2,17 +2,9 @@
 
 #include "main/naming/DateTime.h"
 #include "main/naming/NamingSettings.h"
+#include "main/naming/ProfileOutput.h"
 
 #include <QString>
-
-// What the chosen profile contributes to its output paths.
-struct ProfileOutput
-{
-    QString csExtension; // the profile's extension, without the dot ("mpg")
-    bool bVideo = true;  // the profile writes a video stream
-    bool bAudio = true;  // the profile writes an audio stream
-    QString csSizeText;  // picture size "%dx%d" ("1920x1080"); empty when there is no video
-};
 
 // The size text of a picture size: "%dx%d".
 QString PictureSizeText(int width, int height);

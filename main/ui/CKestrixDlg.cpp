@@ -106,10 +106,7 @@ bool CKestrixDlg::OnInitDialog()
     setWindowIcon(ui::LoadIcon(IDR_MAINFRAME));
     HostState& state = State();
     state.nRunning = 0;
-    state.nStop = 0;
-    state.nFinished = 0;
-    state.nErrors = 0;
-    state.nAborted = 0;
+    state.ResetBatchCounters();
 
     if (CDlgStatusBar* bar = GetStatusBar()) {
         const int index = bar->CommandToIndex(ID_STATUS_COUNT);

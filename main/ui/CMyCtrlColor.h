@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/SubclassedCtrl.h"
+#include "common/ui/CSubclassedCtrl.h"
 
 #include <QEvent>
 #include <QWidget>

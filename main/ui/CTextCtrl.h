@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/ui/CSubclassedCtrl.h"
 #include "common/ui/ScrollInfo.h"
-#include "common/ui/SubclassedCtrl.h"
 
 #include <QElapsedTimer>
 #include <QFont>

@@ -19,8 +19,9 @@ struct START_PARAM;
 //
 // The main window plugs in what it shows: the start buttons ("Start", "Start mit Dialog"), the status bar
 // and the input list's rows; whatever is not plugged in is left alone. Lives and is called on the UI thread;
-// the threads of a batch reach it through calls into that thread. Destroying the host stops a running batch
-// and waits for its running conversions.
+// the threads of a batch reach it through calls into that thread (ConversionHost.h). Keep the host until its
+// batch has ended (IsBatchActive false; the main window refuses to close before): its destruction does not
+// stop a batch, and the batch's threads would wait for the UI thread forever.
 //
 //     WindowHost host(mainDialog);
 //     host.SetStartButtons({mainDialog->GetDlgItem(IDC_START), mainDialog->GetDlgItem(IDC_START_DIALOG)});

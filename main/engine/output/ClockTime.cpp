@@ -1,17 +1,24 @@
 #include "main/engine/output/ClockTime.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace {
+
+// More hour digits than this are no clock (and would not fit an int of seconds anyway).
+constexpr qsizetype kMaxHourDigits = 9;
 
 bool IsDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
 
-// The decimal digits starting at pos, up to the first other character; 0 when there are none.
-int ReadDigits(QStringView field, qsizetype pos)
+// The decimal digits starting at pos, up to the first other character or end; 0 when there are none.
+std::int64_t ReadDigits(QStringView field, qsizetype pos, qsizetype end)
 {
-    int value = 0;
-    for (; pos < field.size() && IsDigit(field[pos]); ++pos) {
+    std::int64_t value = 0;
+    for (; pos < end && pos < field.size() && IsDigit(field[pos]); ++pos) {
         value = value * 10 + (field[pos].unicode() - u'0');
     }
     return value;
@@ -21,19 +28,29 @@ int ReadDigits(QStringView field, qsizetype pos)
 
 int ParseClockTime(QStringView field)
 {
-    field = field.left(12);
     qsizetype start = 0;
     while (start < field.size() && field[start].isSpace()) {
         ++start;
     }
     field = field.mid(start);
-    if (field.size() < 9 || field[2] != u':' || field[5] != u':' || field[8] != u'.') {
+    // The hours run up to the first colon: two digits, or as many more as a long input needs.
+    const qsizetype hours = field.left(kMaxHourDigits + 1).indexOf(u':');
+    if (hours < 2) {
         return 0;
     }
-    // The field is at most 12 characters long, so no part can hold more than three digits.
-    const int seconds = ReadDigits(field, 0) * 3600 + ReadDigits(field, 3) * 60 + ReadDigits(field, 6);
-    if (seconds == 0 && ReadDigits(field, 9) != 0) {
+    // Hours beyond two digits are digits only: a negative time ("-577014:32:22.77") is no position.
+    if (hours > 2 && !std::all_of(field.begin(), field.begin() + hours, IsDigit)) {
+        return 0;
+    }
+    // After the hours, the field is shaped ":MM:SS." and up to three digits of hundredths.
+    field = field.left(hours + 10);
+    if (field.size() < hours + 7 || field[hours + 3] != u':' || field[hours + 6] != u'.') {
+        return 0;
+    }
+    const std::int64_t seconds = ReadDigits(field, 0, hours) * 3600 + ReadDigits(field, hours + 1, hours + 3) * 60 +
+                                 ReadDigits(field, hours + 4, hours + 6);
+    if (seconds == 0 && ReadDigits(field, hours + 7, field.size()) != 0) {
         return 1;
     }
-    return seconds;
+    return static_cast<int>(std::min<std::int64_t>(seconds, INT_MAX));
 }

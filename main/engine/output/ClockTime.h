@@ -2,7 +2,8 @@
 
 #include <QStringView>
 
-// Reads the converter's clock field HH:MM:SS.hh (at most 12 characters, leading white space allowed) as whole
-// seconds. A field of another shape, or shorter than 9 characters, reads 0. The hundredths are dropped, except
-// that a result of 0 with nonzero hundredths reads 1, so that a very short input still counts as seen.
+// Reads the converter's clock field HH:MM:SS.hh (leading white space allowed; the hours have two digits or,
+// for inputs of 100 hours and more, as many as they need, up to nine) as whole seconds, at most INT_MAX.
+// A field of another shape reads 0; what follows the hundredths is not read. The hundredths are dropped,
+// except that a result of 0 with nonzero hundredths reads 1, so that a very short input still counts as seen.
 int ParseClockTime(QStringView field);

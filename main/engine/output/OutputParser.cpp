@@ -4,6 +4,7 @@
 #include "main/engine/output/LineSink.h"
 
 #include <algorithm>
+#include <cstdint>
 
 const QString kOutputEndBanner = QStringLiteral("\n************** Fertig **************\n\n");
 
@@ -11,7 +12,6 @@ namespace {
 
 const QString kDurationKey = QStringLiteral("Duration:");
 const QString kTimeKey = QStringLiteral("time=");
-constexpr qsizetype kClockFieldLength = 12;
 const QString kCutMark = QStringLiteral(" … ");
 static_assert(OutputParser::kMaxLineLength == 2 * OutputParser::kLineKeep + 3);
 
@@ -166,7 +166,7 @@ void OutputParser::ReadDuration(const QString& line)
         return;
     }
     // The value follows "Duration:" and one blank.
-    const QStringView field = QStringView(line).mid(at + kDurationKey.size() + 1).left(kClockFieldLength);
+    const QStringView field = QStringView(line).mid(at + kDurationKey.size() + 1);
     m_nDurationSeconds = ParseClockTime(field);
     if (field.trimmed().startsWith(QLatin1String("N/A"))) {
         m_nDurationSeconds = -1;
@@ -182,9 +182,13 @@ void OutputParser::ReadProgress(const QString& line)
     if (at < 0) {
         return;
     }
-    m_nCurrentSeconds = ParseClockTime(QStringView(line).mid(at + kTimeKey.size()).left(kClockFieldLength));
+    m_nCurrentSeconds = ParseClockTime(QStringView(line).mid(at + kTimeKey.size()));
     if (m_progress) {
-        const int percent = m_nDurationSeconds >= 1 ? std::min(m_nCurrentSeconds * 100 / m_nDurationSeconds, 100) : -1;
+        // In 64 bits: a position of thousands of hours times 100 leaves an int.
+        const int percent = m_nDurationSeconds >= 1
+                                ? static_cast<int>(std::min<std::int64_t>(
+                                      std::int64_t{m_nCurrentSeconds} * 100 / m_nDurationSeconds, 100))
+                                : -1;
         m_progress(percent);
     }
 }

@@ -6,6 +6,7 @@
 #include "main/engine/run/AbortedOutput.h"
 #include "main/engine/run/BatchTexts.h"
 #include "main/engine/run/CStartProg.h"
+#include "main/engine/run/CThreadParamArray.h"
 #include "main/engine/run/ConversionHost.h"
 #include "main/engine/run/SlotRect.h"
 #include "main/input/InputRows.h"
@@ -54,13 +55,7 @@ bool BatchScheduler::Start(std::unique_ptr<JOB_PARAM> job)
     m_host.EnableStartButtons(false);
     // A start from the start dialog does not pass the batch preparation: neither a stop nor the counts and
     // statuses of an earlier batch may carry over into this one.
-    state.nStop = 0;
-    state.nFinished = 0;
-    state.nErrors = 0;
-    state.nAborted = 0;
-    for (int row = 0; row < job->pList->Count(); ++row) {
-        m_host.SetRowStatus(job->pList, row, QString());
-    }
+    m_host.ResetForBatch(*job->pList);
     m_thread = std::thread(&BatchScheduler::RunBatch, this, std::move(job));
     return true;
 }

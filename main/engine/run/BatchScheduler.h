@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+class CThreadParamArray;
 class ConversionHost;
 
 // Runs a batch: a scheduler thread walks through the rows in list order and hands each file to the first free
@@ -19,7 +20,7 @@ class ConversionHost;
 // worker wakes the scheduler, which never waits longer than 500 ms per look.
 // When all rows are handed out (or a stop or an image series without numbers ended the walk) and every slot is
 // idle again, the scheduler shows the statistic and has the end sound played. Threads of a batch reach the
-// host only through calls into the UI thread.
+// host only through calls into the UI thread (ConversionHost.h says which wait).
 class BatchScheduler
 {
 public:

@@ -7,6 +7,7 @@
 #include "common/platform/UiThread.h"
 #include "common/platform/Utf8ChunkDecoder.h"
 #include "main/engine/run/ConversionHost.h"
+#include "main/engine/run/OutputExists.h"
 #include "main/engine/run/OutputSink.h"
 #include "resources/MainStringIds.h"
 
@@ -36,6 +37,7 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
     m_csCommandLine = run->csCommandLine;
     m_aszArguments = run->aszArguments;
     m_csTitle = run->csTitle;
+    m_csOutputPath = run->csOutputPath;
     m_pList = run->pList;
     m_nRow = run->nRow;
     m_pMainDlg = run->pMainDlg;
@@ -83,15 +85,19 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
     m_pChannel->WaitUntilDelivered();
     m_nPeakPendingBytes = m_pChannel->PeakPendingBytes();
 
+    // A conversion whose output is gone (its folder removed during the run, say) has not converted anything,
+    // however well its console text reads.
+    const bool outputMissing = mode == Mode::Conversion && m_pList != nullptr && !OutputExists(m_csOutputPath);
+
     // The end in one call into the UI thread: the window's verdict, its auto-close, the counters and the row.
-    platform::CallOnUiThread([this, &succeeded, mode]() {
+    platform::CallOnUiThread([this, &succeeded, mode, outputMissing]() {
         // Every text has been shown by now. A window closed before this answer aborted its run, however the
         // output ended.
         if (m_pOutput && !m_pOutput->IsOpen()) {
             m_bAborted = 1;
         }
         const bool failedAtEnd = m_pOutput && m_pOutput->OnEndOfOutput() != 0;
-        if (failedAtEnd || m_pChannel->HadErrorLine()) {
+        if (failedAtEnd || m_pChannel->HadErrorLine() || outputMissing) {
             succeeded = false;
         }
         if (m_pMainDlg != nullptr && m_pMainDlg->State().bAutoClose.load() != 0 && succeeded &&

@@ -16,9 +16,10 @@ class IOutputSink;
 
 // Runs one program for one run record: shows the command line and everything the program prints in the run's
 // output window, and records the outcome in the row ("Fertig", "Fehler", "Abbruch") and the host's counters.
-// Success is judged from the console text, never from the exit code. Standard output and standard error share
-// one pipe; standard input is /dev/null. Closing the output window aborts the run, even while the program is
-// silent. The child is always reaped and every descriptor closed, whatever happens.
+// Success is judged from the console text and from the output being there afterwards (OutputExists), never
+// from the exit code. Standard output and standard error share one pipe; standard input is /dev/null. Closing
+// the output window aborts the run, even while the program is silent. The child is always reaped and every
+// descriptor closed, whatever happens.
 //
 // The program never waits for its window: the runner reads its output as fast as it comes and the window
 // takes the texts in order behind it (see OutputChannel); only beyond a bound of waiting text does reading
@@ -66,6 +67,7 @@ private:
     int m_bAborted = 0;
     bool m_bLastReadFull = false; // the last read filled the buffer
     QString m_csTitle;
+    QString m_csOutputPath;
     platform::ChildProcess m_child;
     QString m_csCommandLine;
     QStringList m_aszArguments;

@@ -12,6 +12,14 @@ void ConversionHost::SetRowStatus(InputRows* list, int row, const QString& statu
     RowStatusChanged(*list, row);
 }
 
+void ConversionHost::ResetForBatch(InputRows& list)
+{
+    m_state.ResetBatchCounters();
+    for (int row = 0; row < list.Count(); ++row) {
+        SetRowStatus(&list, row, QString());
+    }
+}
+
 void ConversionHost::ShowProgress(InputRows* list, int row, int percent)
 {
     SetRowStatus(list, row, FormatProgressText(percent));

@@ -1,33 +1,35 @@
 #pragma once
 
+#include "main/engine/run/HostState.h"
 #include "main/engine/run/OutputSink.h"
 #include "main/engine/run/THREAD_PARAM.h"
 
 #include <QString>
 
-#include <atomic>
 #include <memory>
 
 class InputRows;
 
-// The host's state that a batch reads and writes from several threads. Each field is one word; the counters
-// are incremented atomically. No lock is held across them.
-struct HostState
-{
-    std::atomic<int> nRunning{0}; // 1 while a batch or the rename batch runs
-    std::atomic<int> nStop{0};    // "Konvertierungen beenden" sets it; batch preparation clears it
-    std::atomic<int> nFinished{0};
-    std::atomic<int> nErrors{0};
-    std::atomic<int> nAborted{0};
-    std::atomic<int> nCorrectionSeconds{0};
-    std::atomic<int> bAutoClose{1}; // check box "Ausgabefenster schließen"
-    std::atomic<int> bRenameMode{0};
-    std::atomic<int> bSound{1}; // copied from "MitSound" when a batch is prepared
-};
-
+// How the threads of a batch (the scheduler and the slots' runners) reach the UI thread, which owns the host,
+// the rows and every window. They never touch them directly: they either post a call and go on
+// (platform::PostToUiThread), or make a blocking call (platform::CallOnUiThread) and wait until the UI
+// thread has run it, which the UI thread therefore must never wait for.
+//
+// Posted, in order: the console text on its way to an output window (OutputChannel), the overall progress
+// in the status bar, an output window's close request, and the main window's handler of a batch's end.
+//
+// Blocking, each because the thread needs its answer or must not run ahead of the window:
+// - a run opens its output window, shows the command line and marks its row "In Arbeit";
+// - a run ends: the window's verdict on the output, the counters and the row's status, before the slot is
+//   free again and before the scheduler deletes an aborted run's output;
+// - a run that could not start: its row's status, then its window is released; the message box of a
+//   missing pipe or program (platform::ShowMessageBox) waits for its user;
+// - the scheduler reads the main window's position when the batch starts, ends the batch (status bar,
+//   running flag, start buttons, end sound), shows the statistic (a message box that waits for its user)
+//   and makes its last call (BatchEnded), after which its thread only returns.
+//
 // The owner of every batch: the main dialog in the program, a window-less host in tests and benchmarks.
-// All operations run on the UI thread; threads of a batch reach them through platform::CallOnUiThread.
-// Every operation tolerates a run without list: then no row is touched.
+// All operations run on the UI thread. Every operation tolerates a run without list: then no row is touched.
 class ConversionHost
 {
 public:
@@ -64,6 +66,9 @@ public:
 
     // Stores the status text in the row's record and shows it in the row's first column.
     void SetRowStatus(InputRows* list, int row, const QString& status);
+
+    // A batch begins: clears the stop flag, the counters and every row's status.
+    void ResetForBatch(InputRows& list);
 
     // A run's progress in its row: "%3d %%", or "N/A" for -1.
     void ShowProgress(InputRows* list, int row, int percent);

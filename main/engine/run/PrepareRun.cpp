@@ -23,15 +23,8 @@ bool PrepareRun(ConversionHost& host, InputRows& rows, const PanelValues& panel,
     UpdateOutputNames(rows, 0, state.nCorrectionSeconds.load(), state.bRenameMode.load() != 0, panel,
                       [&host, &rows](int row) { host.OutputPathChanged(rows, row); });
 
-    state.nStop = 0;
-    state.nFinished = 0;
-    state.nErrors = 0;
-    state.nAborted = 0;
+    host.ResetForBatch(rows);
     state.bSound = ReadSetting(settings::kWithSound);
-
-    for (int row = 0; row < rows.Count(); ++row) {
-        host.SetRowStatus(&rows, row, QString());
-    }
 
     if (state.bRenameMode.load() != 0) {
         RunRenameBatch(host, rows);

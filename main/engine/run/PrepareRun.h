@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/engine/run/JOB_PARAM.h"
+#include "main/engine/run/START_PARAM.h"
 
 class ConversionHost;
 class InputRows;

@@ -1,11 +1,5 @@
 #include "main/engine/run/THREAD_PARAM.h"
 
-std::shared_ptr<THREAD_PARAM> CThreadParamArray::Add()
-{
-    m_slots.push_back(std::make_shared<THREAD_PARAM>());
-    return m_slots.back();
-}
-
 QStringList RunOwnPaths(const THREAD_PARAM& run)
 {
     QStringList paths{run.csTitle, run.csOutputPath};

@@ -170,6 +170,24 @@ INSTANTIATE_TEST_SUITE_P(
                                  0,
                                  {QStringLiteral("\"/usr/bin/ffmpeg\" -i \"/video/Error.mts\" -y \"/out/Error.mpg\""),
                                   QString(), kDuration83.chopped(2), kProgress10.chopped(1)}},
+                      ParserCase{"HoursOfThreeDigitsAndMoreAreRead",
+                                 {QStringLiteral("  Duration: 100:00:05.00, start: 0\r\n"),
+                                  QStringLiteral("size=  1kB time=50:00:03.00 bitrate=1\r"),
+                                  QStringLiteral("size=  2kB time=100:00:05.00 bitrate=1\r\n")},
+                                 {0, 0, 0},
+                                 {50, 100},
+                                 0,
+                                 {QStringLiteral("  Duration: 100:00:05.00, start: 0"),
+                                  QStringLiteral("size=  1kB time=50:00:03.00 bitrate=1"),
+                                  QStringLiteral("size=  2kB time=100:00:05.00 bitrate=1")}},
+                      ParserCase{"ThousandsOfHoursGiveThePercentageWithoutOverflow",
+                                 {QStringLiteral("  Duration: 6000:00:00.00, start: 0\r\n"),
+                                  QStringLiteral("size=  1kB time=5999:00:00.00 bitrate=1\r\n")},
+                                 {0, 0},
+                                 {99},
+                                 0,
+                                 {QStringLiteral("  Duration: 6000:00:00.00, start: 0"),
+                                  QStringLiteral("size=  1kB time=5999:00:00.00 bitrate=1")}},
                       ParserCase{"NoTextAtAllFails", {}, {}, {}, 1, {}}),
     [](const ::testing::TestParamInfo<ParserCase>& info) { return std::string(info.param.name); });
 
@@ -233,6 +251,16 @@ TEST(OutputParser, ClockTimeFields)
         {"99:59:59.99", 359999},
         {"0a:01:02.00", 62},
         {"00:00:00.xx", 0},
+        // Long inputs: the hours take as many digits as they need.
+        {"100:00:05.00", 360005},
+        {" 1234:05:06.07", 4442706},
+        {"0000100:00:00.00", 360000},
+        {"596523:14:07.00", 2147483647},
+        {"596523:14:08.00", 2147483647},
+        {"99999999999:00:00.00", 0},
+        {"100:00:05", 0},
+        {"100-00-05.00", 0},
+        {"-577014:32:22.77", 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseClockTime(QString::fromLatin1(c.field)), c.seconds) << c.field;

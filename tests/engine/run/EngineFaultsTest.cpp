@@ -136,8 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                              }
                              poll->deleteLater();
                              window->CloseByUser();
-                             // Lets the converter end at once.
-                             const int fd = open(fifo.constData(), O_WRONLY);
+                             // Lets the converter end at once. Without waiting: a converter that the closing
+                             // has ended already never opens the FIFO, and this thread must not wait for it.
+                             const int fd = open(fifo.constData(), O_WRONLY | O_NONBLOCK);
                              if (fd >= 0) {
                                  EXPECT_EQ(write(fd, "x\n", 2), 2);
                                  close(fd);

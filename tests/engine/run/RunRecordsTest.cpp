@@ -1,3 +1,4 @@
+#include "main/engine/run/CThreadParamArray.h"
 #include "main/engine/run/ConversionHost.h"
 #include "main/engine/run/THREAD_PARAM.h"
 #include "main/input/InputRows.h"

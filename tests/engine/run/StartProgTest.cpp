@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -403,6 +404,80 @@ TEST_F(StartProgTest, RealConverterConvertsAndReportsProgress)
     EXPECT_EQ(RunCounters(m_host), (QList<int>{1, 0, 0}));
     EXPECT_TRUE(QFile::exists(run->csOutputPath));
     EXPECT_FALSE(m_host.Windows().front()->IsOpen()) << "auto-close after success";
+}
+
+TEST_F(StartProgTest, AConversionWhoseOutputIsGoneAtItsEndFails)
+{
+    const std::shared_ptr<THREAD_PARAM> run = MakeFakeRun(QStringLiteral("vanish"));
+    CStartProg runner;
+    RunOnce(runner, run);
+
+    EXPECT_FALSE(QFile::exists(run->csOutputPath));
+    EXPECT_EQ(m_host.RowStatusHistory(0).last(), kFailed);
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 1, 0}));
+    EXPECT_TRUE(m_host.Windows().front()->IsOpen()) << "a failed run keeps its window";
+}
+
+TEST_F(StartProgTest, RealConverterWhoseOutputFolderIsRemovedDuringTheRunFails)
+{
+    const QString input = Path(QStringLiteral("Ton.wav"));
+    ASSERT_TRUE(MakeMedia(input, QStringLiteral("sine=f=440:d=3")));
+    const QString folder = Path(QStringLiteral("Ziel"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::shared_ptr<THREAD_PARAM> run = MakeRun(FfmpegPath(), input, folder + QStringLiteral("/Ton.wav"));
+    // Read at the input's own pace, so that the run lasts long enough to lose its folder.
+    run->aszArguments.insert(1, QStringLiteral("-re"));
+
+    std::atomic<bool> removed{false};
+    std::thread remover([&]() {
+        QElapsedTimer timer;
+        timer.start();
+        while (!QFile::exists(run->csOutputPath) && timer.elapsed() < 20000) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        removed = QDir(folder).removeRecursively();
+    });
+    CStartProg runner;
+    RunOnce(runner, run);
+    remover.join();
+
+    ASSERT_TRUE(removed.load());
+    const HeadlessOutputSink& window = *m_host.Windows().front();
+    // The console text reads like a complete conversion.
+    EXPECT_TRUE(window.Lines().join(u'\n').contains(QStringLiteral("Duration: 00:00:03.00")))
+        << window.Lines().join(u'|').toStdString();
+    EXPECT_EQ(m_host.RowStatusHistory(0).last(), kFailed);
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 1, 0}));
+}
+
+TEST_F(StartProgTest, RealConverterPictureSeriesIsDoneWithItsPictures)
+{
+    const QString input = Path(QStringLiteral("Clip.mkv"));
+    ASSERT_TRUE(MakeMedia(input, QStringLiteral("testsrc=s=32x32:d=0.2:r=10")));
+    const std::shared_ptr<THREAD_PARAM> run = MakeRun(FfmpegPath(), input, Path(QStringLiteral("bild_%04d.png")));
+    CStartProg runner;
+    RunOnce(runner, run);
+
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("bild_0001.png"))));
+    EXPECT_EQ(m_host.RowStatusHistory(0).last(), kFinished);
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{1, 0, 0}));
+}
+
+TEST_F(StartProgTest, RealConverterOnAnInputOfHundredHoursIsDone)
+{
+    // A list that the converter reads as one input of 100 hours and 5 seconds, of which one second is there.
+    ASSERT_TRUE(MakeMedia(Path(QStringLiteral("kurz.mpg")), QStringLiteral("testsrc=s=32x32:d=1:r=25")));
+    const QString input = Path(QStringLiteral("lang.ffconcat"));
+    ASSERT_TRUE(WriteTextFile(input, QStringLiteral("ffconcat version 1.0\nfile 'kurz.mpg'\nduration 360005\n")));
+    const std::shared_ptr<THREAD_PARAM> run = MakeRun(FfmpegPath(), input, Path(QStringLiteral("Lang.mpg")));
+    CStartProg runner;
+    RunOnce(runner, run);
+
+    const HeadlessOutputSink& window = *m_host.Windows().front();
+    EXPECT_TRUE(window.Lines().join(u'\n').contains(QStringLiteral("Duration: 100:00:05.00")))
+        << window.Lines().join(u'|').toStdString();
+    EXPECT_EQ(m_host.RowStatusHistory(0).last(), kFinished);
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{1, 0, 0}));
 }
 
 TEST_F(StartProgTest, VersionQueryTouchesNoRowOrCounterAndKeepsItsWindow)

@@ -1,0 +1,7 @@
+#include "main/engine/run/CThreadParamArray.h"
+
+std::shared_ptr<THREAD_PARAM> CThreadParamArray::Add()
+{
+    m_slots.push_back(std::make_shared<THREAD_PARAM>());
+    return m_slots.back();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// What the chosen profile contributes to its output paths.
+struct ProfileOutput
+{
+    QString csExtension; // the profile's extension, without the dot ("mpg")
+    bool bVideo = true;  // the profile writes a video stream
+    bool bAudio = true;  // the profile writes an audio stream
+    QString csSizeText;  // picture size "%dx%d" ("1920x1080"); empty when there is no video
+};
