@@ -53,6 +53,14 @@ inline constexpr int IDS_TEXT_TOO_LONG = 240;         // a panel text does not f
 inline constexpr int IDS_PROFILE_NAME_TOO_LONG = 241; // a saved profile's name is too long
 inline constexpr int IDS_PROFILE_NAME_UNUSABLE = 242; // a saved profile's name would make a hidden file
 
+// Batches in a Slurm cluster.
+inline constexpr int IDS_CLUSTER_NO_SRUN = 270;          // srun is not on the PATH
+inline constexpr int IDS_CLUSTER_CHECK_FAILED = 271;     // the path check's job step did not run
+inline constexpr int IDS_CLUSTER_PATHS_UNSEEN = 272;     // the nodes do not see everything
+inline constexpr int IDS_CLUSTER_CONVERTER_UNSEEN = 273; // heading: the converter
+inline constexpr int IDS_CLUSTER_INPUTS_UNSEEN = 274;    // heading: input files
+inline constexpr int IDS_CLUSTER_FOLDERS_UNSEEN = 275;   // heading: output folders
+
 // Menu commands (menu 131).
 inline constexpr int ID_DATEI_PARAMETER = 32771;
 inline constexpr int ID_APP_EXIT = 32772;
@@ -144,6 +152,17 @@ inline constexpr int IDC_THREAD_COUNT = 1004;
 inline constexpr int IDC_THREAD_COUNT_SPIN = 1005;
 inline constexpr int IDC_VERSION_QUERY = 1049; // "Version ..."
 inline constexpr int IDC_WITH_SOUND = 1061;
+
+// Execution page of the parameters sheet: this machine or a Slurm cluster.
+inline constexpr int IDD_AUSFUEHRUNG = 150;
+inline constexpr int IDC_RUN_LOCAL = 1100;
+inline constexpr int IDC_RUN_CLUSTER = 1101;
+inline constexpr int IDC_PARTITION = 1102;
+inline constexpr int IDC_SRUN_OPTIONS = 1103;
+inline constexpr int IDC_CPUS_PER_RUN = 1104;
+inline constexpr int IDC_CPUS_PER_RUN_SPIN = 1105;
+inline constexpr int IDC_CLUSTER_PARALLEL = 1106;
+inline constexpr int IDC_CLUSTER_PARALLEL_SPIN = 1107;
 
 // Output name page (133). The naming mode is stored as the id of its radio button.
 inline constexpr int IDC_NAME_ORIGINAL = 1073;

@@ -55,6 +55,19 @@ constexpr platform::StringEntry kMainStrings[] = {
     {IDS_PROFILE_NAME_TOO_LONG, "Der Profilname ist zu lang.\nEs sind höchstens %1 Zeichen erlaubt."},
     {IDS_PROFILE_NAME_UNUSABLE, "Dieser Dateiname kann nicht als Profilname verwendet werden.\nDer Name darf nicht "
                                 "leer sein und nicht mit einem Punkt beginnen."},
+    {IDS_CLUSTER_NO_SRUN,
+     "Das Programm srun ist nicht vorhanden.\nFür Konvertierungen im Slurm-Cluster muss der Slurm-Client "
+     "installiert sein, oder im Dialog \"Parameter\" (Menü: Datei / Parameter ...) auf der Seite "
+     "\"Ausführung\" \"Auf diesem Rechner\" gewählt werden.\nEs wurde keine Konvertierung gestartet."},
+    {IDS_CLUSTER_CHECK_FAILED,
+     "Die Prüfung der Pfade im Slurm-Cluster konnte nicht laufen.\nEs wurde keine Konvertierung "
+     "gestartet.\n\nMeldung von Slurm:\n%s"},
+    {IDS_CLUSTER_PATHS_UNSEEN,
+     "Die Knoten des Slurm-Clusters sehen nicht alle Dateien unter denselben Pfaden wie dieser Rechner.\nEs "
+     "wurde keine Konvertierung gestartet."},
+    {IDS_CLUSTER_CONVERTER_UNSEEN, "Der Konverter ist auf den Knoten nicht ausführbar:"},
+    {IDS_CLUSTER_INPUTS_UNSEEN, "Diese Eingabedateien sind auf den Knoten nicht lesbar:"},
+    {IDS_CLUSTER_FOLDERS_UNSEEN, "In diese Ausgabeverzeichnisse können die Knoten nicht schreiben:"},
 
     // Controls of the main dialog.
     {IDC_INPUT_LIST, "\nListe der zu konvertierenden Videodateien"},
