@@ -63,6 +63,7 @@ MpiDefault=none
 SelectType=select/cons_tres
 SelectTypeParameters=CR_Core
 ReturnToService=2
+EnforcePartLimits=ALL
 SchedulerType=sched/backfill
 MaxJobCount=20000
 MinJobAge=30

@@ -1,5 +1,6 @@
 #include "main/engine/BatchScheduler.h"
 
+#include "common/platform/MessageBox.h"
 #include "common/platform/TickCount.h"
 #include "common/platform/UiThread.h"
 #include "main/engine/AbortedOutput.h"
@@ -7,6 +8,7 @@
 #include "main/engine/CStartProg.h"
 #include "main/engine/CommandLine.h"
 #include "main/engine/ConversionHost.h"
+#include "main/engine/ConversionLauncher.h"
 #include "main/engine/InputRows.h"
 #include "main/engine/SlotRects.h"
 #include "main/naming/DateCorrection.h"
@@ -48,7 +50,7 @@ bool BatchScheduler::Start(std::unique_ptr<JOB_PARAM> job)
         m_thread.join(); // the last batch's thread has made its last call; it only returns now
     }
     // Without a slot no row could ever start, and the batch would never end.
-    job->nSlots = ClampSlotCount(job->nSlots);
+    job->nSlots = ClampSlotCount(job->nSlots, job->pLauncher ? job->pLauncher->MaxSlots() : kMaxSlots);
     m_bActive = true;
     state.nRunning = 1;
     m_host.EnableStartButtons(false);
@@ -83,6 +85,14 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
     const NamingSettings naming = ReadNamingSettings();
     CreateFolderChain(naming.csOutPath);
 
+    if (job->pLauncher) {
+        const QString refusal = job->pLauncher->CheckBeforeBatch(job->csConverterPath, rows);
+        if (!refusal.isEmpty()) {
+            EndRefusedBatch(refusal);
+            return;
+        }
+    }
+
     const SlotRect window = platform::CallOnUiThread([this]() { return m_host.NormalWindowRect(); });
     CThreadParamArray slots;
     for (int k = 0; k < job->nSlots; ++k) {
@@ -92,6 +102,9 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
         slot->nCorrection = job->nCorrection;
         slot->nChangeDate = naming.bChangeFileDate ? 1 : 0;
         slot->rcSlot = SlotRectangle(window, k);
+        slot->pLauncher = job->pLauncher;
+        // Hundreds of windows opening by themselves would bury the desktop; rows open theirs on demand.
+        slot->bOpenWindow = job->nSlots <= kMaxSlots;
     }
     for (int k = 0; k < slots.Count(); ++k) {
         m_workers.push_back(std::make_unique<SlotWorker>());
@@ -150,6 +163,19 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
     slots.RemoveAll();
     job.reset();
     // The last call: from here on the thread only returns, so the UI thread may join it without waiting.
+    platform::CallOnUiThread([this]() {
+        m_bActive = false;
+        m_host.BatchEnded();
+    });
+}
+
+void BatchScheduler::EndRefusedBatch(const QString& message)
+{
+    platform::CallOnUiThread([this]() {
+        m_host.State().nRunning = 0;
+        m_host.EnableStartButtons(true);
+    });
+    platform::ShowMessageBox(message);
     platform::CallOnUiThread([this]() {
         m_bActive = false;
         m_host.BatchEnded();

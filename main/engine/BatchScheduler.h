@@ -3,6 +3,8 @@
 #include "main/engine/BatchJob.h"
 #include "main/engine/RunSlot.h"
 
+#include <QString>
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -52,6 +54,9 @@ private:
     };
 
     void RunBatch(std::unique_ptr<JOB_PARAM> job);
+    // The launcher refused the batch before its first start: the message, and the batch ends without a
+    // statistic, as nothing ran.
+    void EndRefusedBatch(const QString& message);
     void HandOver(SlotWorker& worker, const std::shared_ptr<THREAD_PARAM>& slot);
     void WorkerLoop(SlotWorker* worker, std::shared_ptr<THREAD_PARAM> slot);
     void EndWorkers();
