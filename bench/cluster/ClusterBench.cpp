@@ -7,9 +7,9 @@
 // for a cluster, while this machine need not carry 500 Slurm steps. Each slot's converter prints a progress
 // line every half second, as ffmpeg does.
 #include "main/cluster/ExecutionSettings.h"
-#include "main/engine/BatchScheduler.h"
-#include "main/engine/InputRows.h"
-#include "main/engine/PrepareRun.h"
+#include "main/engine/run/BatchScheduler.h"
+#include "main/input/InputRows.h"
+#include "main/engine/run/PrepareRun.h"
 #include "main/naming/LocalTime.h"
 #include "main/profiles/PanelValues.h"
 #include "main/settings/AppSettings.h"
@@ -189,6 +189,7 @@ SlotCost MeasureSlots(int slots, const QStringList& inputs, const QString& tickC
     }
     for (int row = 0; row < rows.Count(); ++row) {
         if (rows.Row(row).csStatus != QStringLiteral("Fertig")) {
+            std::fprintf(stderr, "row %d ended \"%s\"\n", row, rows.Row(row).csStatus.toLocal8Bit().constData());
             Fail("a slot run did not finish");
         }
     }
@@ -200,7 +201,8 @@ SlotCost MeasureSlots(int slots, const QStringList& inputs, const QString& tickC
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    const int fileCount = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 200;
+    // 0 files: only the front end per slot.
+    const int fileCount = argc > 1 ? std::max(0, QString::fromLocal8Bit(argv[1]).toInt()) : 200;
     const int slots = argc > 2 ? std::clamp(QString::fromLocal8Bit(argv[2]).toInt(), 1, 10) : 8;
     const int rounds = argc > 3 ? std::max(1, QString::fromLocal8Bit(argv[3]).toInt()) : 3;
     platform::InstallStringTable(MainStringTable());
@@ -236,11 +238,12 @@ int main(int argc, char* argv[])
     }
 
     // Part 1: this machine against the one-machine Slurm, alternating, the same files.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     std::printf("%d tiny files (0.1 s of audio to WAV) in %d slots, %d rounds\n", fileCount, slots, rounds);
     std::vector<double> ratios;
     std::vector<double> extras;
     InputRows rows;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < rounds && fileCount > 0; ++round) {
         AddRows(rows, inputs.mid(0, fileCount));
         UseExecution(false, slots);
         const double local = RunBatch(rows);
@@ -252,10 +255,12 @@ int main(int argc, char* argv[])
         std::printf("  round %d: this machine %.2f s, Slurm %.2f s, ratio %.2f, extra per conversion %.3f s\n",
                     round + 1, local, cluster, cluster / local, extras.back());
     }
-    std::printf("wall-time ratio Slurm / this machine: median %.2f (min %.2f, max %.2f)\n", Median(ratios),
-                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
-    std::printf("Slurm's extra time per conversion: median %.3f s (min %.3f, max %.3f)\n", Median(extras),
-                *std::min_element(extras.begin(), extras.end()), *std::max_element(extras.begin(), extras.end()));
+    if (!ratios.empty()) {
+        std::printf("wall-time ratio Slurm / this machine: median %.2f (min %.2f, max %.2f)\n", Median(ratios),
+                    *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+        std::printf("Slurm's extra time per conversion: median %.3f s (min %.3f, max %.3f)\n", Median(extras),
+                    *std::min_element(extras.begin(), extras.end()), *std::max_element(extras.begin(), extras.end()));
+    }
 
     // Part 2: the front end per running slot, with a stand-in srun that runs the converter here.
     const QString standIn = dir.filePath(QStringLiteral("bin/srun"));

@@ -1,8 +1,8 @@
 #include "main/ui/WindowHost.h"
 
 #include "common/platform/UiThread.h"
-#include "main/engine/BatchJob.h"
-#include "main/engine/InputRows.h"
+#include "main/engine/run/JOB_PARAM.h"
+#include "main/input/InputRows.h"
 #include "main/ui/CDlgOutput.h"
 #include "main/ui/OutputWindowSink.h"
 

@@ -1,11 +1,11 @@
-#include "main/engine/BatchScheduler.h"
-#include "main/engine/InputRows.h"
-#include "main/engine/PrepareRun.h"
+#include "main/engine/run/BatchScheduler.h"
+#include "main/input/InputRows.h"
+#include "main/engine/run/PrepareRun.h"
 #include "main/naming/DateCorrection.h"
 #include "main/profiles/PanelValues.h"
 #include "main/settings/AppSettings.h"
 #include "tests/cluster/SlurmTestSupport.h"
-#include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/run/EngineTestSupport.h"
 #include "tests/support/HeadlessHost.h"
 
 #include <gtest/gtest.h>

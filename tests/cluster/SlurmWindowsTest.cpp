@@ -1,13 +1,13 @@
 #include "common/ui/ResourceTables.h"
-#include "main/engine/InputRows.h"
-#include "main/engine/PrepareRun.h"
+#include "main/input/InputRows.h"
+#include "main/engine/run/PrepareRun.h"
 #include "main/profiles/PanelValues.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/CDlgOutput.h"
 #include "main/ui/WindowHost.h"
 #include "resources/dialogs/MainResources.h"
 #include "tests/cluster/SlurmTestSupport.h"
-#include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/run/EngineTestSupport.h"
 #include "tests/support/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
