@@ -25,7 +25,7 @@ constexpr CtrlTemplate kAusfuehrungPageControls[] = {
      "Die Knoten brauchen den Konverter unter demselben Pfad wie dieser Rechner und müssen die Eingabedateien und "
      "das Ausgabeverzeichnis unter denselben Pfaden sehen (gemeinsamer Speicher). Vor dem Start prüft ein kurzer "
      "Job, ob das zutrifft. Bei mehr als 10 parallelen Konvertierungen öffnen sich die Ausgabefenster nicht von "
-     "selbst; ein Doppelklick auf die Zeile öffnet es.",
+     "selbst; ein Doppelklick auf eine Zeile öffnet ihr Fenster.",
      17, 152, 380, 44},
 };
 
