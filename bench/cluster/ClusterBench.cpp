@@ -6,14 +6,16 @@
 // through a stand-in "srun" that runs the converter on this machine: the front end does exactly what it does
 // for a cluster, while this machine need not carry 500 Slurm steps. Each slot's converter prints a progress
 // line every half second, as ffmpeg does.
+#include "common/ui/ResourceTables.h"
 #include "main/cluster/ExecutionSettings.h"
 #include "main/engine/run/BatchScheduler.h"
-#include "main/input/InputRows.h"
 #include "main/engine/run/PrepareRun.h"
+#include "main/input/InputRows.h"
 #include "main/naming/LocalTime.h"
 #include "main/profiles/PanelValues.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/WindowHost.h"
+#include "resources/dialogs/MainResources.h"
 #include "resources/strings/MainStrings.h"
 #include "tests/support/HeadlessHost.h"
 
@@ -206,6 +208,7 @@ int main(int argc, char* argv[])
     const int slots = argc > 2 ? std::clamp(QString::fromLocal8Bit(argv[2]).toInt(), 1, 10) : 8;
     const int rounds = argc > 3 ? std::max(1, QString::fromLocal8Bit(argv[3]).toInt()) : 3;
     platform::InstallStringTable(MainStringTable());
+    ui::InstallResourceTables(MainResourceTables());
     // The statistic of each batch is answered at once.
     platform::SetMessageBoxHandler([](const platform::MessageBoxRequest& box) { return box.defaultAnswer; });
 
