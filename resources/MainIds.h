@@ -117,6 +117,17 @@ inline constexpr int IDC_THREAD_COUNT_SPIN = 1005;
 inline constexpr int IDC_VERSION_QUERY = 1049; // "Version ..."
 inline constexpr int IDC_WITH_SOUND = 1061;
 
+// Execution page of the parameters sheet: this machine or a Slurm cluster.
+inline constexpr int IDD_AUSFUEHRUNG = 150;
+inline constexpr int IDC_RUN_LOCAL = 1100;
+inline constexpr int IDC_RUN_CLUSTER = 1101;
+inline constexpr int IDC_PARTITION = 1102;
+inline constexpr int IDC_SRUN_OPTIONS = 1103;
+inline constexpr int IDC_CPUS_PER_RUN = 1104;
+inline constexpr int IDC_CPUS_PER_RUN_SPIN = 1105;
+inline constexpr int IDC_CLUSTER_PARALLEL = 1106;
+inline constexpr int IDC_CLUSTER_PARALLEL_SPIN = 1107;
+
 // Output name page (133). The naming mode is stored as the id of its radio button.
 inline constexpr int IDC_NAME_ORIGINAL = 1073;
 inline constexpr int IDC_NAME_DATE = 1074;

@@ -33,3 +33,11 @@ inline constexpr int IDS_PROFILE_NAME_UNUSABLE = 242; // a saved profile's name 
 
 // The profile files of a folder that could not be read, in one message.
 inline constexpr int IDS_UNREADABLE_PROFILES = 250;
+
+// Batches in a Slurm cluster.
+inline constexpr int IDS_CLUSTER_NO_SRUN = 270;          // srun is not on the PATH
+inline constexpr int IDS_CLUSTER_CHECK_FAILED = 271;     // the path check's job step did not run
+inline constexpr int IDS_CLUSTER_PATHS_UNSEEN = 272;     // the nodes do not see everything
+inline constexpr int IDS_CLUSTER_CONVERTER_UNSEEN = 273; // heading: the converter
+inline constexpr int IDS_CLUSTER_INPUTS_UNSEEN = 274;    // heading: input files
+inline constexpr int IDS_CLUSTER_FOLDERS_UNSEEN = 275;   // heading: output folders

@@ -22,7 +22,6 @@ namespace platform {
 namespace {
 
 // How long a terminated child may take to close its files before it is killed.
-constexpr std::chrono::milliseconds kTerminateGrace{500};
 constexpr std::chrono::milliseconds kTerminatePoll{5};
 // The pipe's capacity: what a converter may write ahead of its reader (at most the size the system allows an
 // unprivileged user by default).
@@ -238,9 +237,9 @@ void ChildProcess::Terminate()
     // that cannot be caught, for whatever is left.
     kill(-m_pid, SIGTERM);
     if (m_pidFd >= 0) {
-        WaitForEnd(static_cast<int>(kTerminateGrace.count()));
+        WaitForEnd(m_nGraceMs);
     } else {
-        const auto giveUp = std::chrono::steady_clock::now() + kTerminateGrace;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_nGraceMs);
         while (!HasEnded() && std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::sleep_for(kTerminatePoll);
         }

@@ -28,6 +28,8 @@ public:
         Failed,
     };
 
+    static constexpr int kDefaultGraceMs = 500;
+
     ChildProcess() = default;
     ~ChildProcess();
 
@@ -62,8 +64,10 @@ public:
     Exit WaitForExit(const WakeSignal& wake);
 
     // Ends the child and everything it started (its process group: SIGTERM, then SIGKILL once the child has
-    // gone or after half a second) and reaps it; nothing happens when none runs.
+    // gone or after the grace time, half a second unless set) and reaps it; nothing happens when none runs.
     void Terminate();
+    // A child that must pass a stop on before it ends (a scheduler's client) gets longer.
+    void SetTerminateGrace(int graceMs) { m_nGraceMs = graceMs; }
 
     // Closes the pipe and ends the child if it still runs.
     void Release();
@@ -79,6 +83,7 @@ private:
     int m_writeFd = -1;
     pid_t m_pid = 0;  // 0 until the child has started, and again once it has been reaped
     int m_pidFd = -1; // readable once the child has ended; -1 where the system has none
+    int m_nGraceMs = kDefaultGraceMs;
 };
 
 } // namespace platform

@@ -35,4 +35,12 @@ inline constexpr StringKey kFixedFileName{u"Dateiname", u"DateinameAllg"};
 inline constexpr IntKey kProfileGroup{u"Ausgabe", u"Profilgruppe", 0};
 inline constexpr StringKey kProfile{u"Ausgabe", u"Profile"};
 
+// Where the conversions of a batch run: 0 on this machine, 1 as job steps of a Slurm cluster. A section of its
+// own, so that a settings file of an older version reads as before and the local "Parallel" keeps its range.
+inline constexpr IntKey kInCluster{u"Ausfuehrung", u"SlurmCluster", 0};
+inline constexpr StringKey kPartition{u"Ausfuehrung", u"Partition"};
+inline constexpr StringKey kSrunOptions{u"Ausfuehrung", u"SrunOptionen"};
+inline constexpr IntKey kCpusPerRun{u"Ausfuehrung", u"CPUsProKonvertierung", 2};
+inline constexpr IntKey kClusterParallel{u"Ausfuehrung", u"ParallelCluster", 20};
+
 } // namespace settings

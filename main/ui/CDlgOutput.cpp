@@ -28,11 +28,34 @@ CDlgOutput* CDlgOutput::Open(const std::shared_ptr<THREAD_PARAM>& run, bool conv
     }
     auto* window = new CDlgOutput(run, conversionRun, pParentWnd);
     window->m_pOwner = owner;
+    window->m_bOnDemand = !run->bOpenWindow;
     if (!window->Create(pParentWnd)) {
         delete window;
         return nullptr;
     }
     return window;
+}
+
+CDlgOutput* CDlgOutput::OpenKept(const QString& title, const QStringList& lines, QWidget* pParentWnd)
+{
+    auto run = std::make_shared<THREAD_PARAM>();
+    run->csTitle = title;
+    CDlgOutput* window = Open(run, false, nullptr, pParentWnd);
+    if (window != nullptr) {
+        window->setWindowTitle(title);
+        for (const QString& line : lines) {
+            window->m_text.AppendLine(line);
+        }
+        window->m_text.ScrollToEnd();
+    }
+    return window;
+}
+
+void CDlgOutput::Reveal()
+{
+    show();
+    raise();
+    activateWindow();
 }
 
 CDlgOutput::CDlgOutput(const std::shared_ptr<THREAD_PARAM>& run, bool conversionRun, QWidget* pParentWnd)
@@ -86,7 +109,9 @@ void CDlgOutput::PlaceWindow(const SlotRect& slot)
     } else {
         setGeometry(slot.left, slot.top, slot.right - slot.left, slot.bottom - slot.top);
     }
-    show();
+    if (!m_bOnDemand) {
+        show();
+    }
 }
 
 void CDlgOutput::FitTextCtrl()
@@ -113,6 +138,10 @@ int CDlgOutput::OnEndOfOutput()
         return 0;
     }
     m_bRunFinished = 1;
+    if (m_bOnDemand && !isVisible()) {
+        // Nobody looks: the window goes once the runner is done with it, and only its text is kept.
+        PostCloseRequest();
+    }
     return m_parser.OnEndOfOutput();
 }
 
@@ -176,6 +205,15 @@ void CDlgOutput::OnCloseRequest()
 void CDlgOutput::OnDestroy()
 {
     m_bClosed = true;
+    if (m_onGone) {
+        QStringList lines;
+        lines.reserve(m_text.GetLineCount());
+        for (int line = 0; line < m_text.GetLineCount(); ++line) {
+            lines.append(m_text.GetLine(line));
+        }
+        m_onGone(lines);
+        m_onGone = nullptr;
+    }
     if (const std::shared_ptr<THREAD_PARAM> run = m_pRun.lock()) {
         // The restored rectangle, also when the window is minimised or maximised now.
         const QRect rect = normalGeometry();

@@ -6,6 +6,9 @@
 #include "main/engine/run/THREAD_PARAM.h"
 #include "main/ui/CTextCtrl.h"
 
+#include <QStringList>
+
+#include <functional>
 #include <memory>
 
 class InputRows;
@@ -36,8 +39,18 @@ public:
     // Creates and shows the window of a run. conversionRun: the run may be aborted by closing the window,
     // so closing asks first until the output has ended. owner receives the percentages (may be null);
     // pParentWnd is the application's main window. Null when the window cannot be created.
+    // A run whose record says not to open its window (bOpenWindow false, a batch of many slots) gets an
+    // on-demand window: it stays hidden until Reveal, and when it goes, it hands its text to onGone first.
     static CDlgOutput* Open(const std::shared_ptr<THREAD_PARAM>& run, bool conversionRun, ConversionHost* owner,
                             QWidget* pParentWnd);
+    // A window that shows the text an on-demand window kept, after its run has ended. Null when it cannot be
+    // created.
+    static CDlgOutput* OpenKept(const QString& title, const QStringList& lines, QWidget* pParentWnd);
+
+    // On-demand windows: called with every line of the text view when the window goes.
+    void SetGoneHandler(std::function<void(const QStringList&)> onGone) { m_onGone = std::move(onGone); }
+    // Shows the window and brings it to the front.
+    void Reveal();
 
     // A chunk of console text: 1 when a line it completed contained "Error", else 0.
     int OnOutputText(const QString& text);
@@ -79,5 +92,7 @@ private:
     bool m_bClosed = false;
     bool m_bAsking = false;             // the abort question is open
     bool m_bCloseAfterQuestion = false; // a close request arrived meanwhile
+    bool m_bOnDemand = false;           // hidden until revealed
+    std::function<void(const QStringList&)> m_onGone;
     OutputParser m_parser;
 };

@@ -150,6 +150,12 @@ void CKestrixDlg::SetUpInputList()
     m_pInputList->setColumnWidth(kColStatus, 60);
     m_pInputList->setAccessibleName(QStringLiteral("Eingabe"));
     connect(m_pInputList, &CNeuListCtrl::ColumnClicked, this, &CKestrixDlg::OnColumnClick);
+    // A batch of many slots leaves its output windows closed: a row's opens on a double click.
+    connect(m_pInputList, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (m_rows.IsValidRow(index.row())) {
+            m_pHost->ShowRowOutput(m_rows.Row(index.row()));
+        }
+    });
 }
 
 void CKestrixDlg::SetUpHost()
@@ -304,6 +310,7 @@ void CKestrixDlg::ClearInputList()
     if (m_pModel != nullptr) {
         m_pModel->Clear();
     }
+    m_pHost->ForgetRowOutputs();
     m_nSortDirections.fill(1);
     ShowInputCount(0);
 }

@@ -11,6 +11,7 @@ CParameter::CParameter(QWidget* pParentWnd, int nStartPage, ConversionHost* pHos
 {
     AddPage(&m_pageFFMPEG);
     AddPage(&m_pageDateiname);
+    AddPage(&m_pageAusfuehrung);
     connect(&m_pageDateiname, &CPageDateiname::NamesApplied, this, [this] { m_bNamesChanged = 1; });
     if (pHost != nullptr) {
         m_pageFFMPEG.SetVersionRunStarter([pHost](const QString& path) { StartVersionRun(*pHost, path); });

@@ -4,12 +4,13 @@
 #include "main/engine/run/VersionRun.h"
 
 class ConversionHost;
+#include "main/ui/CPageAusfuehrung.h"
 #include "main/ui/CPageDateiname.h"
 #include "main/ui/CPageFFMPEG.h"
 
-// The parameters sheet "Parameter": the converter page (tab "FFMPEG") and the output name page (tab
-// "Ausgabedateiname"), with OK, Cancel and Apply. Every opening reads the settings anew; each page writes its
-// own settings when it is applied.
+// The parameters sheet "Parameter": the converter page (tab "FFMPEG"), the output name page (tab
+// "Ausgabedateiname") and the execution page (tab "Ausführung"), with OK, Cancel and Apply. Every opening reads the
+// settings anew; each page writes its own settings when it is applied.
 //
 // Use:
 //     CParameter sheet(this, CParameter::kPageOutputName, &m_host);   // m_host: the main window's WindowHost
@@ -23,6 +24,7 @@ public:
     // Start pages.
     static constexpr int kPageConverter = 0;
     static constexpr int kPageOutputName = 1;
+    static constexpr int kPageExecution = 2;
 
     // pParentWnd: the window the sheet belongs to. pHost: the host that opens the output window of
     // "Version ..." (the main window's); it must outlive the query, whose window may stay open after the
@@ -39,6 +41,7 @@ public:
 
     CPageFFMPEG& ConverterPage() { return m_pageFFMPEG; }
     CPageDateiname& OutputNamePage() { return m_pageDateiname; }
+    CPageAusfuehrung& ExecutionPage() { return m_pageAusfuehrung; }
 
 protected:
     bool OnInitDialog() override;
@@ -46,5 +49,6 @@ protected:
 private:
     CPageFFMPEG m_pageFFMPEG;
     CPageDateiname m_pageDateiname;
+    CPageAusfuehrung m_pageAusfuehrung;
     int m_bNamesChanged = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "common/platform/UiThread.h"
 #include "main/engine/run/JOB_PARAM.h"
+#include "main/input/InputRows.h"
 #include "main/ui/CDlgOutput.h"
 #include "main/ui/OutputWindowSink.h"
 
@@ -16,7 +17,32 @@ void WindowHost::SetStartButtons(std::vector<QWidget*> buttons)
 
 bool WindowHost::StartBatch(const START_PARAM& start, InputRows& rows)
 {
-    return m_scheduler.Start(MakeJob(start, rows, *this));
+    if (!m_scheduler.Start(MakeJob(start, rows, *this))) {
+        return false;
+    }
+    // The rows' texts of an earlier batch are no longer theirs.
+    m_keptTexts.clear();
+    m_liveWindows.clear();
+    return true;
+}
+
+void WindowHost::ForgetRowOutputs()
+{
+    m_keptTexts.clear();
+}
+
+bool WindowHost::ShowRowOutput(const EINGABE_DATEN& input)
+{
+    const EINGABE_DATEN* const row = &input;
+    if (const auto live = m_liveWindows.find(row); live != m_liveWindows.end() && live->second != nullptr) {
+        live->second->Reveal();
+        return true;
+    }
+    const auto kept = m_keptTexts.find(row);
+    if (kept == m_keptTexts.end()) {
+        return false;
+    }
+    return CDlgOutput::OpenKept(input.csInputPath, kept->second, m_pMainWindow.data()) != nullptr;
 }
 
 std::shared_ptr<IOutputSink> WindowHost::CreateOutputWindow(const std::shared_ptr<THREAD_PARAM>& run,
@@ -25,6 +51,14 @@ std::shared_ptr<IOutputSink> WindowHost::CreateOutputWindow(const std::shared_pt
     CDlgOutput* window = CDlgOutput::Open(run, conversionRun, this, m_pMainWindow.data());
     if (window == nullptr) {
         return nullptr;
+    }
+    if (!run->bOpenWindow && run->pList != nullptr) {
+        const EINGABE_DATEN* const row = &run->pList->Row(run->nRow);
+        m_liveWindows[row] = window;
+        window->SetGoneHandler([this, row](const QStringList& lines) {
+            m_keptTexts[row] = lines;
+            m_liveWindows.erase(row);
+        });
     }
     return std::make_shared<OutputWindowSink>(window);
 }

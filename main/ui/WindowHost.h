@@ -5,10 +5,15 @@
 #include "main/ui/SoundPlayer.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <vector>
+
+class CDlgOutput;
+struct EINGABE_DATEN;
 
 class InputRows;
 struct START_PARAM;
@@ -57,6 +62,12 @@ public:
     void StopBatch() { m_scheduler.Stop(); }
     bool IsBatchActive() const { return m_scheduler.IsActive(); }
 
+    // A batch of many slots opens no output window by itself: this shows a row's window on demand, the live
+    // one while the row runs, afterwards one with the text it left. False when the row has neither.
+    bool ShowRowOutput(const EINGABE_DATEN& row);
+    // The list was emptied: the kept texts belong to no row any more.
+    void ForgetRowOutputs();
+
     QWidget* MainWindow() const { return m_pMainWindow.data(); }
 
     // The host operations.
@@ -80,6 +91,10 @@ private:
     std::function<void(InputRows&, int)> m_outputPath;
     std::function<void()> m_batchEnded;
     SoundPlayer m_sounds;
+    // The last batch's on-demand windows by row while they run, and the text of those that have gone.
+    // Keyed by the row's record, which keeps its address when the list is sorted.
+    std::map<const EINGABE_DATEN*, QPointer<CDlgOutput>> m_liveWindows;
+    std::map<const EINGABE_DATEN*, QStringList> m_keptTexts;
     // Last, so that it is destroyed first: its batch calls into the members above until its end.
     BatchScheduler m_scheduler;
 };

@@ -12,6 +12,7 @@ extern const ui::DialogTemplate kStartDialog;         // 142 "Startparameter"
 extern const ui::DialogTemplate kFfmpegPage;          // 107 "FFMPEG", page of the parameters sheet
 extern const ui::DialogTemplate kKorrekturzeitDialog; // 132 "Berechnen der Korrekturzeit in Sekunden"
 extern const ui::DialogTemplate kDateinamePage;       // 133 "Ausgabedateiname", page of the parameters sheet
+extern const ui::DialogTemplate kAusfuehrungPage;     // 150 "Ausführung", page of the parameters sheet
 
 // The settings panels of a profile, one per nDialog.
 extern const ui::DialogTemplate kCodecsClassicPanel;  // 109, codec keyword, level and MP4 audio type

@@ -7,7 +7,7 @@ namespace {
 const ui::DialogTemplate* const kDialogs[] = {&kAboutDialog,         &kMainDialog,          &kCodecsClassicPanel,
                                               &kCodecsVp8Panel,      &kCodecsExtendedPanel, &kCodecsRenamePanel,
                                               &kOutputDialog,        &kStartDialog,         &kFfmpegPage,
-                                              &kKorrekturzeitDialog, &kDateinamePage};
+                                              &kKorrekturzeitDialog, &kDateinamePage,       &kAusfuehrungPage};
 const ui::MenuTemplate* const kMenus[] = {&kMainMenu};
 
 } // namespace

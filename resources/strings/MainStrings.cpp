@@ -59,6 +59,19 @@ constexpr platform::StringEntry kMainStrings[] = {
     {IDS_UNREADABLE_PROFILES, "Diese Profildateien im Verzeichnis \"%1\" wurden nicht geladen, weil sie "
                               "unvollständig sind, keinen Profilnamen enthalten oder nicht gelesen werden "
                               "konnten.\nAnzahl: %2\n\n%3"},
+    {IDS_CLUSTER_NO_SRUN,
+     "Das Programm srun ist nicht vorhanden.\nFür Konvertierungen im Slurm-Cluster muss der Slurm-Client "
+     "installiert sein, oder im Dialog \"Parameter\" (Menü: Datei / Parameter ...) auf der Seite "
+     "\"Ausführung\" \"Auf diesem Rechner\" gewählt werden.\nEs wurde keine Konvertierung gestartet."},
+    {IDS_CLUSTER_CHECK_FAILED,
+     "Die Prüfung der Pfade im Slurm-Cluster konnte nicht laufen.\nEs wurde keine Konvertierung "
+     "gestartet.\n\nMeldung von Slurm:\n%s"},
+    {IDS_CLUSTER_PATHS_UNSEEN,
+     "Die Knoten des Slurm-Clusters sehen nicht alle Dateien unter denselben Pfaden wie dieser Rechner.\nEs "
+     "wurde keine Konvertierung gestartet."},
+    {IDS_CLUSTER_CONVERTER_UNSEEN, "Der Konverter ist auf den Knoten nicht ausführbar:"},
+    {IDS_CLUSTER_INPUTS_UNSEEN, "Diese Eingabedateien sind auf den Knoten nicht lesbar:"},
+    {IDS_CLUSTER_FOLDERS_UNSEEN, "In diese Ausgabeverzeichnisse können die Knoten nicht schreiben:"},
 
     // Controls of the main dialog.
     {IDC_INPUT_LIST, "\nListe der zu konvertierenden Videodateien"},

@@ -46,8 +46,8 @@ constexpr CtrlTemplate kPanelControls[] = {
 constexpr DialogTemplate kPanel{IDD_PANEL, "", "MS Shell Dlg", 8, 200, 100, kDlgChild, kPanelControls};
 
 const DialogTemplate* const kDialogs[] = {
-    &kAboutDialog,   &kMainDialog, &kOutputDialog, &kStartDialog, &kFfmpegPage, &kKorrekturzeitDialog,
-    &kDateinamePage, &kFields,     &kToolTips,     &kNoOk,        &kPanel};
+    &kAboutDialog,   &kMainDialog,      &kOutputDialog, &kStartDialog, &kFfmpegPage, &kKorrekturzeitDialog,
+    &kDateinamePage, &kAusfuehrungPage, &kFields,       &kToolTips,    &kNoOk,       &kPanel};
 const MenuTemplate* const kMenus[] = {&kMainMenu};
 
 const std::vector<platform::StringEntry>& TestStrings()

@@ -1,5 +1,6 @@
 #include "main/engine/run/BatchScheduler.h"
 
+#include "common/platform/MessageBox.h"
 #include "common/platform/TickCount.h"
 #include "common/platform/UiThread.h"
 #include "main/engine/command/ConverterCommand.h"
@@ -8,6 +9,7 @@
 #include "main/engine/run/CStartProg.h"
 #include "main/engine/run/CThreadParamArray.h"
 #include "main/engine/run/ConversionHost.h"
+#include "main/engine/run/ConversionLauncher.h"
 #include "main/engine/run/SlotRect.h"
 #include "main/input/InputRows.h"
 #include "main/naming/DateCorrection.h"
@@ -49,7 +51,7 @@ bool BatchScheduler::Start(std::unique_ptr<JOB_PARAM> job)
         m_thread.join(); // the last batch's thread has made its last call; it only returns now
     }
     // Without a slot no row could ever start, and the batch would never end.
-    job->nSlots = ClampSlotCount(job->nSlots);
+    job->nSlots = ClampSlotCount(job->nSlots, job->pLauncher ? job->pLauncher->MaxSlots() : kMaxSlots);
     m_bActive = true;
     state.nRunning = 1;
     m_host.EnableStartButtons(false);
@@ -78,6 +80,14 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
     const NamingSettings naming = ReadNamingSettings();
     CreateFolderChain(naming.csOutPath);
 
+    if (job->pLauncher) {
+        const QString refusal = job->pLauncher->CheckBeforeBatch(job->csConverterPath, rows);
+        if (!refusal.isEmpty()) {
+            EndRefusedBatch(refusal);
+            return;
+        }
+    }
+
     const SlotRect window = platform::CallOnUiThread([this]() { return m_host.NormalWindowRect(); });
     CThreadParamArray slots;
     for (int k = 0; k < job->nSlots; ++k) {
@@ -87,6 +97,9 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
         slot->nCorrection = job->nCorrection;
         slot->nChangeDate = naming.bChangeFileDate ? 1 : 0;
         slot->rcSlot = SlotRectangle(window, k);
+        slot->pLauncher = job->pLauncher;
+        // Hundreds of windows opening by themselves would bury the desktop; rows open theirs on demand.
+        slot->bOpenWindow = job->nSlots <= kMaxSlots;
     }
     for (int k = 0; k < slots.Count(); ++k) {
         m_workers.push_back(std::make_unique<SlotWorker>());
@@ -145,6 +158,19 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
     slots.RemoveAll();
     job.reset();
     // The last call: from here on the thread only returns, so the UI thread may join it without waiting.
+    platform::CallOnUiThread([this]() {
+        m_bActive = false;
+        m_host.BatchEnded();
+    });
+}
+
+void BatchScheduler::EndRefusedBatch(const QString& message)
+{
+    platform::CallOnUiThread([this]() {
+        m_host.State().nRunning = 0;
+        m_host.EnableStartButtons(true);
+    });
+    platform::ShowMessageBox(message);
     platform::CallOnUiThread([this]() {
         m_bActive = false;
         m_host.BatchEnded();

@@ -3,6 +3,8 @@
 #include "main/engine/run/JOB_PARAM.h"
 #include "main/engine/run/THREAD_PARAM.h"
 
+#include <QString>
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -53,6 +55,9 @@ private:
     };
 
     void RunBatch(std::unique_ptr<JOB_PARAM> job);
+    // The launcher refused the batch before its first start: the message, and the batch ends without a
+    // statistic, as nothing ran.
+    void EndRefusedBatch(const QString& message);
     void HandOver(SlotWorker& worker, const std::shared_ptr<THREAD_PARAM>& slot);
     void WorkerLoop(SlotWorker* worker, std::shared_ptr<THREAD_PARAM> slot);
     void EndWorkers();

@@ -1,5 +1,6 @@
 #include "main/engine/run/CStartProg.h"
 
+#include "common/platform/ArgumentSplitter.h"
 #include "common/platform/ChildProcess.h"
 #include "common/platform/MessageBox.h"
 #include "common/platform/Numbers.h"
@@ -8,6 +9,7 @@
 #include "common/platform/Utf8ChunkDecoder.h"
 #include "main/engine/run/ConversionHost.h"
 #include "main/engine/run/OutputExists.h"
+#include "main/engine/run/ConversionLauncher.h"
 #include "main/engine/run/OutputSink.h"
 #include "resources/MainStringIds.h"
 
@@ -34,8 +36,14 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
     m_bAborted = 0;
     m_bLastReadFull = false;
     m_nPeakPendingBytes = 0;
-    m_csCommandLine = run->csCommandLine;
+    m_pLauncher = run->pLauncher;
     m_aszArguments = run->aszArguments;
+    m_csCommandLine = run->csCommandLine;
+    if (m_pLauncher) {
+        // The window shows what really runs.
+        m_aszArguments = m_pLauncher->LaunchArguments(run->aszArguments);
+        m_csCommandLine = JoinArgumentString(m_pLauncher->Prefix()) + u' ' + run->csCommandLine;
+    }
     m_csTitle = run->csTitle;
     m_csOutputPath = run->csOutputPath;
     m_pList = run->pList;
@@ -126,6 +134,7 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
 
 int CStartProg::StartChild()
 {
+    m_child.SetTerminateGrace(m_pLauncher ? m_pLauncher->TerminateGraceMs() : platform::ChildProcess::kDefaultGraceMs);
     const int error = m_child.Start(m_aszArguments);
     if (error != 0) {
         if (m_pList != nullptr) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 class ConversionHost;
+class ConversionLauncher;
 class InputRows;
 class IOutputSink;
 
@@ -71,6 +72,7 @@ private:
     platform::ChildProcess m_child;
     QString m_csCommandLine;
     QStringList m_aszArguments;
+    std::shared_ptr<const ConversionLauncher> m_pLauncher; // null: the converter is started itself
     std::shared_ptr<IOutputSink> m_pOutput;
     InputRows* m_pList = nullptr;
     int m_nRow = -1;

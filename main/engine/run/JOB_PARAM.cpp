@@ -1,13 +1,14 @@
 #include "main/engine/run/JOB_PARAM.h"
 
 #include "main/engine/run/ConversionHost.h"
+#include "main/engine/run/SlurmLauncher.h"
 #include "main/settings/AppSettings.h"
 
 #include <algorithm>
 
-int ClampSlotCount(int slots)
+int ClampSlotCount(int slots, int maxSlots)
 {
-    return std::clamp(slots, 1, kMaxSlots);
+    return std::clamp(slots, 1, maxSlots);
 }
 
 std::unique_ptr<JOB_PARAM> MakeJob(const START_PARAM& start, InputRows& rows, ConversionHost& host)
@@ -15,7 +16,9 @@ std::unique_ptr<JOB_PARAM> MakeJob(const START_PARAM& start, InputRows& rows, Co
     auto job = std::make_unique<JOB_PARAM>();
     job->csArguments = start.csArguments;
     job->csConverterPath = start.csConverterPath;
-    job->nSlots = ClampSlotCount(ReadSetting(settings::kParallel));
+    job->pLauncher = MakeConfiguredLauncher();
+    job->nSlots = job->pLauncher ? ClampSlotCount(ReadSetting(settings::kClusterParallel), job->pLauncher->MaxSlots())
+                                 : ClampSlotCount(ReadSetting(settings::kParallel));
     job->pList = &rows;
     job->pMainDlg = &host;
     job->nCorrection = host.State().nCorrectionSeconds.load();

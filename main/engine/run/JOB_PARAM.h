@@ -8,6 +8,7 @@
 #include <memory>
 
 class ConversionHost;
+class ConversionLauncher;
 class InputRows;
 
 // The description of one batch, owned by its scheduler thread.
@@ -15,22 +16,24 @@ struct JOB_PARAM
 {
     QString csArguments;
     QString csConverterPath;
-    int nSlots = 2;                     // parallel runs, 1 to 10
+    int nSlots = 2;                     // parallel runs, 1 to 10 (to the launcher's most in a cluster)
     InputRows* pList = nullptr;         // the rows, unchanged while the batch runs
     ConversionHost* pMainDlg = nullptr; // the host
     int nCorrection = 0;                // correction seconds at the start
     std::int32_t bBildserie = 0;
     std::uint32_t crTransparent = 0;
     double dFramerate = 0;
+    std::shared_ptr<const ConversionLauncher> pLauncher; // null: the converter runs on this machine
 };
 
 // The most parallel runs the settings allow.
 inline constexpr int kMaxSlots = 10;
 
-// A slot count from the settings file brought into 1 to 10; a hand-edited 0 or less gives 1, more than 10
-// gives 10.
-int ClampSlotCount(int slots);
+// A slot count from the settings file brought into 1 to maxSlots; a hand-edited 0 or less gives 1, more than
+// maxSlots gives maxSlots.
+int ClampSlotCount(int slots, int maxSlots = kMaxSlots);
 
-// The job for a start: the request's values, the slot count read now (setting "Parallel", clamped), the rows,
-// the host and the host's correction seconds at this moment.
+// The job for a start: the request's values, the launcher and the slot count read now (setting "Parallel",
+// or in a cluster "ParallelCluster", clamped), the rows, the host and the host's correction seconds at this
+// moment.
 std::unique_ptr<JOB_PARAM> MakeJob(const START_PARAM& start, InputRows& rows, ConversionHost& host);

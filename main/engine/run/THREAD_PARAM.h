@@ -10,6 +10,7 @@
 
 class InputRows;
 class ConversionHost;
+class ConversionLauncher;
 
 // One run slot of a batch (or the version query's own run): what the runner needs for one conversion.
 struct THREAD_PARAM
@@ -25,6 +26,10 @@ struct THREAD_PARAM
     std::atomic<std::uint8_t> bIdle{1}; // 1 = free, 0 = running
     int nChangeDate = 1;                // setting "ChangeFiledatum"
     SlotRect rcSlot;                    // written by the slot's output windows when they close
+    // How the converter is started: null runs it on this machine.
+    std::shared_ptr<const ConversionLauncher> pLauncher;
+    // Whether the run's output window shows itself; a batch of many slots leaves them to be opened on demand.
+    bool bOpenWindow = true;
 };
 
 // The paths of the run that the converter may echo: the title (input or pattern path), every argument that
