@@ -82,13 +82,14 @@ endfunction()
 function(kx_embed_program library)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM;NAME" "")
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/${arg_NAME})
-    set(file_name $<TARGET_FILE_NAME:${arg_PROGRAM}>)
+    set(file_name ${arg_PROGRAM})
     file(MAKE_DIRECTORY ${dir})
     file(GENERATE OUTPUT ${dir}/${arg_NAME}.qrc
          CONTENT "<RCC>\n  <qresource prefix=\"/EXE\">\n    <file alias=\"135\">${file_name}</file>\n  </qresource>\n</RCC>\n")
     add_custom_command(
         OUTPUT ${dir}/qrc_${arg_NAME}.cpp
-        COMMAND ${CMAKE_STRIP} --strip-all -o ${dir}/${file_name} $<TARGET_FILE:${arg_PROGRAM}>
+        COMMAND ${CMAKE_STRIP} --strip-all --remove-section=.comment -o ${dir}/${file_name}
+                $<TARGET_FILE:${arg_PROGRAM}>
         COMMAND Qt6::rcc --no-compress --name ${arg_NAME} --output ${dir}/qrc_${arg_NAME}.cpp ${dir}/${arg_NAME}.qrc
         DEPENDS ${arg_PROGRAM} ${dir}/${arg_NAME}.qrc
         COMMENT "Embedding ${arg_PROGRAM}")

@@ -55,7 +55,8 @@ QStringList ExpectedFiles()
                       QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kAppId),
                       QStringLiteral("share/man/man1/Kestrix.1.gz"),
                       QStringLiteral("share/doc/kestrix/copyright"),
-                      QStringLiteral("share/doc/kestrix/changelog.gz")};
+                      QStringLiteral("share/doc/kestrix/changelog.gz"),
+                      QStringLiteral("share/lintian/overrides/kestrix")};
     for (const QString& size : kIconSizes) {
         files.append(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size, kAppId));
     }
