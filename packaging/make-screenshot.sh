@@ -16,12 +16,16 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command 
 fi
 
 work=$(mktemp -d)
+# The input files' folder stands in the list: a name a user might have, not a random one.
+media=/tmp/Kestrix-Beispiel
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
+    # The program before its X server.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
     done
-    rm -rf "$work"
+    rm -rf "$work" "$media"
 }
 trap cleanup EXIT
 
@@ -29,15 +33,23 @@ Xvfb "$display" -screen 0 1400x1000x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
-# A settings file of its own, with the converter found, so that the program asks nothing at start; and a few
-# files as a user would drop them.
-mkdir -p "$work/settings" "$work/Urlaub 2024"
-printf '[FFMPEG]\nPath=%s\n' "$(command -v ffmpeg || echo /usr/bin/ffmpeg)" >"$work/settings/Kestrix.ini"
+# A settings file of its own, with the converter found and a video profile chosen, so that the program asks
+# nothing at start; and a few short videos (made by ffmpeg) as a user would drop them.
+mkdir -p "$work/settings" "$media/Urlaub 2024"
+cat >"$work/settings/Kestrix.ini" <<INI
+[FFMPEG]
+Path=$(command -v ffmpeg)
+[Ausgabe]
+Profilgruppe=0
+Profile=MP4 1280x720 für Internet mittel (3000 kBit, 25 fps)
+INI
+seconds=2
 for name in "Ankunft am See.mts" "Bootsfahrt.mts" "Abendessen.mov" "Sonnenuntergang.mp4"; do
-    : >"$work/Urlaub 2024/$name"
+    ffmpeg -v error -f lavfi -i "testsrc2=size=640x360:rate=25:duration=$seconds" -y "$media/Urlaub 2024/$name"
+    seconds=$((seconds + 1))
 done
 
-DISPLAY=$display U3_APP_DATA_PATH="$work/settings" LANG=de_DE.UTF-8 "$program" "$work/Urlaub 2024" &
+DISPLAY=$display U3_APP_DATA_PATH="$work/settings" LANG=de_DE.UTF-8 "$program" "$media/Urlaub 2024" &
 pids+=($!)
 window=
 for _ in $(seq 100); do
