@@ -39,8 +39,9 @@ const char16_t kWindowTitle[] = u"Software - Update";
 const char16_t kModuleName[] = u"Kestrix";
 
 // How long a started updater has to show its communication window, and how often it is looked for. The
-// window stays usable meanwhile; a healthy updater shows its window within a few hundred milliseconds.
-constexpr int kAnswerLimitMs = 1500;
+// window stays usable meanwhile. A healthy updater shows its window well within this even on a busy machine
+// (at most 1.5 s seen with eight compilers sharing every core); the user hears of a failure within 2 s.
+constexpr int kAnswerLimitMs = 1900;
 constexpr int kLookIntervalMs = 50;
 
 // A value does not fit its field: the launch is refused rather than sending a cut path.

@@ -20,7 +20,7 @@
 // package manager's, or one this user cannot write). Otherwise it writes the embedded updater into a new
 // private temporary folder (mkdtemp), starts it without arguments and returns; the event loop then looks for
 // the updater's window and sends it the parameter block from a worker thread. An updater that ends before
-// its window appears, or shows none within 1.5 s, is ended, its file and folder are removed and the user is
+// its window appears, or shows none within 1.9 s, is ended, its file and folder are removed and the user is
 // told. A value longer than its field in the block refuses the launch with a message. Failures are told to
 // the user as the protocol says; a missing window gives the message "Erst muss CreateMyWindow aufgerufen
 // werden".
