@@ -35,6 +35,7 @@ for tool in debootstrap xdotool Xvfb import; do
 done
 
 root=$(mktemp -d /var/tmp/kestrix-clean.XXXXXX)
+chmod 755 "$root" # the system's root folder, open to its users
 pids=()
 mounts=()
 xvfb_pid=
@@ -79,7 +80,7 @@ count_windows() { DISPLAY=$display xdotool search --onlyvisible --classname "$1"
 # Opens "Hilfe / Zephyrel ..." of the main window $1 with the keyboard: Alt goes to the menu bar, Left to
 # its last menu "Hilfe", Down opens it on its first entry, Return chooses that.
 choose_zephyrel() {
-    DISPLAY=$display xdotool windowactivate --sync "$1" 2>/dev/null || DISPLAY=$display xdotool windowfocus --sync "$1"
+    DISPLAY=$display xdotool windowfocus --sync "$1"
     DISPLAY=$display xdotool key --clearmodifiers alt
     sleep 0.3
     DISPLAY=$display xdotool key Left Down
@@ -145,7 +146,7 @@ echo "after Hilfe / Zephyrel ...: $dialogs Kestrix windows, $zephyrel updater wi
 [ "$zephyrel" -eq 0 ] && [ -z "$leftover" ] || fail "the installed program started its updater"
 box=$(DISPLAY=$display xdotool search --onlyvisible --classname Kestrix | grep -vx "$main" | head -n 1)
 import -display "$display" -window "$box" "$root.message.png" && echo "its message: $root.message.png"
-DISPLAY=$display xdotool windowactivate --sync "$box" key Return 2>/dev/null || DISPLAY=$display xdotool key Return
+DISPLAY=$display xdotool windowfocus --sync "$box" key Return
 sleep 0.5
 kill "${pids[-1]}" && wait "${pids[-1]}" 2>/dev/null || true
 
@@ -158,12 +159,15 @@ choose_zephyrel "$main"
 updater=$(wait_window Zephyrel) || fail "the updater's window did not open"
 echo "updater window $updater: $(DISPLAY=$display xdotool getwindowname "$updater")"
 import -display "$display" -window "$updater" "$root.updater.png" && echo "its picture: $root.updater.png"
-in_root sh -c 'ls -d /tmp/Zephyrel-*' || true
-sleep 1
-# The updater ends with the window's close box; Kestrix with its own.
-DISPLAY=$display xdotool windowclose "$updater" 2>/dev/null || true
+echo "its temporary folder: $(in_root sh -c 'ls -d /tmp/Zephyrel-*' || true)"
+# "Fenster schließen", the updater's default button, ends it; Kestrix then deletes its file and folder.
+DISPLAY=$display xdotool windowfocus --sync "$updater" key Return
 for _ in $(seq 50); do [ "$(count_windows Zephyrel)" -eq 0 ] && break; sleep 0.2; done
-in_root sh -c 'pkill -x Zephyrel' 2>/dev/null || true
+[ "$(count_windows Zephyrel)" -eq 0 ] || fail "the updater did not close"
+sleep 1
+leftover=$(in_root sh -c 'ls -d /tmp/Zephyrel-* 2>/dev/null' || true)
+[ -z "$leftover" ] || fail "the updater's folder stayed: $leftover"
+echo "closed with \"Fenster schließen\"; its folder is gone"
 kill "${pids[-1]}" && wait "${pids[-1]}" 2>/dev/null || true
 rm -f "$root/home/$user/Kestrix"
 sleep 1
