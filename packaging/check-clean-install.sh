@@ -76,7 +76,7 @@ wait_window() {
     done
     return 1
 }
-count_windows() { DISPLAY=$display xdotool search --onlyvisible --classname "$1" 2>/dev/null | wc -l; }
+count_windows() { { DISPLAY=$display xdotool search --onlyvisible --classname "$1" 2>/dev/null || true; } | wc -l; }
 # Opens "Hilfe / Zephyrel ..." of the main window $1 with the keyboard: Alt goes to the menu bar, Left to
 # its last menu "Hilfe", Down opens it on its first entry, Return chooses that.
 choose_zephyrel() {
@@ -144,7 +144,7 @@ leftover=$(in_root sh -c 'ls -d /tmp/Zephyrel-* 2>/dev/null' || true)
 echo "after Hilfe / Zephyrel ...: $dialogs Kestrix windows, $zephyrel updater windows, temporary folders: ${leftover:-none}"
 [ "$dialogs" -ge 2 ] || fail "the installed program showed no message"
 [ "$zephyrel" -eq 0 ] && [ -z "$leftover" ] || fail "the installed program started its updater"
-box=$(DISPLAY=$display xdotool search --onlyvisible --classname Kestrix | grep -vx "$main" | head -n 1)
+box=$(DISPLAY=$display xdotool search --onlyvisible --classname Kestrix | grep -vx "$main" | head -n 1 || true)
 import -display "$display" -window "$box" "$root.message.png" && echo "its message: $root.message.png"
 DISPLAY=$display xdotool windowfocus --sync "$box" key Return
 sleep 0.5
@@ -181,11 +181,13 @@ after=$(mktemp)
 snapshot >"$after"
 echo "Left behind by running Kestrix, outside /tmp:"
 added=$(comm -13 "$installed" "$after" | grep -v '^/tmp/' || true)
-echo "${added:-  (nothing)}" | sed 's/^/  /'
+echo "${added:-(nothing)}" | sed 's/^/  /'
 echo "Left in /tmp (emptied at every start of the system):"
-comm -13 "$installed" "$after" | grep '^/tmp/' | grep -v '^/tmp/install.log$\|^/tmp/kestrix.files$' | sed 's/^/  /' || true
+{ comm -13 "$installed" "$after" | grep '^/tmp/' | grep -v '^/tmp/install.log$\|^/tmp/kestrix.files$' || true; } |
+    sed 's/^/  /'
+# Kestrix's own: the settings file and its folders. The libraries' caches (~/.cache) are theirs.
+own=$(grep -v "^/home/$user/.cache\(/\|$\)" <<<"$added" || true)
 expected=$(printf '%s\n' /home/$user/.config /home/$user/.config/Kestrix /home/$user/.config/Kestrix/Kestrix.ini)
-[ "$(grep -v '^/home/tester/.config$' <<<"$added")" = "$(grep -v '^/home/tester/.config$' <<<"$expected")" ] ||
-    fail "something besides the settings file stayed"
+[ "$own" = "$expected" ] || fail "something besides the settings file stayed"
 rm -f "$before" "$installed" "$after"
 step "PASSED"
