@@ -63,11 +63,11 @@ snapshot() {
         -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path /var/log -o -path /tmp/.X11-unix \) -prune \
         -o -print | LC_ALL=C sort
 }
-# Waits up to 20 s for a visible window whose class is $1; prints its id.
+# Waits up to 20 s for a visible window whose class ("--classname") or title ("--name") is $2; prints its id.
 wait_window() {
     local id
     for _ in $(seq 100); do
-        id=$(DISPLAY=$display xdotool search --onlyvisible --classname "$1" 2>/dev/null | head -n 1 || true)
+        id=$(DISPLAY=$display xdotool search --onlyvisible "$1" "$2" 2>/dev/null | head -n 1 || true)
         if [ -n "$id" ]; then
             echo "$id"
             return 0
@@ -76,15 +76,31 @@ wait_window() {
     done
     return 1
 }
-count_windows() { { DISPLAY=$display xdotool search --onlyvisible --classname "$1" 2>/dev/null || true; } | wc -l; }
+count_windows() { { DISPLAY=$display xdotool search --onlyvisible "$1" "$2" 2>/dev/null || true; } | wc -l; }
+# Starts a Kestrix program file as the user; sets main to its main window. The converter is only recommended,
+# so none is installed here: Kestrix says so at start (OK) and opens its parameters sheet (Escape).
+start_kestrix() {
+    as_user "$1" &
+    pids+=($!)
+    local box sheet
+    box=$(wait_window --classname Kestrix) || fail "no window"
+    DISPLAY=$display xdotool windowfocus --sync "$box" key Return
+    sheet=$(wait_window --name '^Parameter$') || fail "no parameters sheet"
+    DISPLAY=$display xdotool windowfocus --sync "$sheet" key Escape
+    for _ in $(seq 50); do
+        [ "$(count_windows --name '^Parameter$')" -eq 0 ] && break
+        sleep 0.2
+    done
+    main=$(wait_window --name '^Kestrix$') || fail "no main window"
+}
 # Opens "Hilfe / Zephyrel ..." of the main window $1 with the keyboard: Alt goes to the menu bar, Left to
 # its last menu "Hilfe", Down opens it on its first entry, Return chooses that.
 choose_zephyrel() {
     DISPLAY=$display xdotool windowfocus --sync "$1"
     DISPLAY=$display xdotool key --clearmodifiers alt
-    sleep 0.3
+    sleep 0.5
     DISPLAY=$display xdotool key Left Down
-    sleep 0.3
+    sleep 0.5
     DISPLAY=$display xdotool key Return
 }
 
@@ -132,19 +148,17 @@ missing=$(in_root sh -c 'ldd /usr/bin/Kestrix | grep "not found"' || true)
 echo "ldd /usr/bin/Kestrix: every library found"
 
 step "Kestrix as user $user on $display"
-as_user /usr/bin/Kestrix &
-pids+=($!)
-main=$(wait_window Kestrix) || fail "no main window"
+start_kestrix /usr/bin/Kestrix
 echo "main window $main: $(DISPLAY=$display xdotool getwindowname "$main")"
 choose_zephyrel "$main"
 sleep 3
-dialogs=$(count_windows Kestrix)
-zephyrel=$(count_windows Zephyrel)
+dialogs=$(count_windows --name '^Kestrix$')
+zephyrel=$(count_windows --classname Zephyrel)
 leftover=$(in_root sh -c 'ls -d /tmp/Zephyrel-* 2>/dev/null' || true)
 echo "after Hilfe / Zephyrel ...: $dialogs Kestrix windows, $zephyrel updater windows, temporary folders: ${leftover:-none}"
 [ "$dialogs" -ge 2 ] || fail "the installed program showed no message"
 [ "$zephyrel" -eq 0 ] && [ -z "$leftover" ] || fail "the installed program started its updater"
-box=$(DISPLAY=$display xdotool search --onlyvisible --classname Kestrix | grep -vx "$main" | head -n 1 || true)
+box=$(DISPLAY=$display xdotool search --onlyvisible --name '^Kestrix$' | grep -vx "$main" | head -n 1 || true)
 import -display "$display" -window "$box" "$root.message.png" && echo "its message: $root.message.png"
 DISPLAY=$display xdotool windowfocus --sync "$box" key Return
 sleep 0.5
@@ -152,18 +166,16 @@ kill "${pids[-1]}" && wait "${pids[-1]}" 2>/dev/null || true
 
 step "A copy of the program in the user's home (not the package's): the updater starts"
 as_user cp /usr/bin/Kestrix /home/$user/Kestrix
-as_user /home/$user/Kestrix &
-pids+=($!)
-main=$(wait_window Kestrix) || fail "no main window of the copy"
+start_kestrix /home/$user/Kestrix
 choose_zephyrel "$main"
-updater=$(wait_window Zephyrel) || fail "the updater's window did not open"
+updater=$(wait_window --classname Zephyrel) || fail "the updater's window did not open"
 echo "updater window $updater: $(DISPLAY=$display xdotool getwindowname "$updater")"
 import -display "$display" -window "$updater" "$root.updater.png" && echo "its picture: $root.updater.png"
 echo "its temporary folder: $(in_root sh -c 'ls -d /tmp/Zephyrel-*' || true)"
 # "Fenster schließen", the updater's default button, ends it; Kestrix then deletes its file and folder.
 DISPLAY=$display xdotool windowfocus --sync "$updater" key Return
-for _ in $(seq 50); do [ "$(count_windows Zephyrel)" -eq 0 ] && break; sleep 0.2; done
-[ "$(count_windows Zephyrel)" -eq 0 ] || fail "the updater did not close"
+for _ in $(seq 50); do [ "$(count_windows --classname Zephyrel)" -eq 0 ] && break; sleep 0.2; done
+[ "$(count_windows --classname Zephyrel)" -eq 0 ] || fail "the updater did not close"
 sleep 1
 leftover=$(in_root sh -c 'ls -d /tmp/Zephyrel-* 2>/dev/null' || true)
 [ -z "$leftover" ] || fail "the updater's folder stayed: $leftover"
