@@ -82,11 +82,23 @@ count_windows() { { DISPLAY=$display xdotool search --onlyvisible "$1" "$2" 2>/d
 start_kestrix() {
     as_user "$1" &
     pids+=($!)
-    local box sheet
-    box=$(wait_window --classname Kestrix) || fail "no window"
-    DISPLAY=$display xdotool windowfocus --sync "$box" key Return
-    sheet=$(wait_window --name '^Parameter$') || fail "no parameters sheet"
-    DISPLAY=$display xdotool windowfocus --sync "$sheet" key Escape
+    local sheet window width
+    for _ in $(seq 100); do
+        sheet=$(DISPLAY=$display xdotool search --onlyvisible --name '^Parameter$' 2>/dev/null | head -n 1 || true)
+        if [ -n "$sheet" ]; then
+            DISPLAY=$display xdotool windowfocus --sync "$sheet" key Escape
+            break
+        fi
+        # The message is the narrow window of the two named "Kestrix".
+        for window in $(DISPLAY=$display xdotool search --onlyvisible --name '^Kestrix$' 2>/dev/null || true); do
+            width=$(DISPLAY=$display xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
+            if [ "${width:-0}" -lt 800 ]; then
+                DISPLAY=$display xdotool windowfocus --sync "$window" key Return
+            fi
+        done
+        sleep 0.2
+    done
+    [ -n "$sheet" ] || fail "no parameters sheet"
     for _ in $(seq 50); do
         [ "$(count_windows --name '^Parameter$')" -eq 0 ] && break
         sleep 0.2
@@ -163,6 +175,7 @@ import -display "$display" -window "$box" "$root.message.png" && echo "its messa
 DISPLAY=$display xdotool windowfocus --sync "$box" key Return
 sleep 0.5
 kill "${pids[-1]}" && wait "${pids[-1]}" 2>/dev/null || true
+for _ in $(seq 50); do [ "$(count_windows --classname Kestrix)" -eq 0 ] && break; sleep 0.2; done
 
 step "A copy of the program in the user's home (not the package's): the updater starts"
 as_user cp /usr/bin/Kestrix /home/$user/Kestrix

@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -28,7 +29,8 @@ struct Result
 };
 
 Result RunProgram(const QString& program, const QStringList& arguments, const QString& workingFolder = QString(),
-                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                  int timeoutMs = 60000)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -36,7 +38,7 @@ Result RunProgram(const QString& program, const QStringList& arguments, const QS
     process.setWorkingDirectory(workingFolder);
     process.start(program, arguments);
     Result result;
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
         result.output = QStringLiteral("did not finish: ") + program;
@@ -275,7 +277,7 @@ protected:
         s_packages = std::make_unique<QTemporaryDir>();
         s_cpack = RunProgram(QStringLiteral(CPACK_COMMAND),
                              {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), s_packages->path()},
-                             QStringLiteral(KESTRIX_BINARY_DIR));
+                             QStringLiteral(KESTRIX_BINARY_DIR), QProcessEnvironment::systemEnvironment(), 300000);
         const QStringList debs = QDir(s_packages->path()).entryList({QStringLiteral("kestrix_*.deb")}, QDir::Files);
         if (debs.size() == 1) {
             s_deb = s_packages->filePath(debs.first());
@@ -390,8 +392,12 @@ TEST_F(DebianPackage, HoldsTheLicenceTheHistoryAndAGermanManualPage)
 // What a Debian maintainer's check finds: no error and no warning, but those with a written reason.
 TEST_F(DebianPackage, PassesLintian)
 {
-    const Result lintian = RunProgram(QStringLiteral("lintian"), {QStringLiteral("--pedantic"), s_deb});
-    ASSERT_NE(lintian.nExitCode, -1) << "lintian is not installed (scripts/setup.sh installs it)";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
+        << "lintian is not installed (scripts/setup.sh installs it)";
+    // lintian takes its time on a busy machine.
+    const Result lintian = RunProgram(QStringLiteral("lintian"), {QStringLiteral("--pedantic"), s_deb}, QString(),
+                                      QProcessEnvironment::systemEnvironment(), 600000);
+    ASSERT_NE(lintian.nExitCode, -1) << lintian.output.toStdString();
     for (const QString& line : lintian.output.split(u'\n', Qt::SkipEmptyParts)) {
         EXPECT_FALSE(line.startsWith(QStringLiteral("E: ")) || line.startsWith(QStringLiteral("W: ")))
             << lintian.output.toStdString();
