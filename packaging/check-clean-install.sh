@@ -24,6 +24,9 @@ user=tester
 step() { printf '\n== %s\n' "$*"; }
 fail() {
     printf 'FAILED: %s\n' "$*"
+    if [ -n "${root:-}" ] && import -display "$display" -window root "$root.failed.png" 2>/dev/null; then
+        echo "the screen then: $root.failed.png"
+    fi
     exit 1
 }
 
