@@ -4,6 +4,8 @@
 set(KESTRIX_APP_ID example.kestrix.Kestrix)
 # The date of the version in the top CMakeLists.txt; the two change together.
 set(KESTRIX_RELEASE_DATE 2026-12-17)
+# Where the Debian package puts everything: its program file is /usr/bin/Kestrix.
+set(KESTRIX_PACKAGE_PREFIX /usr)
 # The icon theme's usual sizes.
 set(KESTRIX_ICON_SIZES 16 22 24 32 48 64 128 256)
 # The file types "Open with" offers Kestrix for: everything the built-in profiles take as input (video,

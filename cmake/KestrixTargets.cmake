@@ -5,6 +5,20 @@ target_compile_definitions(kestrix_options INTERFACE QT_NO_KEYWORDS)
 if(KESTRIX_WERROR)
     target_compile_options(kestrix_options INTERFACE -Werror)
 endif()
+# The hardening a Debian package is expected to carry: stack protection, checked string and memory functions
+# (these need optimisation and get in the sanitizers' way), position-independent programs, and relocations
+# that are resolved at start and then read-only.
+if(KESTRIX_HARDENING)
+    target_compile_options(kestrix_options INTERFACE -fstack-protector-strong -fstack-clash-protection
+                                                     -Wformat -Werror=format-security)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
+        target_compile_options(kestrix_options INTERFACE -fcf-protection)
+    endif()
+    if(NOT KESTRIX_SANITIZE AND NOT KESTRIX_FUZZ)
+        target_compile_definitions(kestrix_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    endif()
+    target_link_options(kestrix_options INTERFACE LINKER:-z,relro LINKER:-z,now)
+endif()
 if(KESTRIX_SANITIZE)
     target_compile_options(kestrix_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                      -fno-sanitize-recover=undefined)
@@ -61,22 +75,25 @@ function(kx_add_version_record target)
 endfunction()
 
 # kx_embed_program(<library> PROGRAM <target> NAME <resource name>)
-# Puts the program that <target> builds, byte for byte, into an object library as resource "EXE" 135, the
-# slot the updater launch reads. An object library, so that the linker never drops the resource's
-# registration.
+# Puts the program that <target> builds, stripped of its symbols and debug information, into an object
+# library as resource "EXE" 135, the slot the updater launch reads. An object library, so that the linker
+# never drops the resource's registration. The embedded file's path is the library's property
+# KX_EMBEDDED_PROGRAM, for the package's dependencies.
 function(kx_embed_program library)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM;NAME" "")
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/${arg_NAME})
-    set(file_name $<TARGET_FILE_NAME:${arg_PROGRAM}>)
+    set(file_name ${arg_PROGRAM})
     file(MAKE_DIRECTORY ${dir})
     file(GENERATE OUTPUT ${dir}/${arg_NAME}.qrc
          CONTENT "<RCC>\n  <qresource prefix=\"/EXE\">\n    <file alias=\"135\">${file_name}</file>\n  </qresource>\n</RCC>\n")
     add_custom_command(
         OUTPUT ${dir}/qrc_${arg_NAME}.cpp
-        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${arg_PROGRAM}> ${dir}/${file_name}
+        COMMAND ${CMAKE_STRIP} --strip-all --remove-section=.comment -o ${dir}/${file_name}
+                $<TARGET_FILE:${arg_PROGRAM}>
         COMMAND Qt6::rcc --no-compress --name ${arg_NAME} --output ${dir}/qrc_${arg_NAME}.cpp ${dir}/${arg_NAME}.qrc
         DEPENDS ${arg_PROGRAM} ${dir}/${arg_NAME}.qrc
         COMMENT "Embedding ${arg_PROGRAM}")
     add_library(${library} OBJECT ${dir}/qrc_${arg_NAME}.cpp)
     target_link_libraries(${library} PUBLIC Qt6::Core)
+    set_target_properties(${library} PROPERTIES KX_EMBEDDED_PROGRAM ${dir}/${file_name})
 endfunction()

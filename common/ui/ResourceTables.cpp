@@ -1,6 +1,7 @@
 #include "common/ui/ResourceTables.h"
 
-#include <QFile>
+#include <QDirIterator>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -35,8 +36,16 @@ const MenuTemplate* FindMenuTemplate(int nId)
 
 QIcon LoadIcon(int nId)
 {
-    const QString path = QStringLiteral(":/ICON/%1").arg(nId);
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    // An icon is a folder of square pictures named by their size ("16.png"). Given its size, each picture is
+    // read only when a size near it is drawn, not at start.
+    QIcon icon;
+    QDirIterator pictures(QStringLiteral(":/ICON/%1").arg(nId), QDir::Files);
+    while (pictures.hasNext()) {
+        const QFileInfo picture = pictures.nextFileInfo();
+        const int nSize = picture.baseName().toInt();
+        icon.addFile(picture.filePath(), nSize > 0 ? QSize(nSize, nSize) : QSize());
+    }
+    return icon;
 }
 
 } // namespace ui

@@ -23,7 +23,8 @@ void InstallResourceTables(const ResourceTables& tables);
 const DialogTemplate* FindDialogTemplate(int nId);
 const MenuTemplate* FindMenuTemplate(int nId);
 
-// Icon resource nId, compiled in as ":/ICON/<nId>"; a null icon when there is none.
+// Icon resource nId, compiled in as the folder ":/ICON/<nId>" with one picture per size ("<size>.png"); a
+// null icon when there is none.
 QIcon LoadIcon(int nId);
 
 } // namespace ui

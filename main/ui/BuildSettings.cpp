@@ -12,4 +12,9 @@ QString WebPageAddress()
     return QStringLiteral(KESTRIX_WEB_PAGE);
 }
 
+QString PackagedProgramFile()
+{
+    return QStringLiteral(KESTRIX_PACKAGED_PROGRAM);
+}
+
 } // namespace ui

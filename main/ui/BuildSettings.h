@@ -7,5 +7,7 @@ namespace ui {
 
 QString SupportEmailAddress();
 QString WebPageAddress();
+// The program file that this build's package installs (its package manager's); empty when no package does.
+QString PackagedProgramFile();
 
 } // namespace ui

@@ -16,6 +16,7 @@
 #include "main/input/MakeInputRow.h"
 #include "main/profiles/PanelValues.h"
 #include "main/settings/AppSettings.h"
+#include "main/ui/BuildSettings.h"
 #include "main/ui/CAboutDlg.h"
 #include "main/ui/CDlgCodecs.h"
 #include "main/ui/CDlgKorrekturzeit.h"
@@ -58,6 +59,7 @@ CKestrixDlg::CKestrixDlg(QWidget* parent)
     MapHandlers();
     // The updater asks this program to close before it replaces its file: the same path as the close box.
     connect(&m_commWnd, &CMyCommWndParent::CloseRequested, this, [this] { close(); });
+    m_commWnd.SetPackagedProgramFile(ui::PackagedProgramFile());
 }
 
 CKestrixDlg::~CKestrixDlg() = default;

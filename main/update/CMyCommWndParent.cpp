@@ -7,7 +7,9 @@
 #include "common/platform/TempPath.h"
 #include "common/platform/VersionRecord.h"
 #include "main/settings/ModuleVersion.h"
+#include "main/update/ReplaceableProgram.h"
 #include "main/update/UpdaterDeletion.h"
+#include "main/update/UpdaterStartWatch.h"
 #include "main/update/WriteUpdaterResource.h"
 
 #include <QCoreApplication>
@@ -19,6 +21,7 @@
 #include <set>
 #include <thread>
 
+#include <csignal>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -34,6 +37,12 @@ namespace {
 
 const char16_t kWindowTitle[] = u"Software - Update";
 const char16_t kModuleName[] = u"Kestrix";
+
+// How long a started updater has to show its communication window, and how often it is looked for. The
+// window stays usable meanwhile. A healthy updater shows its window well within this even on a busy machine
+// (at most 1.5 s seen with eight compilers sharing every core); the user hears of a failure within 2 s.
+constexpr int kAnswerLimitMs = 1900;
+constexpr int kLookIntervalMs = 50;
 
 // A value does not fit its field: the launch is refused rather than sending a cut path.
 void ShowValueTooLong(const QString& what, qsizetype length, std::size_t width)
@@ -109,6 +118,15 @@ int CMyCommWndParent::LaunchUpdater()
         return 0;
     }
     const QString programPath = platform::OwnProgramFile();
+    // The package manager keeps this file: the updater would fight it, or fail to write it.
+    if (!IsReplaceableProgramFile(programPath, m_csPackagedProgramFile)) {
+        platform::ShowMessageBox(QStringLiteral("Software - Update nicht möglich\n\nZephyrel kann die Programmdatei "
+                                                "\"%1\" nicht ersetzen. Updates für Kestrix kommen über die "
+                                                "Paketverwaltung des Systems.")
+                                     .arg(programPath),
+                                 platform::MsgButtons::Ok, platform::MsgIcon::Information);
+        return 0;
+    }
     const QString tempPath = platform::TempPath();
 
     // Everything but the folder is known before anything is made, so that a value too long for its field
@@ -175,14 +193,52 @@ int CMyCommWndParent::LaunchUpdater()
         return 0;
     }
     m_nPartnerPid = pid;
-    m_hwndPartner = WaitForWindowOfProcess(pid, QString::fromLatin1(kChildWindowName));
-
+    m_hwndPartner = CommWindow();
     m_param = param;
-    std::thread([target = m_hwndPartner, bytes = m_param.ToBytes()] {
-        // The answer is not read.
-        SendCopyData(target, QString::fromLatin1(kParentWindowName), kCopyDataParameters, bytes);
-    }).detach();
+    WatchUpdaterStart(pid, updaterPath, ownFolder ? folder : QString());
     return 1;
+}
+
+void CMyCommWndParent::WatchUpdaterStart(pid_t pid, const QString& updaterPath, const QString& ownFolder)
+{
+    const std::shared_ptr<StartedUpdaters> started = m_pStartedUpdaters;
+    auto* watch = new UpdaterStartWatch(
+        pid,
+        [started, pid] {
+            std::lock_guard lock(started->mutex);
+            return started->pids.count(pid) != 0;
+        },
+        kAnswerLimitMs, kLookIntervalMs, this);
+    connect(watch, &UpdaterStartWatch::WindowFound, this,
+            [this, watch, bytes = m_param.ToBytes()](const CommWindow& window) {
+                watch->deleteLater();
+                m_hwndPartner = window;
+                std::thread([window, bytes] {
+                    // The answer is not read.
+                    SendCopyData(window, QString::fromLatin1(kParentWindowName), kCopyDataParameters, bytes);
+                }).detach();
+            });
+    connect(watch, &UpdaterStartWatch::Failed, this,
+            [this, watch, pid, updaterPath, ownFolder](UpdaterStartWatch::Failure failure) {
+                watch->deleteLater();
+                {
+                    // Only a process that has not been reaped yet is still ours to end.
+                    std::lock_guard lock(m_pStartedUpdaters->mutex);
+                    if (m_pStartedUpdaters->pids.count(pid) != 0) {
+                        kill(pid, SIGKILL);
+                    }
+                }
+                unlink(QFile::encodeName(updaterPath).constData());
+                if (!ownFolder.isEmpty()) {
+                    rmdir(QFile::encodeName(ownFolder).constData()); // goes only when empty
+                }
+                platform::ShowMessageBox(failure == UpdaterStartWatch::Failure::Ended
+                                             ? QStringLiteral("Software - Update nicht möglich\n\nZephyrel konnte "
+                                                              "nicht gestartet werden.")
+                                             : QStringLiteral("Software - Update nicht möglich\n\nZephyrel hat "
+                                                              "sich nicht gemeldet."),
+                                         platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+            });
 }
 
 bool CMyCommWndParent::IsAcceptedSender(pid_t pid) const

@@ -7,7 +7,10 @@
 //                                      received, ends after a delete request or 20 s
 //   commwnd_peer (no arguments)        a stand-in for the updater as the main program starts it: reports
 //                                      what it received, asks to be closed, waits
-//                                      for the main program's window to come back and asks to be deleted
+//                                      for the main program's window to come back and asks to be deleted;
+//                                      with KESTRIX_PEER_FAIL=exit it ends at once with 127, as an updater
+//                                      whose libraries are missing, with KESTRIX_PEER_FAIL=silent it shows no
+//                                      window and waits 20 s
 // Output goes to the file named by KESTRIX_PEER_REPORT when that is set, else to stdout.
 #include "common/commwnd/CMyCommWndChild.h"
 #include "common/commwnd/SendCopyData.h"
@@ -118,6 +121,14 @@ int main(int argc, char* argv[])
         return app.exec();
     }
     const bool standIn = mode.isEmpty();
+    const QByteArray failure = qgetenv("KESTRIX_PEER_FAIL");
+    if (standIn && failure == "exit") {
+        return 127;
+    }
+    if (standIn && failure == "silent") {
+        std::this_thread::sleep_for(std::chrono::seconds(20));
+        return 0;
+    }
     CMyCommWndChild window;
     QObject::connect(&window, &CMyCommWndChild::WindowTitle,
                      [](const QString& t) { Print(QStringLiteral("title ") + t); });

@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -28,7 +29,8 @@ struct Result
 };
 
 Result RunProgram(const QString& program, const QStringList& arguments, const QString& workingFolder = QString(),
-                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                  int timeoutMs = 60000)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -36,7 +38,7 @@ Result RunProgram(const QString& program, const QStringList& arguments, const QS
     process.setWorkingDirectory(workingFolder);
     process.start(program, arguments);
     Result result;
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
         result.output = QStringLiteral("did not finish: ") + program;
@@ -49,8 +51,14 @@ Result RunProgram(const QString& program, const QStringList& arguments, const QS
 
 QStringList ExpectedFiles()
 {
-    QStringList files{QStringLiteral("bin/Kestrix"), QStringLiteral("share/applications/%1.desktop").arg(kAppId),
-                      QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId)};
+    QStringList files{QStringLiteral("bin/Kestrix"),
+                      QStringLiteral("share/applications/%1.desktop").arg(kAppId),
+                      QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId),
+                      QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kAppId),
+                      QStringLiteral("share/man/man1/Kestrix.1.gz"),
+                      QStringLiteral("share/doc/kestrix/copyright"),
+                      QStringLiteral("share/doc/kestrix/changelog.gz"),
+                      QStringLiteral("share/lintian/overrides/kestrix")};
     for (const QString& size : kIconSizes) {
         files.append(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size, kAppId));
     }
@@ -139,6 +147,15 @@ void ExpectAboutDialogOfThisVersion(const QString& program)
     const Shown shown = StartWithProbe(program, {}, QDir::tempPath());
     ASSERT_EQ(shown.result.nExitCode, 0) << shown.result.output.toStdString() << shown.lines.join(u'\n').toStdString();
     EXPECT_EQ(Values(shown, QStringLiteral("desktop")), QStringList{kAppId});
+    // The window carries its icon at every size the desktop may ask for.
+    QStringList iconSizes = Values(shown, QStringLiteral("icon")).value(0).split(u',');
+    QStringList expectedSizes;
+    for (const QString& size : kIconSizes) {
+        expectedSizes.append(size + u'x' + size);
+    }
+    iconSizes.sort();
+    expectedSizes.sort();
+    EXPECT_EQ(iconSizes, expectedSizes);
     const QStringList about = Values(shown, QStringLiteral("about"));
     EXPECT_TRUE(about.contains(QStringLiteral("0\tInfo über Kestrix"))) << about.join(u'\n').toStdString();
     EXPECT_TRUE(about.contains(QStringLiteral("1041\t") + QStringLiteral(KESTRIX_VERSION_TEXT)))
@@ -251,21 +268,53 @@ TEST_F(InstalledKestrix, TakesTheFilesOfItsCommandLineIntoTheList)
     EXPECT_EQ(Values(shown, QStringLiteral("row")), (QStringList{withUmlauts, relative, asUrl, inFolder}));
 }
 
-TEST(DebianPackage, NamesItsLibrariesRecommendsTheConverterAndHoldsTheInstalledFiles)
+// The package is made once, as "scripts/package.sh" makes it, and unpacked; each test looks at one side of it.
+class DebianPackage : public ::testing::Test
 {
-    QTemporaryDir packages;
-    const Result cpack =
-        RunProgram(QStringLiteral(CPACK_COMMAND),
-                   {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), packages.path()},
-                   QStringLiteral(KESTRIX_BINARY_DIR));
-    ASSERT_EQ(cpack.nExitCode, 0) << cpack.output.toStdString();
-    const QStringList debs = QDir(packages.path()).entryList({QStringLiteral("kestrix_*.deb")}, QDir::Files);
-    ASSERT_EQ(debs.size(), 1);
-    const QString deb = packages.filePath(debs.first());
-    EXPECT_EQ(debs.first(), QStringLiteral("kestrix_%1_amd64.deb").arg(QStringLiteral(KESTRIX_VERSION)));
+protected:
+    static void SetUpTestSuite()
+    {
+        s_packages = std::make_unique<QTemporaryDir>();
+        s_cpack = RunProgram(QStringLiteral(CPACK_COMMAND),
+                             {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), s_packages->path()},
+                             QStringLiteral(KESTRIX_BINARY_DIR), QProcessEnvironment::systemEnvironment(), 300000);
+        const QStringList debs = QDir(s_packages->path()).entryList({QStringLiteral("kestrix_*.deb")}, QDir::Files);
+        if (debs.size() == 1) {
+            s_deb = s_packages->filePath(debs.first());
+            s_extract = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), s_deb, Root()});
+        }
+    }
+    static void TearDownTestSuite() { s_packages.reset(); }
 
-    const Result fields = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends"),
-                                                                  QStringLiteral("Recommends")});
+    void SetUp() override
+    {
+        ASSERT_EQ(s_cpack.nExitCode, 0) << s_cpack.output.toStdString();
+        ASSERT_FALSE(s_deb.isEmpty()) << s_cpack.output.toStdString();
+        ASSERT_EQ(s_extract.nExitCode, 0) << s_extract.output.toStdString();
+    }
+
+    static QString Root() { return s_packages->filePath(QStringLiteral("root")); }
+    static QString Packaged(const QString& relative) { return Root() + QStringLiteral("/usr/") + relative; }
+
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> s_packages;
+    static inline Result s_cpack;
+    static inline Result s_extract;
+    static inline QString s_deb;
+};
+
+TEST_F(DebianPackage, NamesItsLibrariesRecommendsTheConverterAndHoldsTheInstalledFiles)
+{
+    EXPECT_EQ(QFileInfo(s_deb).fileName(), QStringLiteral("kestrix_%1_amd64.deb").arg(QStringLiteral(KESTRIX_VERSION)));
+
+    const Result fields =
+        RunProgram(QStringLiteral("dpkg-deb"),
+                   {QStringLiteral("-f"), s_deb, QStringLiteral("Depends"), QStringLiteral("Recommends")});
     ASSERT_EQ(fields.nExitCode, 0) << fields.output.toStdString();
     QStringList depends;
     for (const QString& line : fields.output.split(u'\n')) {
@@ -275,10 +324,12 @@ TEST(DebianPackage, NamesItsLibrariesRecommendsTheConverterAndHoldsTheInstalledF
             }
         }
     }
-    for (const char* package :
-         {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins"}) {
+    // The program's libraries, and those of the updater it carries inside (HTTPS downloads, signatures).
+    for (const char* package : {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins",
+                                "libcurl4", "libssl3"}) {
         EXPECT_TRUE(depends.contains(QString::fromLatin1(package))) << package << "\n" << fields.output.toStdString();
     }
+    EXPECT_EQ(depends.removeDuplicates(), 0) << fields.output.toStdString();
     // The sound library is loaded only when a sound plays: recommended, never a link-time dependency.
     for (const char* package : {"libqt6multimedia6", "libqt6network6", "libpulse0"}) {
         EXPECT_FALSE(depends.contains(QString::fromLatin1(package))) << package << "\n" << fields.output.toStdString();
@@ -286,12 +337,72 @@ TEST(DebianPackage, NamesItsLibrariesRecommendsTheConverterAndHoldsTheInstalledF
     EXPECT_TRUE(fields.output.contains(QStringLiteral("Recommends: ffmpeg, qt6-translations-l10n, libpulse0\n")))
         << fields.output.toStdString();
 
-    const QString root = packages.filePath(QStringLiteral("root"));
-    const Result extract = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, root});
-    ASSERT_EQ(extract.nExitCode, 0) << extract.output.toStdString();
-    EXPECT_EQ(FilesBelow(root + QStringLiteral("/usr")), ExpectedFiles());
+    EXPECT_EQ(FilesBelow(Root() + QStringLiteral("/usr")), ExpectedFiles());
     // The packaged program is stripped; its version record must have stayed.
-    ExpectAboutDialogOfThisVersion(root + QStringLiteral("/usr/bin/Kestrix"));
+    ExpectAboutDialogOfThisVersion(Packaged(QStringLiteral("bin/Kestrix")));
+}
+
+// Neither the program nor the updater inside it carries symbols or debug information: the section names of
+// either would show in the file.
+TEST_F(DebianPackage, CarriesTheProgramAndItsUpdaterStripped)
+{
+    const QByteArray program = ReadFile(Packaged(QStringLiteral("bin/Kestrix")));
+    ASSERT_TRUE(program.startsWith("\x7f"
+                                   "ELF"));
+    EXPECT_FALSE(program.contains(".symtab"));
+    EXPECT_FALSE(program.contains(".debug_info"));
+    EXPECT_LE(program.size(), 3 * 1024 * 1024);
+    // The updater is in there whole: its own ELF header follows the program's.
+    EXPECT_GT(program.indexOf("\x7f"
+                              "ELF",
+                              1),
+              0);
+}
+
+TEST_F(DebianPackage, HoldsTheLicenceTheHistoryAndAGermanManualPage)
+{
+    const QString copyright = QString::fromUtf8(ReadFile(Packaged(QStringLiteral("share/doc/kestrix/copyright"))));
+    EXPECT_TRUE(copyright.startsWith(
+        QStringLiteral("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+    EXPECT_TRUE(copyright.contains(QStringLiteral("\nFiles: *\n")));
+    EXPECT_TRUE(copyright.contains(QStringLiteral("\nLicense: GPL-3+\n")));
+    EXPECT_TRUE(copyright.contains(QStringLiteral("/usr/share/common-licenses/GPL-3")));
+
+    const Result changelog =
+        RunProgram(QStringLiteral("dpkg-parsechangelog"),
+                   {QStringLiteral("-l"), Packaged(QStringLiteral("share/doc/kestrix/changelog.gz")),
+                    QStringLiteral("-S"), QStringLiteral("Version")});
+    EXPECT_EQ(changelog.nExitCode, 0) << changelog.output.toStdString();
+    EXPECT_EQ(changelog.output.trimmed(), QStringLiteral(KESTRIX_VERSION));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("200"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    const Result manual = RunProgram(QStringLiteral("man"),
+                                     {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                                      QStringLiteral("-l"), Packaged(QStringLiteral("share/man/man1/Kestrix.1.gz"))},
+                                     QString(), environment);
+    EXPECT_EQ(manual.nExitCode, 0) << manual.output.toStdString();
+    for (const char* text : {"KESTRIX(1)", "BEZEICHNUNG", "Kestrix - Video-, Audio- und Bilddateien", "ÜBERSICHT",
+                             "Kestrix --help", "Kestrix --version", "Paketverwaltung"}) {
+        EXPECT_TRUE(manual.output.contains(QString::fromUtf8(text))) << text << "\n" << manual.output.toStdString();
+    }
+}
+
+// What a Debian maintainer's check finds: no error and no warning, but those with a written reason.
+TEST_F(DebianPackage, PassesLintian)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
+        << "lintian is not installed (scripts/setup.sh installs it)";
+    // lintian takes its time on a busy machine.
+    const Result lintian = RunProgram(QStringLiteral("lintian"), {QStringLiteral("--pedantic"), s_deb}, QString(),
+                                      QProcessEnvironment::systemEnvironment(), 600000);
+    ASSERT_NE(lintian.nExitCode, -1) << lintian.output.toStdString();
+    for (const QString& line : lintian.output.split(u'\n', Qt::SkipEmptyParts)) {
+        EXPECT_FALSE(line.startsWith(QStringLiteral("E: ")) || line.startsWith(QStringLiteral("W: ")))
+            << lintian.output.toStdString();
+    }
+    EXPECT_EQ(lintian.nExitCode, 0) << lintian.output.toStdString();
 }
 
 } // namespace

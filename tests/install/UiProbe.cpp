@@ -3,6 +3,7 @@
 // each, to the file named by KESTRIX_PROBE_OUT:
 //   title  the main window's title          row    the input path of each row of the input list
 //   desktop  the menu entry the program names as its own
+//   icon   the sizes of the main window's icon, "16x16,22x22,..."
 //   modal  the title of a dialog that was already open (a start-up message, say)
 // then opens the About dialog through its menu command, writes its controls as "about<TAB>id<TAB>text",
 // closes it and ends the program.
@@ -13,8 +14,10 @@
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -108,6 +111,11 @@ void Probe()
     }
     Write(QStringLiteral("title\t") + pMain->windowTitle());
     Write(QStringLiteral("desktop\t") + QGuiApplication::desktopFileName());
+    QStringList sizes;
+    for (const QSize& size : pMain->windowIcon().availableSizes()) {
+        sizes.append(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    }
+    Write(QStringLiteral("icon\t") + sizes.join(u','));
     for (auto* pView : pMain->findChildren<QAbstractItemView*>()) {
         if (pView->property(kIdProperty).toInt() != kInputList) {
             continue;

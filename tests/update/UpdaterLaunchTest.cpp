@@ -10,6 +10,10 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <optional>
+#include <utility>
+
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,12 +22,62 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kPeer = QStringLiteral(COMMWND_PEER);
+const QString kEmbeddedUpdater = QStringLiteral(EMBEDDED_UPDATER);
 
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// For its lifetime this process acts as a user who may not write path or its folder: as root it takes another
+// user's id for its file accesses, else it takes the write permission of path's folder away. Nothing when
+// neither works.
+class ActingAsAnotherUser
+{
+public:
+    static std::optional<ActingAsAnotherUser> Begin(const QString& path)
+    {
+        ActingAsAnotherUser acting;
+        if (geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            if (seteuid(kNobody) != 0) {
+                return std::nullopt;
+            }
+            acting.m_bUid = true;
+            return acting;
+        }
+        acting.m_csFolder = QFileInfo(path).absolutePath();
+        acting.m_permissions = QFile::permissions(acting.m_csFolder);
+        if (!QFile::setPermissions(acting.m_csFolder,
+                                   acting.m_permissions & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup |
+                                                            QFile::WriteOther))) {
+            return std::nullopt;
+        }
+        return acting;
+    }
+    ActingAsAnotherUser(ActingAsAnotherUser&& other) noexcept
+        : m_bUid(std::exchange(other.m_bUid, false)), m_csFolder(std::exchange(other.m_csFolder, QString())),
+          m_permissions(other.m_permissions)
+    {}
+    ActingAsAnotherUser& operator=(ActingAsAnotherUser&&) = delete;
+    ~ActingAsAnotherUser()
+    {
+        if (m_bUid) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+        if (!m_csFolder.isEmpty()) {
+            QFile::setPermissions(m_csFolder, m_permissions);
+        }
+    }
+
+private:
+    ActingAsAnotherUser() = default;
+
+    bool m_bUid = false;
+    QString m_csFolder;
+    QFile::Permissions m_permissions;
+};
 
 // Each test has its own temporary path and communication folder; the started processes inherit both.
 class UpdaterLaunchTest : public CommFolderTest
@@ -92,12 +146,14 @@ TEST_F(UpdaterLaunchTest, TheUpdaterGetsItsParametersClosesTheProgramAndIsDelete
     EXPECT_TRUE(folder.startsWith(m_temp.path() + u"/Zephyrel-"_s)) << folder.toStdString();
     EXPECT_TRUE(folder.endsWith(u'/'));
     const QString updater = folder + u"Zephyrel"_s;
-    EXPECT_EQ(ReadAll(updater), ReadAll(kPeer)); // written byte for byte
+    EXPECT_EQ(ReadAll(updater), ReadAll(kEmbeddedUpdater)); // written byte for byte
     EXPECT_TRUE(QFileInfo(updater).isExecutable());
     struct stat info
     {};
     ASSERT_EQ(stat(QFile::encodeName(folder).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+    // The window is looked for while the event loop runs.
+    ASSERT_TRUE(ServeUntil([&] { return !window.GetPartnerWindow().IsNull(); }));
     EXPECT_EQ(window.GetPartnerWindow(),
               (CommWindow{window.GetPartnerProcess(), QString::fromLatin1(kChildWindowName)}));
 
@@ -122,6 +178,69 @@ TEST_F(UpdaterLaunchTest, TheUpdaterGetsItsParametersClosesTheProgramAndIsDelete
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_TRUE(QFileInfo(m_temp.path()).isDir());
     EXPECT_TRUE(boxes.Texts().isEmpty());
+}
+
+// The package manager's program file, or one this user cannot write: the updater is not even written out.
+TEST_F(UpdaterLaunchTest, AProgramFileTheUpdaterMustNotReplaceIsRefusedWithNothingStarted)
+{
+    const QString program = platform::OwnProgramFile();
+    const QString expected =
+        u"Software - Update nicht möglich\n\nZephyrel kann die Programmdatei \"%1\" nicht "
+        u"ersetzen. Updates für Kestrix kommen über die Paketverwaltung des Systems."_s.arg(program);
+    for (const bool packaged : {true, false}) {
+        SCOPED_TRACE(packaged ? "installed by the package manager" : "not writable for this user");
+        MessageBoxRecorder boxes;
+        CMyCommWndParent window;
+        ASSERT_TRUE(window.CreateMyWindow());
+        int result = -1;
+        if (packaged) {
+            window.SetPackagedProgramFile(program);
+            result = window.LaunchUpdater();
+        } else {
+            // This program's file and folder belong to whoever built it; another user may not write them.
+            const std::optional<ActingAsAnotherUser> other = ActingAsAnotherUser::Begin(program);
+            ASSERT_TRUE(other.has_value());
+            result = window.LaunchUpdater();
+        }
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(boxes.Texts(), QStringList{expected});
+        EXPECT_EQ(window.GetPartnerProcess(), 0);
+        EXPECT_TRUE(QDir(m_temp.path()).isEmpty()); // no folder, no updater file
+    }
+}
+
+// An updater that ends before it shows its window (its libraries missing) or never shows one: the window is
+// not held meanwhile, the user is told, and the updater's file and folder go.
+TEST_F(UpdaterLaunchTest, AnUpdaterThatCannotStartOrDoesNotAnswerIsToldAndItsFolderRemoved)
+{
+    const struct
+    {
+        const char* pszFailure;
+        QString csMessage;
+    } cases[] = {
+        {"exit", u"Software - Update nicht möglich\n\nZephyrel konnte nicht gestartet werden."_s},
+        {"silent", u"Software - Update nicht möglich\n\nZephyrel hat sich nicht gemeldet."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszFailure);
+        qputenv("KESTRIX_PEER_FAIL", c.pszFailure);
+        MessageBoxRecorder boxes;
+        CMyCommWndParent window;
+        ASSERT_TRUE(window.CreateMyWindow());
+        ASSERT_EQ(window.LaunchUpdater(), 1); // started: the answer comes through the event loop
+        const pid_t pid = window.GetPartnerProcess();
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(boxes.Texts().isEmpty());
+        EXPECT_FALSE(QDir(m_temp.path()).isEmpty());
+
+        ASSERT_TRUE(ServeUntil([&] { return !boxes.Texts().isEmpty(); }));
+        qunsetenv("KESTRIX_PEER_FAIL");
+        EXPECT_EQ(boxes.Texts(), QStringList{c.csMessage});
+        EXPECT_TRUE(QDir(m_temp.path()).isEmpty()); // the updater's file and folder are gone
+        EXPECT_TRUE(window.GetPartnerWindow().IsNull());
+        // The silent updater was ended, not left waiting.
+        EXPECT_TRUE(ServeUntil([&] { return kill(pid, 0) != 0; }));
+    }
 }
 
 TEST_F(UpdaterLaunchTest, RequestsFromAProcessItDidNotStartAreIgnored)

@@ -1,0 +1,221 @@
+#!/usr/bin/env bash
+# Tries the Debian package as a user of a fresh system would: makes a minimal Debian 12 with debootstrap,
+# installs the package there with apt (its dependencies only, no recommended packages), starts Kestrix as an
+# ordinary user against an X server of this machine, opens the updater's window, and takes the package away
+# again with "apt remove". Passes when the package's dependencies suffice for both programs, the installed
+# program leaves updates to the package manager, and "apt remove" leaves nothing of Kestrix but the user's
+# settings file.
+#
+# Usage (as root): packaging/check-clean-install.sh [PACKAGE.deb] [DISPLAY]
+#   PACKAGE.deb  default: the one scripts/package.sh made in build/
+#   DISPLAY      an X display of this machine, default :15; an Xvfb is started there when none runs
+# Environment: MIRROR (default http://deb.debian.org/debian), KEEP_CHROOT=1 keeps the system it made,
+# CACHE (default /var/cache/kestrix-clean-install) keeps the downloaded packages for the next run.
+# Downloads a base system and the package's dependencies, so it is no part of the test command.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+deb=$(realpath "${1:-$(ls build/kestrix_*.deb | head -n 1)}")
+display=${2:-:15}
+mirror=${MIRROR:-http://deb.debian.org/debian}
+cache=${CACHE:-/var/cache/kestrix-clean-install}
+user=tester
+
+step() { printf '\n== %s\n' "$*"; }
+fail() {
+    printf 'FAILED: %s\n' "$*"
+    if [ -n "${root:-}" ] && import -display "$display" -window root "$root.failed.png" 2>/dev/null; then
+        echo "the screen then: $root.failed.png"
+    fi
+    exit 1
+}
+
+for tool in debootstrap xdotool Xvfb import; do
+    if ! command -v "$tool" >/dev/null; then
+        apt-get install -y -qq --no-install-recommends debootstrap xdotool xvfb imagemagick >/dev/null
+        break
+    fi
+done
+
+root=$(mktemp -d /var/tmp/kestrix-clean.XXXXXX)
+chmod 755 "$root" # the system's root folder, open to its users
+pids=()
+mounts=()
+xvfb_pid=
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+        umount -l "${mounts[i]}" 2>/dev/null || true
+    done
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+    fi
+    if [ "${KEEP_CHROOT:-0}" != 1 ]; then
+        rm -rf --one-file-system "$root"
+    fi
+}
+trap cleanup EXIT
+in_root() { chroot "$root" "$@"; }
+as_user() { chroot --userspec="$user:$user" "$root" env -i HOME=/home/$user USER=$user DISPLAY="$display" \
+    PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"; }
+# Every file of the system that a program or a package may leave, one path a line.
+snapshot() {
+    in_root find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /run -o -path /var/cache \
+        -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path /var/log -o -path /tmp/.X11-unix \) -prune \
+        -o -print | LC_ALL=C sort
+}
+# Waits up to 20 s for a visible window whose class ("--classname") or title ("--name") is $2; prints its id.
+wait_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(DISPLAY=$display xdotool search --onlyvisible "$1" "$2" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+count_windows() { { DISPLAY=$display xdotool search --onlyvisible "$1" "$2" 2>/dev/null || true; } | wc -l; }
+# Starts a Kestrix program file as the user; sets main to its main window. The converter is only recommended,
+# so none is installed here: Kestrix says so at start (OK) and opens its parameters sheet (Escape).
+start_kestrix() {
+    as_user "$1" &
+    pids+=($!)
+    local sheet window width
+    for _ in $(seq 100); do
+        sheet=$(DISPLAY=$display xdotool search --onlyvisible --name '^Parameter$' 2>/dev/null | head -n 1 || true)
+        if [ -n "$sheet" ]; then
+            DISPLAY=$display xdotool windowfocus --sync "$sheet" key Escape
+            break
+        fi
+        # The message is the narrow window of the two named "Kestrix".
+        for window in $(DISPLAY=$display xdotool search --onlyvisible --name '^Kestrix$' 2>/dev/null || true); do
+            width=$(DISPLAY=$display xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
+            if [ "${width:-0}" -lt 800 ]; then
+                DISPLAY=$display xdotool windowfocus --sync "$window" key Return
+            fi
+        done
+        sleep 0.2
+    done
+    [ -n "$sheet" ] || fail "no parameters sheet"
+    for _ in $(seq 50); do
+        [ "$(count_windows --name '^Parameter$')" -eq 0 ] && break
+        sleep 0.2
+    done
+    main=$(wait_window --name '^Kestrix$') || fail "no main window"
+}
+# Opens "Hilfe / Zephyrel ..." of the main window $1 with the keyboard: Alt goes to the menu bar, Left to
+# its last menu "Hilfe", Down opens it on its first entry, Return chooses that.
+choose_zephyrel() {
+    DISPLAY=$display xdotool windowfocus --sync "$1"
+    DISPLAY=$display xdotool key --clearmodifiers alt
+    sleep 0.5
+    DISPLAY=$display xdotool key Left Down
+    sleep 0.5
+    DISPLAY=$display xdotool key Return
+}
+
+step "Package: $deb"
+dpkg-deb -f "$deb" Package Version Depends Recommends
+
+if [ ! -S "/tmp/.X11-unix/X${display#:}" ]; then
+    step "Starting Xvfb on $display"
+    Xvfb "$display" -screen 0 1400x1000x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    sleep 2
+fi
+
+step "A minimal Debian 12 in $root"
+start=$(date +%s)
+mkdir -p "$cache/debootstrap" "$cache/apt"
+debootstrap --variant=minbase --cache-dir="$cache/debootstrap" bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
+    { tail -n 20 "$root.debootstrap.log"; fail "debootstrap"; }
+rm -f "$root.debootstrap.log"
+echo "made in $(($(date +%s) - start)) s: $(du -sh --one-file-system "$root" | cut -f1)"
+mount -t proc proc "$root/proc" && mounts+=("$root/proc")
+mount --bind /dev "$root/dev" && mounts+=("$root/dev")
+mkdir -p "$root/tmp/.X11-unix"
+mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix" && mounts+=("$root/tmp/.X11-unix")
+mount --bind "$cache/apt" "$root/var/cache/apt/archives" && mounts+=("$root/var/cache/apt/archives")
+in_root useradd --create-home --uid 1000 "$user"
+cp "$deb" "$root/tmp/"
+in_root apt-get update -qq
+
+step "apt install ./$(basename "$deb") (no recommended packages)"
+before=$(mktemp)
+snapshot >"$before"
+start=$(date +%s)
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "/tmp/$(basename "$deb")" \
+    >"$root/tmp/install.log" 2>&1 || { tail -n 20 "$root/tmp/install.log"; fail "apt install"; }
+echo "installed in $(($(date +%s) - start)) s with $(in_root dpkg-query -W -f='${Status}\n' | grep -c 'install ok installed') packages on the system"
+in_root dpkg -L kestrix | LC_ALL=C sort >"$root/tmp/kestrix.files"
+echo "kestrix's files: $(in_root sh -c 'for f in $(cat /tmp/kestrix.files); do [ -f "$f" ] && echo "$f"; done' | wc -l)"
+installed=$(mktemp)
+snapshot >"$installed"
+
+step "The installed program and the updater's libraries"
+missing=$(in_root sh -c 'ldd /usr/bin/Kestrix | grep "not found"' || true)
+[ -z "$missing" ] || fail "Kestrix misses libraries: $missing"
+echo "ldd /usr/bin/Kestrix: every library found"
+
+step "Kestrix as user $user on $display"
+start_kestrix /usr/bin/Kestrix
+echo "main window $main: $(DISPLAY=$display xdotool getwindowname "$main")"
+choose_zephyrel "$main"
+sleep 3
+dialogs=$(count_windows --name '^Kestrix$')
+zephyrel=$(count_windows --classname Zephyrel)
+leftover=$(in_root sh -c 'ls -d /tmp/Zephyrel-* 2>/dev/null' || true)
+echo "after Hilfe / Zephyrel ...: $dialogs Kestrix windows, $zephyrel updater windows, temporary folders: ${leftover:-none}"
+[ "$dialogs" -ge 2 ] || fail "the installed program showed no message"
+[ "$zephyrel" -eq 0 ] && [ -z "$leftover" ] || fail "the installed program started its updater"
+box=$(DISPLAY=$display xdotool search --onlyvisible --name '^Kestrix$' | grep -vx "$main" | head -n 1 || true)
+import -display "$display" -window "$box" "$root.message.png" && echo "its message: $root.message.png"
+DISPLAY=$display xdotool windowfocus --sync "$box" key Return
+sleep 0.5
+kill "${pids[-1]}" && wait "${pids[-1]}" 2>/dev/null || true
+for _ in $(seq 50); do [ "$(count_windows --classname Kestrix)" -eq 0 ] && break; sleep 0.2; done
+
+step "A copy of the program in the user's home (not the package's): the updater starts"
+as_user cp /usr/bin/Kestrix /home/$user/Kestrix
+start_kestrix /home/$user/Kestrix
+choose_zephyrel "$main"
+updater=$(wait_window --classname Zephyrel) || fail "the updater's window did not open"
+echo "updater window $updater: $(DISPLAY=$display xdotool getwindowname "$updater")"
+import -display "$display" -window "$updater" "$root.updater.png" && echo "its picture: $root.updater.png"
+echo "its temporary folder: $(in_root sh -c 'ls -d /tmp/Zephyrel-*' || true)"
+# "Fenster schließen", the updater's default button, ends it; Kestrix then deletes its file and folder.
+DISPLAY=$display xdotool windowfocus --sync "$updater" key Return
+for _ in $(seq 50); do [ "$(count_windows --classname Zephyrel)" -eq 0 ] && break; sleep 0.2; done
+[ "$(count_windows --classname Zephyrel)" -eq 0 ] || fail "the updater did not close"
+sleep 1
+leftover=$(in_root sh -c 'ls -d /tmp/Zephyrel-* 2>/dev/null' || true)
+[ -z "$leftover" ] || fail "the updater's folder stayed: $leftover"
+echo "closed with \"Fenster schließen\"; its folder is gone"
+kill "${pids[-1]}" && wait "${pids[-1]}" 2>/dev/null || true
+rm -f "$root/home/$user/Kestrix"
+sleep 1
+
+step "apt remove kestrix"
+in_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kestrix >/dev/null
+remaining=$(in_root sh -c 'for f in $(cat /tmp/kestrix.files); do [ -f "$f" ] && echo "$f"; done' || true)
+[ -z "$remaining" ] || fail "files of the package remain: $remaining"
+echo "no file of the package remains"
+after=$(mktemp)
+snapshot >"$after"
+echo "Left behind by running Kestrix, outside /tmp:"
+added=$(comm -13 "$installed" "$after" | grep -v '^/tmp/' || true)
+echo "${added:-(nothing)}" | sed 's/^/  /'
+echo "Left in /tmp (emptied at every start of the system):"
+{ comm -13 "$installed" "$after" | grep '^/tmp/' | grep -v '^/tmp/install.log$\|^/tmp/kestrix.files$' || true; } |
+    sed 's/^/  /'
+# Kestrix's own: the settings file and its folders. The libraries' caches (~/.cache) are theirs.
+own=$(grep -v "^/home/$user/.cache\(/\|$\)" <<<"$added" || true)
+expected=$(printf '%s\n' /home/$user/.config /home/$user/.config/Kestrix /home/$user/.config/Kestrix/Kestrix.ini)
+[ "$own" = "$expected" ] || fail "something besides the settings file stayed"
+rm -f "$before" "$installed" "$after"
+step "PASSED"
