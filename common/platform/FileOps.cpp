@@ -1,6 +1,6 @@
 #include "common/platform/FileOps.h"
 
-#include "common/platform/Descriptor.h"
+#include "common/platform/DescriptorIo.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -43,32 +43,12 @@ int MoveFileNoReplace(const QString& from, const QString& to)
 
 namespace {
 
-// Writes the whole buffer, going on after interruptions and short writes.
-bool WriteAll(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = write(fd, data, size);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 // Copies the open source into the open target; 0 or the system error code.
 int CopyContents(int sourceFd, int targetFd)
 {
     char buffer[65536];
     for (;;) {
-        const ssize_t count = read(sourceFd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t count = ReadRetrying(sourceFd, buffer, sizeof buffer);
         if (count < 0) {
             return errno;
         }
@@ -76,7 +56,7 @@ int CopyContents(int sourceFd, int targetFd)
             return 0;
         }
         if (!WriteAll(targetFd, buffer, static_cast<std::size_t>(count))) {
-            return errno != 0 ? errno : EIO;
+            return errno;
         }
     }
 }
@@ -138,6 +118,28 @@ int ReplaceFileAtomically(const QString& source, const QString& target)
         fsync(directory.Get());
     }
     return 0;
+}
+
+Descriptor CreateNewFile(const QString& path, mode_t mode)
+{
+    return Descriptor(
+        open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+}
+
+int WriteNewFile(const QString& path, QByteArrayView bytes, mode_t mode)
+{
+    Descriptor file = CreateNewFile(path, mode);
+    if (file.Get() < 0) {
+        return errno;
+    }
+    int error = WriteAll(file.Get(), bytes) ? 0 : errno;
+    if (!file.Close() && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        unlink(QFile::encodeName(path).constData());
+    }
+    return error;
 }
 
 int SetFileModificationTime(const QString& path, std::time_t moment)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "common/platform/Descriptor.h"
+
+#include <QByteArrayView>
 #include <QString>
 
 #include <ctime>
+#include <sys/types.h>
 
 // File operations both programs need, each safe against leaving a file half written or replaced unasked.
 namespace platform {
@@ -19,6 +23,15 @@ int MoveFileNoReplace(const QString& from, const QString& to);
 // temporary file never outlives a failure. Symbolic links are not followed at target: a link there is
 // replaced, never written through. Returns 0 or the system error code.
 int ReplaceFileAtomically(const QString& source, const QString& target);
+
+// Creates a file that did not exist before, for writing: whatever already has the name (a file, a link, a
+// folder) makes the call fail, so nothing another program put there is written through. The descriptor is
+// not valid (errno set) on a failure.
+Descriptor CreateNewFile(const QString& path, mode_t mode);
+
+// Creates a new file (as CreateNewFile) holding exactly bytes. A file that could not be written whole is
+// removed again, so nothing incomplete stays behind. Returns 0 or the system error code.
+int WriteNewFile(const QString& path, QByteArrayView bytes, mode_t mode);
 
 // Sets the file's last write time to the moment given (whole seconds), keeping its access time and mode.
 // Returns 0 or the system error code.

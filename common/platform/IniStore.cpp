@@ -1,6 +1,7 @@
 #include "common/platform/IniStore.h"
 
 #include "common/platform/Descriptor.h"
+#include "common/platform/DescriptorIo.h"
 #include "common/platform/Numbers.h"
 
 #include <QByteArray>
@@ -59,10 +60,7 @@ std::optional<QByteArray> ReadRegularFile(int fd)
     QByteArray content;
     char buffer[65536];
     for (;;) {
-        const ssize_t count = read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t count = ReadRetrying(fd, buffer, sizeof buffer);
         if (count < 0) {
             return std::nullopt;
         }
