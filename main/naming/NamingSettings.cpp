@@ -4,15 +4,17 @@
 
 NamingSettings ReadNamingSettings()
 {
+    // One look at the file for all eight keys: row-by-row naming calls this for every row that joins.
+    const SettingsSnapshot file = ReadSettingsFile();
     NamingSettings values;
-    values.csOutPath = ReadSetting(settings::kOutPath);
-    values.rule.nMode = ReadSetting(settings::kNamingMode);
-    values.rule.csDateFormat = ReadSetting(settings::kDateFormat);
-    values.rule.bAppendOriginal = ReadSetting(settings::kAppendOriginalName) != 0;
-    values.rule.csPostString = ReadSetting(settings::kPostString);
-    values.rule.csFixedName = ReadSetting(settings::kFixedFileName);
-    values.rule.bUseOriginal = ReadSetting(settings::kUseOriginalName) != 0;
-    values.bChangeFileDate = ReadSetting(settings::kChangeFileDate) != 0;
+    values.csOutPath = ReadSetting(file, settings::kOutPath);
+    values.rule.nMode = ReadSetting(file, settings::kNamingMode);
+    values.rule.csDateFormat = ReadSetting(file, settings::kDateFormat);
+    values.rule.bAppendOriginal = ReadSetting(file, settings::kAppendOriginalName) != 0;
+    values.rule.csPostString = ReadSetting(file, settings::kPostString);
+    values.rule.csFixedName = ReadSetting(file, settings::kFixedFileName);
+    values.rule.bUseOriginal = ReadSetting(file, settings::kUseOriginalName) != 0;
+    values.bChangeFileDate = ReadSetting(file, settings::kChangeFileDate) != 0;
     return values;
 }
 

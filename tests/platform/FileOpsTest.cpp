@@ -1,6 +1,8 @@
 #include "common/platform/FileOps.h"
 #include "common/platform/TempPath.h"
 
+#include "tests/support/FullDisk.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -154,6 +156,52 @@ TEST_F(FileOpsTest, ATemporaryFolderIsNewAndPrivate)
         EXPECT_EQ(status.st_uid, getuid());
         QDir().rmdir(folder);
     }
+}
+
+TEST_F(FileOpsTest, AWriteThatFailsOnAFullDiskKeepsTheOldFile)
+{
+    for (const FullDisk::Kind kind : FullDisk::Kinds()) {
+        SCOPED_TRACE(FullDisk::Name(kind));
+        FullDisk disk(kind);
+        ASSERT_TRUE(disk.IsValid());
+        const QString path = disk.Folder() + QStringLiteral("/Kestrix.ini");
+        ASSERT_EQ(platform::WriteFileAtomically(path, QByteArray("[FFMPEG]\nParallel=3\n")).nError, 0);
+
+        disk.Fill();
+        const platform::AtomicWrite written = platform::WriteFileAtomically(path, QByteArray(1000, 'n'));
+        disk.Free();
+
+        EXPECT_TRUE(written.nError == ENOSPC || written.nError == EFBIG) << written.nError;
+        EXPECT_TRUE(written.bCreated);
+        EXPECT_EQ(Read(path), QByteArray("[FFMPEG]\nParallel=3\n"));
+        EXPECT_EQ(QDir(disk.Folder()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("Kestrix.ini")});
+    }
+}
+
+TEST_F(FileOpsTest, AWholeWriteKeepsTheModeAndWritesThroughALink)
+{
+    const QString real = Path(QStringLiteral("real.ini"));
+    Write(real, QByteArray("old"));
+    chmod(QFile::encodeName(real).constData(), 0640);
+    ASSERT_TRUE(QFile::link(real, Path(QStringLiteral("Kestrix.ini"))));
+
+    const platform::AtomicWrite written = platform::WriteFileAtomically(Path(QStringLiteral("Kestrix.ini")), "new");
+    EXPECT_EQ(written.nError, 0);
+    EXPECT_TRUE(QFileInfo(Path(QStringLiteral("Kestrix.ini"))).isSymLink());
+    EXPECT_EQ(Read(real), QByteArray("new"));
+    EXPECT_EQ(Mode(real), 0640u);
+    struct stat status = {};
+    ASSERT_EQ(stat(QFile::encodeName(real).constData(), &status), 0);
+    EXPECT_EQ(written.written.st_ino, status.st_ino);
+    EXPECT_EQ(written.written.st_ctim.tv_nsec, status.st_ctim.tv_nsec);
+
+    // A new file gets the usual mode of new files.
+    const mode_t mask = umask(022);
+    EXPECT_EQ(platform::WriteFileAtomically(Path(QStringLiteral("neu.profile")), "x").nError, 0);
+    umask(mask);
+    EXPECT_EQ(Mode(Path(QStringLiteral("neu.profile"))), 0644u);
+    EXPECT_EQ(platform::WriteFileAtomically(m_dir.path(), "x").nError, EINVAL);
 }
 
 TEST_F(FileOpsTest, TheModificationTimeIsSetAndTheAccessTimeKept)
