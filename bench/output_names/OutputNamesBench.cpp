@@ -6,8 +6,8 @@
 // The two runs of a round alternate in order; the ratio printed is the median of the rounds' ratios.
 //
 // A second figure: one key read from a settings file of 50 MB, the first read and the reads after it.
-#include "main/engine/InputRows.h"
-#include "main/engine/OutputNames.h"
+#include "main/engine/run/OutputNames.h"
+#include "main/input/InputRows.h"
 #include "main/naming/NamingSettings.h"
 #include "main/naming/OutputPath.h"
 #include "main/settings/AppSettings.h"
