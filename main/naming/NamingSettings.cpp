@@ -2,10 +2,13 @@
 
 #include "main/settings/AppSettings.h"
 
-NamingSettings ReadNamingSettings()
+#include <memory>
+#include <mutex>
+
+namespace {
+
+NamingSettings NamingSettingsOf(const SettingsSnapshot& file)
 {
-    // One look at the file for all eight keys: row-by-row naming calls this for every row that joins.
-    const SettingsSnapshot file = ReadSettingsFile();
     NamingSettings values;
     values.csOutPath = ReadSetting(file, settings::kOutPath);
     values.rule.nMode = ReadSetting(file, settings::kNamingMode);
@@ -15,6 +18,30 @@ NamingSettings ReadNamingSettings()
     values.rule.csFixedName = ReadSetting(file, settings::kFixedFileName);
     values.rule.bUseOriginal = ReadSetting(file, settings::kUseOriginalName) != 0;
     values.bChangeFileDate = ReadSetting(file, settings::kChangeFileDate) != 0;
+    return values;
+}
+
+} // namespace
+
+NamingSettings ReadNamingSettings()
+{
+    // Row-by-row naming calls this for every row that joins the list: one look at the file, and while its
+    // content is the one seen last time, the eight values found then.
+    static std::mutex mutex;
+    static std::weak_ptr<const platform::IniContent> lastFile;
+    static NamingSettings lastValues;
+
+    const SettingsSnapshot file = ReadSettingsFile();
+    {
+        const std::lock_guard lock(mutex);
+        if (lastFile.lock() == file) {
+            return lastValues;
+        }
+    }
+    NamingSettings values = NamingSettingsOf(file);
+    const std::lock_guard lock(mutex);
+    lastFile = file;
+    lastValues = values;
     return values;
 }
 
