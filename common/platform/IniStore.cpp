@@ -1,15 +1,14 @@
 #include "common/platform/IniStore.h"
 
 #include "common/platform/Descriptor.h"
-#include "common/platform/Numbers.h"
+#include "common/platform/DescriptorIo.h"
+#include "common/platform/FileOps.h"
+#include "common/platform/FileStamp.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QList>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
-#include <QStringDecoder>
 
 #include <cerrno>
 #include <chrono>
@@ -19,6 +18,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -29,19 +29,69 @@ QMutex g_iniMutex;
 // A larger file is not a settings file of ours; it is neither parsed nor rewritten.
 constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
-const QByteArray kByteOrderMark("\xEF\xBB\xBF");
-
 // Another program's write holds the lock for a few milliseconds; one that holds it much longer is stuck, and
 // this write then fails rather than freezing the window that asked for it.
 constexpr auto kLockPatience = std::chrono::seconds(3);
 constexpr auto kLockRetry = std::chrono::milliseconds(5);
+// Applying a page writes several values in a row: once the patience ran out, the writes right after it try
+// the lock once instead of waiting again, so the window freezes once, not once per value.
+constexpr auto kStuckLockMemory = std::chrono::seconds(2);
 
-struct Lines
+// What a read found at the path.
+struct FileState
 {
-    QList<QByteArray> lines;
-    bool readable = true;       // false: something is at the path, but it must not be read or written over
-    bool byteOrderMark = false; // the file began with one
+    std::shared_ptr<const IniContent> content;
+    bool readable = true; // false: something is at the path, but it must not be read or written over
 };
+
+// The files read lately, as they were on disk then. Guarded by g_iniMutex.
+struct CachedFile
+{
+    QString path;
+    FileStamp stamp;
+    bool settled = false; // a change after the read is sure to change the stamp
+    std::shared_ptr<const IniContent> content;
+};
+constexpr std::size_t kCachedFiles = 4;
+std::vector<CachedFile> g_cache;
+
+// The path whose lock was not given within the patience, and when.
+struct StuckLock
+{
+    QString path;
+    std::chrono::steady_clock::time_point when;
+};
+std::optional<StuckLock> g_stuckLock;
+
+const std::shared_ptr<const IniContent>& EmptyContent()
+{
+    static const std::shared_ptr<const IniContent> empty = std::make_shared<const IniContent>();
+    return empty;
+}
+
+CachedFile* FindCached(const QString& path)
+{
+    for (CachedFile& entry : g_cache) {
+        if (entry.path == path) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+void Forget(const QString& path)
+{
+    std::erase_if(g_cache, [&path](const CachedFile& entry) { return entry.path == path; });
+}
+
+void Remember(CachedFile entry)
+{
+    Forget(entry.path);
+    if (g_cache.size() >= kCachedFiles) {
+        g_cache.erase(g_cache.begin());
+    }
+    g_cache.push_back(std::move(entry));
+}
 
 bool IsRegularFile(int fd)
 {
@@ -50,19 +100,16 @@ bool IsRegularFile(int fd)
 }
 
 // The whole content of a regular file of at most kMaxFileSize bytes.
-std::optional<QByteArray> ReadRegularFile(int fd)
+std::optional<QByteArray> ReadRegularFile(int fd, const struct stat& info)
 {
-    struct stat info = {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileSize) {
+    if (!S_ISREG(info.st_mode) || info.st_size > kMaxFileSize) {
         return std::nullopt;
     }
     QByteArray content;
+    content.reserve(static_cast<qsizetype>(info.st_size));
     char buffer[65536];
     for (;;) {
-        const ssize_t count = read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t count = ReadRetrying(fd, buffer, sizeof buffer);
         if (count < 0) {
             return std::nullopt;
         }
@@ -77,42 +124,54 @@ std::optional<QByteArray> ReadRegularFile(int fd)
     }
 }
 
-Lines ReadLines(const QString& path)
+// The file as it is now: from memory when its stamp is the one seen at the last read and that stamp is
+// settled, else read from disk.
+FileState ReadFile(const QString& path)
 {
-    Lines result;
-    // Opening without waiting: a FIFO at the path would otherwise block until some program writes to it.
-    // What was opened is checked afterwards, so nothing can be swapped in between a check and the open.
-    const Descriptor file(open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (file.Get() < 0) {
+    const QByteArray nativePath = QFile::encodeName(path);
+    struct stat now = {};
+    if (stat(nativePath.constData(), &now) != 0) {
         // A file that is not there yet reads as empty and may be created; anything else is left alone.
-        result.readable = errno == ENOENT || errno == ENOTDIR;
-        return result;
+        Forget(path);
+        return FileState{EmptyContent(), errno == ENOENT || errno == ENOTDIR};
     }
-    std::optional<QByteArray> content = ReadRegularFile(file.Get());
-    if (!content) {
-        result.readable = false;
-        return result;
+    CachedFile* cached = FindCached(path);
+    if (cached != nullptr && cached->settled && cached->stamp == FileStamp::Of(now)) {
+        return FileState{cached->content, true};
     }
-    if (content->startsWith(kByteOrderMark)) {
-        result.byteOrderMark = true;
-        content->remove(0, kByteOrderMark.size());
+    if (!S_ISREG(now.st_mode) || now.st_size > kMaxFileSize) {
+        Forget(path);
+        return FileState{EmptyContent(), false};
     }
-    // CRLF, LF and a lone CR all end a line; the last line needs no line end.
-    qsizetype start = 0;
-    for (qsizetype pos = 0; pos < content->size(); ++pos) {
-        const char c = content->at(pos);
-        if (c == '\n' || c == '\r') {
-            result.lines.append(content->mid(start, pos - start));
-            if (c == '\r' && pos + 1 < content->size() && content->at(pos + 1) == '\n') {
-                ++pos;
-            }
-            start = pos + 1;
-        }
+
+    const timespec readStart = FileClockNow();
+    // Opening without waiting: a FIFO swapped in since the check would otherwise block until some program
+    // writes to it. What was opened is checked again, so nothing can be swapped in between a check and the
+    // read.
+    const Descriptor file(open(nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat opened = {};
+    if (file.Get() < 0 || fstat(file.Get(), &opened) != 0) {
+        Forget(path);
+        return FileState{EmptyContent(), errno == ENOENT || errno == ENOTDIR};
     }
-    if (start < content->size()) {
-        result.lines.append(content->mid(start));
+    std::optional<QByteArray> bytes = ReadRegularFile(file.Get(), opened);
+    if (!bytes) {
+        Forget(path);
+        return FileState{EmptyContent(), false};
     }
-    return result;
+    CachedFile entry;
+    entry.path = path;
+    entry.stamp = FileStamp::Of(opened);
+    entry.settled = entry.stamp.IsSettled(readStart);
+    // The same bytes as in memory (a file read again because it had just been written) keep their index.
+    if (cached != nullptr && cached->content->Bytes() == *bytes) {
+        entry.content = cached->content;
+    } else {
+        entry.content = std::make_shared<const IniContent>(std::move(*bytes));
+    }
+    FileState state{entry.content, true};
+    Remember(std::move(entry));
+    return state;
 }
 
 // An exclusive advisory lock on a file beside the settings file, held from the read of a write to its rename.
@@ -125,16 +184,33 @@ public:
         : m_file(open(QFile::encodeName(settingsPath + QStringLiteral(".lock")).constData(),
                       O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600))
     {
-        if (m_file.Get() < 0 || !IsRegularFile(m_file.Get())) {
+        if (m_file.Get() < 0) {
+            m_nError = errno;
             return;
         }
-        const auto giveUp = std::chrono::steady_clock::now() + kLockPatience;
+        if (!IsRegularFile(m_file.Get())) {
+            m_nError = EINVAL;
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const bool recentlyStuck =
+            g_stuckLock && g_stuckLock->path == settingsPath && start - g_stuckLock->when < kStuckLockMemory;
+        const auto giveUp = recentlyStuck ? start : start + kLockPatience;
         for (;;) {
             if (flock(m_file.Get(), LOCK_EX | LOCK_NB) == 0) {
                 m_held = true;
+                g_stuckLock.reset();
                 return;
             }
-            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUp) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                m_nError = errno;
+                return;
+            }
+            if (std::chrono::steady_clock::now() >= giveUp) {
+                m_bBusy = true;
+                if (!recentlyStuck) {
+                    g_stuckLock = StuckLock{settingsPath, std::chrono::steady_clock::now()};
+                }
                 return;
             }
             std::this_thread::sleep_for(kLockRetry);
@@ -143,211 +219,79 @@ public:
     // Closing the descriptor releases the lock.
 
     bool Held() const { return m_held; }
+    // Why it is not held: another program holds it, or the system error code.
+    bool Busy() const { return m_bBusy; }
+    int Error() const { return m_nError; }
 
 private:
     Descriptor m_file;
     bool m_held = false;
+    bool m_bBusy = false;
+    int m_nError = 0;
 };
 
-bool HasControlCharacter(QStringView name)
+IniWriteResult Failure(IniWriteResult::Outcome outcome, int error = 0)
 {
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
-            return true;
-        }
-    }
-    return false;
+    return IniWriteResult{outcome, error};
 }
 
-bool IsPlainName(QStringView name)
-{
-    return !name.isEmpty() && name.trimmed().size() == name.size() && !HasControlCharacter(name) && name.isValidUtf16();
-}
-
-bool IsQuoted(const QByteArray& value)
-{
-    return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
-}
-
-// Qt's plain UTF-8 reading drops a byte-order mark at the start of every text it reads; inside a line that
-// character belongs to the name or value and must read back as it was written.
-QString FromUtf8(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
-}
-
-std::optional<QString> SectionName(const QByteArray& line)
-{
-    const QByteArray trimmed = line.trimmed();
-    if (!trimmed.startsWith('[')) {
-        return std::nullopt;
-    }
-    qsizetype close = trimmed.indexOf(']');
-    if (close < 0) {
-        close = trimmed.size();
-    }
-    return FromUtf8(trimmed.mid(1, close - 1)).trimmed();
-}
-
-struct KeyLine
-{
-    QString key;
-    QByteArray value;
-};
-
-std::optional<KeyLine> SplitKeyLine(const QByteArray& line)
-{
-    const qsizetype equals = line.indexOf('=');
-    if (equals < 0) {
-        return std::nullopt;
-    }
-    return KeyLine{FromUtf8(line.left(equals)).trimmed(), line.mid(equals + 1).trimmed()};
-}
-
-bool SameName(QStringView a, QStringView b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// Index of the key's line inside the first section of that name, and the range of that section.
-struct Location
-{
-    qsizetype sectionLine = -1; // the "[section]" line
-    qsizetype lastLine = -1;    // last non-blank line of the section
-    qsizetype keyLine = -1;
-};
-
-Location Locate(const QList<QByteArray>& lines, QStringView section, QStringView key)
-{
-    Location where;
-    bool inSection = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (const std::optional<QString> name = SectionName(lines[i])) {
-            if (inSection) {
-                break;
-            }
-            if (SameName(*name, section)) {
-                inSection = true;
-                where.sectionLine = i;
-                where.lastLine = i;
-            }
-            continue;
-        }
-        if (!inSection) {
-            continue;
-        }
-        if (!lines[i].trimmed().isEmpty()) {
-            where.lastLine = i;
-        }
-        if (const std::optional<KeyLine> entry = SplitKeyLine(lines[i]); entry && SameName(entry->key, key)) {
-            where.keyLine = i;
-            break;
-        }
-    }
-    return where;
-}
-
-std::optional<QString> Lookup(const QString& path, QStringView section, QStringView key)
+IniWriteResult Store(const QString& path, QStringView section, QStringView key, const QString& value)
 {
     if (!IniStore::IsValidSection(section) || !IniStore::IsValidKey(key)) {
-        return std::nullopt;
-    }
-    const Lines file = ReadLines(path);
-    const Location where = Locate(file.lines, section, key);
-    if (where.keyLine < 0) {
-        return std::nullopt;
-    }
-    QByteArray value = SplitKeyLine(file.lines[where.keyLine])->value;
-    // A value in matching quotes reads without them, as the platform's profile functions do.
-    if (IsQuoted(value)) {
-        value = value.mid(1, value.size() - 2);
-    }
-    return FromUtf8(value);
-}
-
-QByteArray EncodeValue(const QString& value)
-{
-    QString text = value;
-    for (QChar& c : text) {
-        if (c == u'\r' || c == u'\n' || c == QChar(u'\0')) {
-            c = u' ';
-        }
-    }
-    const QByteArray bytes = text.toUtf8();
-    // Reading drops surrounding blanks and one pair of matching quotes; in quotes the value keeps both.
-    if (bytes.trimmed().size() != bytes.size() || IsQuoted(bytes)) {
-        return '"' + bytes + '"';
-    }
-    return bytes;
-}
-
-bool Store(const QString& path, QStringView section, QStringView key, const QString& value)
-{
-    if (!IniStore::IsValidSection(section) || !IniStore::IsValidKey(key)) {
-        return false;
+        return Failure(IniWriteResult::Outcome::NameRefused);
     }
     const WriteLock lock(path);
     if (!lock.Held()) {
-        return false;
+        return lock.Busy() ? Failure(IniWriteResult::Outcome::Locked)
+                           : Failure(IniWriteResult::Outcome::Failed, lock.Error());
     }
-    Lines file = ReadLines(path);
+    const FileState file = ReadFile(path);
     if (!file.readable) {
-        return false;
+        return Failure(IniWriteResult::Outcome::NotAFile);
     }
-    const QByteArray line = key.toUtf8() + '=' + EncodeValue(value);
-    const Location where = Locate(file.lines, section, key);
-    if (where.keyLine >= 0) {
-        file.lines[where.keyLine] = line;
-    } else if (where.sectionLine >= 0) {
-        file.lines.insert(where.lastLine + 1, line);
+    QByteArray bytes = file.content->WithValue(section, key, value);
+    const AtomicWrite written = WriteFileAtomically(path, bytes);
+    if (written.nError != 0) {
+        return Failure(written.nError == EINVAL ? IniWriteResult::Outcome::NotAFile : IniWriteResult::Outcome::Failed,
+                       written.nError);
+    }
+    // What was just written is what the file holds, unless another program changes it in this very tick;
+    // so it is kept, but checked against the disk at the next read.
+    if (written.written.st_ino != 0) {
+        CachedFile entry;
+        entry.path = path;
+        entry.stamp = FileStamp::Of(written.written);
+        entry.settled = false;
+        entry.content = std::make_shared<const IniContent>(std::move(bytes));
+        Remember(std::move(entry));
     } else {
-        file.lines.append('[' + section.toUtf8() + ']');
-        file.lines.append(line);
+        Forget(path);
     }
-
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (file.byteOrderMark) {
-        out.write(kByteOrderMark);
-    }
-    for (const QByteArray& text : std::as_const(file.lines)) {
-        out.write(text);
-        out.write("\n", 1);
-    }
-    return out.commit();
+    return IniWriteResult{};
 }
 
 } // namespace
 
-bool IniStore::IsValidSection(QStringView section)
+std::shared_ptr<const IniContent> IniStore::Read() const
 {
-    return IsPlainName(section) && !section.contains(u']');
-}
-
-bool IniStore::IsValidKey(QStringView key)
-{
-    return IsPlainName(key) && !key.contains(u'=') && !key.startsWith(u'[');
+    QMutexLocker lock(&g_iniMutex);
+    return ReadFile(m_path).content;
 }
 
 int IniStore::GetInt(QStringView section, QStringView key, int defaultValue) const
 {
-    QMutexLocker lock(&g_iniMutex);
-    const std::optional<QString> value = Lookup(m_path, section, key);
-    if (!value) {
-        return defaultValue;
-    }
-    // Leading digits only: "12abc" reads 12, "abc" reads 0.
-    return ReadLeadingInt(*value);
+    return Read()->GetInt(section, key, defaultValue);
 }
 
 QString IniStore::GetString(QStringView section, QStringView key, const QString& defaultValue) const
 {
+    return Read()->GetString(section, key, defaultValue);
+}
+
+IniWriteResult IniStore::Write(QStringView section, QStringView key, const QString& value) const
+{
     QMutexLocker lock(&g_iniMutex);
-    return Lookup(m_path, section, key).value_or(defaultValue);
+    return Store(m_path, section, key, value);
 }
 
 bool IniStore::WriteInt(QStringView section, QStringView key, int value) const
@@ -357,8 +301,7 @@ bool IniStore::WriteInt(QStringView section, QStringView key, int value) const
 
 bool IniStore::WriteString(QStringView section, QStringView key, const QString& value) const
 {
-    QMutexLocker lock(&g_iniMutex);
-    return Store(m_path, section, key, value);
+    return Write(section, key, value).Ok();
 }
 
 } // namespace platform

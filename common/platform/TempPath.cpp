@@ -1,6 +1,10 @@
 #include "common/platform/TempPath.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
+
+#include <cstdlib>
 
 namespace platform {
 
@@ -11,6 +15,15 @@ QString TempPath()
         path += u'/';
     }
     return path;
+}
+
+QString CreateTempFolder(const QString& prefix)
+{
+    QByteArray folderTemplate = QFile::encodeName(TempPath() + prefix + QStringLiteral("XXXXXX"));
+    if (mkdtemp(folderTemplate.data()) == nullptr) {
+        return QString();
+    }
+    return QFile::decodeName(folderTemplate) + u'/';
 }
 
 } // namespace platform

@@ -7,4 +7,9 @@ namespace platform {
 // The user's folder for temporary files, always ending in "/".
 QString TempPath();
 
+// Creates a new folder inside TempPath() that only this user may enter, named prefix and six characters
+// that cannot be guessed in advance. Returns its path ending in "/", or an empty string when it could not
+// be made.
+QString CreateTempFolder(const QString& prefix);
+
 } // namespace platform

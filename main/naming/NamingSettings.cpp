@@ -2,20 +2,49 @@
 
 #include "main/settings/AppSettings.h"
 
+#include <memory>
+#include <mutex>
+
 // A settings file without the key names the input's file name.
 static_assert(settings::kNamingMode.defaultValue == kModeOriginalName);
 
-NamingSettings ReadNamingSettings()
+namespace {
+
+NamingSettings NamingSettingsOf(const SettingsSnapshot& file)
 {
     NamingSettings values;
-    values.csOutPath = ReadSetting(settings::kOutPath);
-    values.rule.nMode = ReadSetting(settings::kNamingMode);
-    values.rule.csDateFormat = ReadSetting(settings::kDateFormat);
-    values.rule.bAppendOriginal = ReadSetting(settings::kAppendOriginalName) != 0;
-    values.rule.csPostString = ReadSetting(settings::kPostString);
-    values.rule.csFixedName = ReadSetting(settings::kFixedFileName);
-    values.rule.bUseOriginal = ReadSetting(settings::kUseOriginalName) != 0;
-    values.bChangeFileDate = ReadSetting(settings::kChangeFileDate) != 0;
+    values.csOutPath = ReadSetting(file, settings::kOutPath);
+    values.rule.nMode = ReadSetting(file, settings::kNamingMode);
+    values.rule.csDateFormat = ReadSetting(file, settings::kDateFormat);
+    values.rule.bAppendOriginal = ReadSetting(file, settings::kAppendOriginalName) != 0;
+    values.rule.csPostString = ReadSetting(file, settings::kPostString);
+    values.rule.csFixedName = ReadSetting(file, settings::kFixedFileName);
+    values.rule.bUseOriginal = ReadSetting(file, settings::kUseOriginalName) != 0;
+    values.bChangeFileDate = ReadSetting(file, settings::kChangeFileDate) != 0;
+    return values;
+}
+
+} // namespace
+
+NamingSettings ReadNamingSettings()
+{
+    // Row-by-row naming calls this for every row that joins the list: one look at the file, and while its
+    // content is the one seen last time, the eight values found then.
+    static std::mutex mutex;
+    static std::weak_ptr<const platform::IniContent> lastFile;
+    static NamingSettings lastValues;
+
+    const SettingsSnapshot file = ReadSettingsFile();
+    {
+        const std::lock_guard lock(mutex);
+        if (lastFile.lock() == file) {
+            return lastValues;
+        }
+    }
+    NamingSettings values = NamingSettingsOf(file);
+    const std::lock_guard lock(mutex);
+    lastFile = file;
+    lastValues = values;
     return values;
 }
 

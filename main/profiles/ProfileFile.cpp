@@ -1,5 +1,6 @@
 #include "main/profiles/ProfileFile.h"
 
+#include "common/platform/FileOps.h"
 #include "common/platform/MessageBox.h"
 #include "common/platform/StringTable.h"
 #include "main/profiles/CodecsDaten.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -47,18 +47,16 @@ void ShowFileError(const QString& text)
 
 bool WriteProfile(const QString& path, const CODECS_DATEN& record)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const platform::AtomicWrite written = platform::WriteFileAtomically(path, SerializeProfile(record));
+    if (written.nError == 0) {
+        return true;
+    }
+    if (!written.bCreated) {
         platform::ShowMessageBox(platform::LoadString(IDS_CANNOT_CREATE_FILE));
-        return false;
-    }
-    const QByteArray stream = SerializeProfile(record);
-    if (file.write(stream) != stream.size() || !file.commit()) {
-        file.cancelWriting();
+    } else {
         ShowFileError(WriteErrorText(path));
-        return false;
     }
-    return true;
+    return false;
 }
 
 ProfileReadResult ReadProfileFile(const QString& path, CODECS_DATEN& record)

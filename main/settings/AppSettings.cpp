@@ -1,6 +1,7 @@
 #include "main/settings/AppSettings.h"
 
 #include "common/platform/IniStore.h"
+#include "main/settings/SettingsWriteFailure.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -42,12 +43,13 @@ QString GetProfileString(QStringView section, QStringView key, const QString& de
 
 void WriteProfileInt(QStringView section, QStringView key, int value)
 {
-    Store().WriteInt(section, key, value);
+    WriteProfileString(section, key, QString::number(value));
 }
 
 void WriteProfileString(QStringView section, QStringView key, const QString& value)
 {
-    Store().WriteString(section, key, value);
+    const platform::IniStore store = Store();
+    NoteSettingsWrite(store.Path(), store.Write(section, key, value));
 }
 
 int ReadSetting(const settings::IntKey& key)
@@ -68,4 +70,19 @@ void WriteSetting(const settings::IntKey& key, int value)
 void WriteSetting(const settings::StringKey& key, const QString& value)
 {
     WriteProfileString(key.section, key.key, value);
+}
+
+SettingsSnapshot ReadSettingsFile()
+{
+    return Store().Read();
+}
+
+int ReadSetting(const SettingsSnapshot& snapshot, const settings::IntKey& key)
+{
+    return snapshot->GetInt(key.section, key.key, key.defaultValue);
+}
+
+QString ReadSetting(const SettingsSnapshot& snapshot, const settings::StringKey& key)
+{
+    return snapshot->GetString(key.section, key.key);
 }

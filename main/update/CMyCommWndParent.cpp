@@ -144,12 +144,10 @@ int CMyCommWndParent::LaunchUpdater()
     }
 
     // A new folder of this user only; its name cannot be guessed in advance.
-    QByteArray folderTemplate = QFile::encodeName(tempPath + QStringLiteral("Zephyrel-XXXXXX"));
-    QString folder = tempPath;
-    bool ownFolder = false;
-    if (mkdtemp(folderTemplate.data()) != nullptr) {
-        folder = QFile::decodeName(folderTemplate) + u'/';
-        ownFolder = true;
+    QString folder = platform::CreateTempFolder(QStringLiteral("Zephyrel-"));
+    const bool ownFolder = !folder.isEmpty();
+    if (!ownFolder) {
+        folder = tempPath;
     }
     const QByteArray encodedFolder = QFile::encodeName(folder);
     auto removeFolder = [&] {

@@ -1,5 +1,7 @@
 #include "main/update/UpdaterDeletion.h"
 
+#include "common/platform/Descriptor.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -12,23 +14,7 @@
 
 namespace {
 
-class Fd
-{
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd()
-    {
-        if (m_fd >= 0) {
-            close(m_fd);
-        }
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
+using platform::Descriptor;
 
 bool IsPlainName(const QString& name)
 {
@@ -61,21 +47,21 @@ std::optional<UpdaterDeleteTarget> CheckUpdaterDeletePath(const QString& path, c
     } else if (!bTempPathItself) {
         return std::nullopt;
     }
-    const Fd tempFd(open(QFile::encodeName(tempPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (tempFd.get() < 0) {
+    const Descriptor tempFd(open(QFile::encodeName(tempPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (tempFd.Get() < 0) {
         return std::nullopt;
     }
-    int dirFd = tempFd.get();
-    std::optional<Fd> folderFd;
+    int dirFd = tempFd.Get();
+    std::optional<Descriptor> folderFd;
     if (!target.csFolderName.isEmpty()) {
-        folderFd.emplace(openat(tempFd.get(), QFile::encodeName(target.csFolderName).constData(),
+        folderFd.emplace(openat(tempFd.Get(), QFile::encodeName(target.csFolderName).constData(),
                                 O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         struct stat info
         {};
-        if (folderFd->get() < 0 || fstat(folderFd->get(), &info) != 0 || info.st_uid != getuid()) {
+        if (folderFd->Get() < 0 || fstat(folderFd->Get(), &info) != 0 || info.st_uid != getuid()) {
             return std::nullopt;
         }
-        dirFd = folderFd->get();
+        dirFd = folderFd->Get();
     }
     if (!IsRegularFileAt(dirFd, kUpdaterFileName)) {
         return std::nullopt;
@@ -85,19 +71,19 @@ std::optional<UpdaterDeleteTarget> CheckUpdaterDeletePath(const QString& path, c
 
 bool DeleteUpdaterFile(const QString& tempPath, const UpdaterDeleteTarget& target, int tries, int intervalMs)
 {
-    const Fd tempFd(open(QFile::encodeName(tempPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (tempFd.get() < 0) {
+    const Descriptor tempFd(open(QFile::encodeName(tempPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (tempFd.Get() < 0) {
         return false;
     }
     const QByteArray folderName = QFile::encodeName(target.csFolderName);
-    std::optional<Fd> folderFd;
-    int dirFd = tempFd.get();
+    std::optional<Descriptor> folderFd;
+    int dirFd = tempFd.Get();
     if (!folderName.isEmpty()) {
-        folderFd.emplace(openat(tempFd.get(), folderName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (folderFd->get() < 0) {
+        folderFd.emplace(openat(tempFd.Get(), folderName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (folderFd->Get() < 0) {
             return false;
         }
-        dirFd = folderFd->get();
+        dirFd = folderFd->Get();
     }
     bool deleted = false;
     for (int attempt = 0; attempt < tries; ++attempt) {
@@ -121,7 +107,7 @@ bool DeleteUpdaterFile(const QString& tempPath, const UpdaterDeleteTarget& targe
     }
     if (!folderName.isEmpty()) {
         // Goes only when empty.
-        unlinkat(tempFd.get(), folderName.constData(), AT_REMOVEDIR);
+        unlinkat(tempFd.Get(), folderName.constData(), AT_REMOVEDIR);
     }
     return deleted;
 }

@@ -1,34 +1,16 @@
 #include "main/update/WriteUpdaterResource.h"
 
+#include "common/platform/FileOps.h"
 #include "common/platform/MessageBox.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <cerrno>
-
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
 const char* const kUpdaterResource = ":/EXE/135";
-
-bool WriteAll(int fd, const char* data, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t written = write(fd, data, static_cast<std::size_t>(size));
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -47,19 +29,12 @@ UpdaterWrite WriteUpdaterFile(const QString& path)
     if (bytes.isEmpty()) {
         return UpdaterWrite::NoResource;
     }
-    const QByteArray encoded = QFile::encodeName(path);
-    const int fd = open(encoded.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0700);
-    bool ok = fd >= 0 && WriteAll(fd, bytes.constData(), bytes.size());
-    if (fd >= 0 && close(fd) != 0) {
-        ok = false;
-    }
-    if (!ok) {
+    // An earlier updater file of that name is replaced, never written through.
+    unlink(QFile::encodeName(path).constData());
+    if (platform::WriteNewFile(path, bytes, 0700) != 0) {
         platform::ShowMessageBox(QStringLiteral("Beim Schreiben der Datei \"%1\" ist ein Fehler aufgetreten.")
                                      .arg(QDir::toNativeSeparators(path)),
                                  platform::MsgButtons::Ok, platform::MsgIcon::Warning);
-        if (fd >= 0) {
-            unlink(encoded.constData());
-        }
         return UpdaterWrite::Failed;
     }
     return UpdaterWrite::Written;

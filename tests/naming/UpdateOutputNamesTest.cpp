@@ -3,6 +3,9 @@
 #include "main/naming/NamingSettings.h"
 #include "main/settings/AppSettings.h"
 
+#include "tests/support/NoFreeDescriptors.h"
+#include "tests/support/SettledFile.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -133,6 +136,28 @@ TEST_F(UpdateOutputNamesTest, PanelDecidesExtensionSizeAndPicturePattern)
         UpdateOutputNames(m_rows, 0, 0, false, panel);
         EXPECT_EQ(m_rows.Row(0).csOutputPath, c.expected) << c.name;
     }
+}
+
+TEST_F(UpdateOutputNamesTest, RowByRowNamingReadsTheSettingsFromMemory)
+{
+    NamingSettings naming;
+    naming.csOutPath = QStringLiteral("/out");
+    naming.rule.nMode = kModeSizeName;
+    naming.rule.bUseOriginal = true;
+    WriteNamingSettings(naming);
+    WaitUntilSettled(SettingsFilePath());
+    UpdateOutputNames(m_rows, 0, 0, false, m_video);
+    m_rows.Row(1).csOutputPath.clear();
+
+    // No file can be opened now: the row that joins is named from the settings held in memory.
+    const NoFreeDescriptors noFiles;
+    ASSERT_TRUE(noFiles.IsActive());
+    UpdateOutputNames(m_rows, 1, 0, false, m_video);
+    EXPECT_EQ(m_rows.Row(1).csOutputPath, QStringLiteral("/out/b_1920x1080.mpg"));
+    const NamingSettings read = ReadNamingSettings();
+    EXPECT_EQ(read.csOutPath, naming.csOutPath);
+    EXPECT_EQ(read.rule.nMode, kModeSizeName);
+    EXPECT_TRUE(read.rule.bUseOriginal);
 }
 
 } // namespace

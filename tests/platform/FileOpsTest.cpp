@@ -1,4 +1,7 @@
 #include "common/platform/FileOps.h"
+#include "common/platform/TempPath.h"
+
+#include "tests/support/FullDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +11,11 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +87,121 @@ TEST_F(FileOpsTest, ALinkAtTheTargetIsReplacedNotWrittenThrough)
     EXPECT_EQ(Read(Path(QStringLiteral("elsewhere"))), QByteArray("keep"));
     EXPECT_FALSE(QFileInfo(Path(QStringLiteral("Kestrix"))).isSymLink());
     EXPECT_EQ(Read(Path(QStringLiteral("Kestrix"))), QByteArray("new"));
+}
+
+TEST_F(FileOpsTest, ANewFileIsNeverWrittenThroughWhatHasItsName)
+{
+    Write(Path(QStringLiteral("elsewhere")), QByteArray("keep"));
+    struct Case
+    {
+        const char* name;
+        std::function<void(const QString& path)> make;
+    };
+    const Case cases[] = {
+        {"file", [](const QString& path) { Write(path, QByteArray("old")); }},
+        {"link to a file", [this](const QString& path) { QFile::link(Path(QStringLiteral("elsewhere")), path); }},
+        {"dangling link", [this](const QString& path) { QFile::link(Path(QStringLiteral("nowhere")), path); }},
+        {"folder", [](const QString& path) { QDir().mkdir(path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path(QString::fromLatin1(c.name));
+        c.make(path);
+        const QFileInfo before(path);
+        EXPECT_EQ(platform::WriteNewFile(path, QByteArray("new"), 0700), EEXIST);
+        const QFileInfo after(path);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+    }
+    EXPECT_EQ(Read(Path(QStringLiteral("elsewhere"))), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("nowhere"))));
+    EXPECT_EQ(Read(Path(QStringLiteral("file"))), QByteArray("old"));
+
+    EXPECT_EQ(platform::WriteNewFile(Path(QStringLiteral("Zephyrel")), QByteArray("bytes"), 0700), 0);
+    EXPECT_EQ(Read(Path(QStringLiteral("Zephyrel"))), QByteArray("bytes"));
+    EXPECT_EQ(Mode(Path(QStringLiteral("Zephyrel"))), 0700u);
+}
+
+TEST_F(FileOpsTest, ANewFileThatCannotBeWrittenWholeIsRemoved)
+{
+    // The file size limit makes the write fail part way, as a full disk does.
+    struct rlimit old = {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int error = platform::WriteNewFile(Path(QStringLiteral("Zephyrel")), QByteArray(10000, 'x'), 0700);
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_TRUE(Names().isEmpty());
+}
+
+TEST_F(FileOpsTest, ATemporaryFolderIsNewAndPrivate)
+{
+    const QString first = platform::CreateTempFolder(QStringLiteral("Zephyrel-"));
+    const QString second = platform::CreateTempFolder(QStringLiteral("Zephyrel-"));
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_NE(first, second);
+    for (const QString& folder : {first, second}) {
+        EXPECT_TRUE(folder.startsWith(platform::TempPath() + QStringLiteral("Zephyrel-"))) << folder.toStdString();
+        EXPECT_TRUE(folder.endsWith(u'/'));
+        struct stat status = {};
+        ASSERT_EQ(lstat(QFile::encodeName(folder).constData(), &status), 0);
+        EXPECT_TRUE(S_ISDIR(status.st_mode));
+        EXPECT_EQ(status.st_mode & 07777, 0700u);
+        EXPECT_EQ(status.st_uid, getuid());
+        QDir().rmdir(folder);
+    }
+}
+
+TEST_F(FileOpsTest, AWriteThatFailsOnAFullDiskKeepsTheOldFile)
+{
+    for (const FullDisk::Kind kind : FullDisk::Kinds()) {
+        SCOPED_TRACE(FullDisk::Name(kind));
+        FullDisk disk(kind);
+        ASSERT_TRUE(disk.IsValid());
+        const QString path = disk.Folder() + QStringLiteral("/Kestrix.ini");
+        ASSERT_EQ(platform::WriteFileAtomically(path, QByteArray("[FFMPEG]\nParallel=3\n")).nError, 0);
+
+        disk.Fill();
+        const platform::AtomicWrite written = platform::WriteFileAtomically(path, QByteArray(1000, 'n'));
+        disk.Free();
+
+        EXPECT_TRUE(written.nError == ENOSPC || written.nError == EFBIG) << written.nError;
+        EXPECT_TRUE(written.bCreated);
+        EXPECT_EQ(Read(path), QByteArray("[FFMPEG]\nParallel=3\n"));
+        EXPECT_EQ(QDir(disk.Folder()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("Kestrix.ini")});
+    }
+}
+
+TEST_F(FileOpsTest, AWholeWriteKeepsTheModeAndWritesThroughALink)
+{
+    const QString real = Path(QStringLiteral("real.ini"));
+    Write(real, QByteArray("old"));
+    chmod(QFile::encodeName(real).constData(), 0640);
+    ASSERT_TRUE(QFile::link(real, Path(QStringLiteral("Kestrix.ini"))));
+
+    const platform::AtomicWrite written = platform::WriteFileAtomically(Path(QStringLiteral("Kestrix.ini")), "new");
+    EXPECT_EQ(written.nError, 0);
+    EXPECT_TRUE(QFileInfo(Path(QStringLiteral("Kestrix.ini"))).isSymLink());
+    EXPECT_EQ(Read(real), QByteArray("new"));
+    EXPECT_EQ(Mode(real), 0640u);
+    struct stat status = {};
+    ASSERT_EQ(stat(QFile::encodeName(real).constData(), &status), 0);
+    EXPECT_EQ(written.written.st_ino, status.st_ino);
+    EXPECT_EQ(written.written.st_ctim.tv_nsec, status.st_ctim.tv_nsec);
+
+    // A new file gets the usual mode of new files.
+    const mode_t mask = umask(022);
+    EXPECT_EQ(platform::WriteFileAtomically(Path(QStringLiteral("neu.profile")), "x").nError, 0);
+    umask(mask);
+    EXPECT_EQ(Mode(Path(QStringLiteral("neu.profile"))), 0644u);
+    EXPECT_EQ(platform::WriteFileAtomically(m_dir.path(), "x").nError, EINVAL);
 }
 
 TEST_F(FileOpsTest, TheModificationTimeIsSetAndTheAccessTimeKept)

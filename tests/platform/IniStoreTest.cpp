@@ -1,7 +1,13 @@
 #include "common/platform/IniStore.h"
 
+#include "tests/support/FullDisk.h"
+#include "tests/support/LockHolder.h"
+#include "tests/support/NoFreeDescriptors.h"
+#include "tests/support/SettledFile.h"
+
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -30,9 +36,11 @@ protected:
         file.write(content);
     }
 
-    QByteArray ReadRaw() const
+    QByteArray ReadRaw() const { return ReadFile(Path()); }
+
+    static QByteArray ReadFile(const QString& path)
     {
-        QFile file(Path());
+        QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
@@ -286,6 +294,148 @@ TEST_F(IniStoreTest, TwoProgramsWritingAtOnceKeepEachOthersKeys)
         }
         EXPECT_EQ(missing, 0) << side;
     }
+}
+
+TEST_F(IniStoreTest, AFailedWriteKeepsTheOldFile)
+{
+    const QByteArray original("[FFMPEG]\nPath=/usr/bin/ffmpeg\nParallel=3\n");
+    for (const FullDisk::Kind kind : FullDisk::Kinds()) {
+        SCOPED_TRACE(FullDisk::Name(kind));
+        FullDisk disk(kind);
+        ASSERT_TRUE(disk.IsValid());
+        const QString path = disk.Folder() + QStringLiteral("/Kestrix.ini");
+        platform::IniStore store(path);
+        ASSERT_TRUE(store.WriteString(u"FFMPEG", u"Path", QStringLiteral("/usr/bin/ffmpeg")));
+        ASSERT_TRUE(store.WriteInt(u"FFMPEG", u"Parallel", 3));
+        ASSERT_EQ(ReadFile(path), original);
+
+        disk.Fill();
+        const platform::IniWriteResult result =
+            store.Write(u"Dateiname", u"OutPath", QStringLiteral("/home/nutzer/Videos/Ausgabe"));
+        disk.Free();
+
+        EXPECT_EQ(result.outcome, platform::IniWriteResult::Outcome::Failed);
+        EXPECT_TRUE(result.nError == ENOSPC || result.nError == EFBIG) << result.nError;
+        EXPECT_EQ(ReadFile(path), original);
+        EXPECT_EQ(store.GetInt(u"FFMPEG", u"Parallel", 2), 3);
+        EXPECT_EQ(store.GetString(u"Dateiname", u"OutPath"), QString());
+        const QStringList left = QDir(disk.Folder()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(left, (QStringList{QStringLiteral("Kestrix.ini"), QStringLiteral("Kestrix.ini.lock")}));
+    }
+}
+
+TEST_F(IniStoreTest, ALockHeldByAnotherProgramFailsTheWriteOnce)
+{
+    WriteRaw("[FFMPEG]\nParallel=3\n");
+    LockHolder other(Path() + QStringLiteral(".lock"));
+    ASSERT_TRUE(other.IsHolding());
+    platform::IniStore store(Path());
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(store.Write(u"FFMPEG", u"Parallel", QStringLiteral("5")).outcome,
+              platform::IniWriteResult::Outcome::Locked);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2900)) << "the patience";
+    // The values written right after a stuck lock do not wait again.
+    const auto second = std::chrono::steady_clock::now();
+    EXPECT_EQ(store.Write(u"FFMPEG", u"Threads", QStringLiteral("2")).outcome,
+              platform::IniWriteResult::Outcome::Locked);
+    EXPECT_LT(std::chrono::steady_clock::now() - second, std::chrono::milliseconds(1000));
+    EXPECT_EQ(store.GetInt(u"FFMPEG", u"Parallel", 2), 3);
+
+    other.Release();
+    EXPECT_TRUE(store.Write(u"FFMPEG", u"Parallel", QStringLiteral("5")).Ok());
+    EXPECT_EQ(store.GetInt(u"FFMPEG", u"Parallel", 2), 5);
+}
+
+TEST_F(IniStoreTest, AnUnchangedFileIsReadFromMemory)
+{
+    WriteRaw("[Dateiname]\nOutPath=/out\n[FFMPEG]\nParallel=3\n");
+    WaitUntilSettled(Path());
+    platform::IniStore store(Path());
+    EXPECT_EQ(store.GetInt(u"FFMPEG", u"Parallel", 2), 3);
+
+    const NoFreeDescriptors noFiles;
+    ASSERT_TRUE(noFiles.IsActive());
+    EXPECT_EQ(store.GetInt(u"FFMPEG", u"Parallel", 2), 3);
+    EXPECT_EQ(store.GetString(u"Dateiname", u"OutPath"), QStringLiteral("/out"));
+}
+
+TEST_F(IniStoreTest, EveryChangeOnDiskIsSeenAtTheNextRead)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+        int expected;
+    };
+    const Case cases[] = {
+        // Same size, in place, in the very moment of the read before.
+        {"rewritten in place", [this] { WriteRaw("[FFMPEG]\nParallel=4\n"); }, 4},
+        {"grown", [this] { WriteRaw("[FFMPEG]\nParallel=12\n"); }, 12},
+        {"replaced by rename",
+         [this] {
+             QFile other(Path() + QStringLiteral(".new"));
+             ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+             other.write("[FFMPEG]\nParallel=6\n");
+             other.close();
+             ASSERT_EQ(rename(QFile::encodeName(other.fileName()).constData(), QFile::encodeName(Path()).constData()),
+                       0);
+         },
+         6},
+        {"written by another program",
+         [this] {
+             const pid_t child = fork();
+             ASSERT_GE(child, 0);
+             if (child == 0) {
+                 _exit(platform::IniStore(Path()).WriteInt(u"FFMPEG", u"Parallel", 8) ? 0 : 1);
+             }
+             int status = 0;
+             ASSERT_EQ(waitpid(child, &status, 0), child);
+             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+         },
+         8},
+        {"removed", [this] { QFile::remove(Path()); }, 2},
+    };
+    platform::IniStore store(Path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRaw("[FFMPEG]\nParallel=3\n");
+        ASSERT_EQ(store.GetInt(u"FFMPEG", u"Parallel", 2), 3);
+        c.change();
+        EXPECT_EQ(store.GetInt(u"FFMPEG", u"Parallel", 2), c.expected);
+    }
+    // What this process wrote is read back, also while the file sits in memory.
+    WriteRaw("[FFMPEG]\nParallel=3\n");
+    WaitUntilSettled(Path());
+    ASSERT_EQ(store.GetInt(u"FFMPEG", u"Parallel", 2), 3);
+    ASSERT_TRUE(store.WriteInt(u"FFMPEG", u"Parallel", 9));
+    EXPECT_EQ(store.GetInt(u"FFMPEG", u"Parallel", 2), 9);
+    EXPECT_EQ(ReadRaw(), QByteArray("[FFMPEG]\nParallel=9\n"));
+}
+
+TEST_F(IniStoreTest, ALargeFileKeepsEveryRule)
+{
+    // Many sections and keys, repeated names among them: the first section of a name and its first key win.
+    QByteArray content;
+    for (int i = 0; i < 20000; ++i) {
+        content += "[Abschnitt" + QByteArray::number(i) + "]\nSchluessel=" + QByteArray::number(i) + "\nZweiter=x\n";
+    }
+    content += "[Abschnitt7]\nSchluessel=spaeter\nNeu=nur hier\n[FFMPEG]\nParallel=4\nparallel=5\n";
+    WriteRaw(content);
+    platform::IniStore store(Path());
+    EXPECT_EQ(store.GetInt(u"ABSCHNITT7", u"schluessel", -1), 7);
+    EXPECT_EQ(store.GetString(u"Abschnitt7", u"Neu", QStringLiteral("fehlt")), QStringLiteral("fehlt"));
+    EXPECT_EQ(store.GetInt(u"Abschnitt19999", u"Schluessel", -1), 19999);
+    EXPECT_EQ(store.GetInt(u"ffmpeg", u"PARALLEL", 2), 4);
+    EXPECT_EQ(store.GetInt(u"Abschnitt20000", u"Schluessel", -1), -1);
+
+    ASSERT_TRUE(store.WriteInt(u"Abschnitt7", u"Neu", 1));
+    ASSERT_TRUE(store.WriteInt(u"FFMPEG", u"Parallel", 6));
+    EXPECT_EQ(store.GetInt(u"Abschnitt7", u"Neu", -1), 1);
+    EXPECT_EQ(store.GetInt(u"FFMPEG", u"Parallel", 2), 6);
+    const QByteArray raw = ReadRaw();
+    EXPECT_TRUE(raw.contains("[Abschnitt7]\nSchluessel=7\nZweiter=x\nNeu=1\n[Abschnitt8]"));
+    EXPECT_TRUE(raw.endsWith("[Abschnitt7]\nSchluessel=spaeter\nNeu=nur hier\n[FFMPEG]\nParallel=6\nparallel=5\n"));
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 #include "main/profiles/ProfileStream.h"
 #include "resources/strings/MainStrings.h"
 
+#include "tests/support/FullDisk.h"
 #include "tests/support/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -323,6 +325,34 @@ TEST_F(ProfileFile, WritingReplacesAnOlderFileWhole)
     WriteBytes(Path("a.profile"), QByteArray(1000, 'x'));
     ASSERT_TRUE(WriteProfile(Path("a.profile"), SampleRecord()));
     EXPECT_EQ(ReadBytes(Path("a.profile")).size(), 462);
+}
+
+TEST_F(ProfileFile, AFullDiskKeepsTheSavedProfile)
+{
+    for (const FullDisk::Kind kind : FullDisk::Kinds()) {
+        SCOPED_TRACE(FullDisk::Name(kind));
+        FullDisk disk(kind);
+        ASSERT_TRUE(disk.IsValid());
+        const QString path = disk.Folder() + QStringLiteral("/Film.profile");
+        CODECS_DATEN older = SampleRecord();
+        ASSERT_TRUE(WriteProfile(path, older));
+        const QByteArray saved = ReadBytes(path);
+        ASSERT_EQ(saved.size(), 462);
+        m_boxes.Clear();
+
+        disk.Fill();
+        CODECS_DATEN newer = SampleRecord();
+        newer.nBreite = older.nBreite + 1;
+        const bool written = WriteProfile(path, newer);
+        disk.Free();
+
+        EXPECT_FALSE(written);
+        EXPECT_EQ(ReadBytes(path), saved);
+        EXPECT_EQ(m_boxes.Texts(),
+                  QStringList{QStringLiteral("Beim Schreiben der Datei \"%1\" ist ein Fehler aufgetreten.").arg(path)});
+        EXPECT_EQ(QDir(disk.Folder()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("Film.profile")});
+    }
 }
 
 } // namespace

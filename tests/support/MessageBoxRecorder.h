@@ -19,6 +19,7 @@ public:
     void QueueAnswer(int answer) { m_answers.append(answer); }
 
     const QList<platform::MessageBoxRequest>& Boxes() const { return m_boxes; }
+    void Clear() { m_boxes.clear(); }
     QStringList Texts() const;
 
 private:

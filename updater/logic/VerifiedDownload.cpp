@@ -1,5 +1,9 @@
 #include "updater/logic/VerifiedDownload.h"
 
+#include "common/platform/Descriptor.h"
+#include "common/platform/DescriptorIo.h"
+#include "common/platform/FileOps.h"
+
 #include <openssl/evp.h>
 
 #include <fcntl.h>
@@ -36,24 +40,6 @@ private:
     bool m_ok = false;
 };
 
-bool WriteAll(int fd, QByteArrayView block)
-{
-    const char* data = block.data();
-    qsizetype left = block.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += written;
-        left -= written;
-    }
-    return true;
-}
-
 bool IsDiskFull(int error)
 {
     return error == ENOSPC || error == EDQUOT;
@@ -70,24 +56,19 @@ void SetError(QString* error, const QString& text)
 
 QByteArray Sha256OfFile(const QString& path)
 {
-    const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    const platform::Descriptor file(::open(path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) {
         return QByteArray();
     }
     Sha256 hash;
     char buffer[65536];
     ssize_t count = 0;
-    while ((count = ::read(fd, buffer, sizeof(buffer))) != 0) {
+    while ((count = platform::ReadRetrying(file.Get(), buffer, sizeof(buffer))) != 0) {
         if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ::close(fd);
             return QByteArray();
         }
         hash.Add(QByteArrayView(buffer, count));
     }
-    ::close(fd);
     return hash.Result();
 }
 
@@ -103,8 +84,8 @@ int DownloadVerified(const DownloadRequest& request, const std::atomic<int>& can
     const QByteArray localPath = request.localPath.toLocal8Bit();
     // A file of that name put there by someone else is never followed or written through.
     ::unlink(localPath.constData());
-    const int fd = ::open(localPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700);
-    if (fd < 0) {
+    platform::Descriptor file = platform::CreateNewFile(request.localPath, 0700);
+    if (file.Get() < 0) {
         fail(IsDiskFull(errno) ? DownloadFailure::DiskFull : DownloadFailure::LocalFile);
         SetError(error, QStringLiteral("Die Datei '%1' kann nicht angelegt werden.").arg(request.localPath));
         return kDownloadFailed;
@@ -125,7 +106,7 @@ int DownloadVerified(const DownloadRequest& request, const std::atomic<int>& can
         }
         received += block.size();
         hash.Add(block);
-        if (!WriteAll(fd, block)) {
+        if (!platform::WriteAll(file.Get(), block)) {
             writeFailed = true;
             writeError = errno;
             return false;
@@ -139,7 +120,7 @@ int DownloadVerified(const DownloadRequest& request, const std::atomic<int>& can
         }
         return true;
     });
-    const bool closed = ::close(fd) == 0;
+    const bool closed = file.Close();
     if (!closed && !writeFailed) {
         writeError = errno;
     }
