@@ -58,12 +58,13 @@ protected:
             AddFileRow(m_rows, input);
         }
         PanelValues panel;
-        panel.nPanelId = 109;
-        panel.texts = {{1022, QStringLiteral("WAV")},
-                       {1023, QStringLiteral("wav")},
-                       {2020, QStringLiteral("64")},
-                       {2021, QStringLiteral("8")}};
-        panel.checks = {{2028, false}, {2029, true}};
+        panel.nDialog = 109;
+        panel.csCodec = QStringLiteral("WAV");
+        panel.csExt = QStringLiteral("wav");
+        panel.csAudioBitrate = QStringLiteral("64");
+        panel.csSamplerate = QStringLiteral("8");
+        panel.bVideo = false;
+        panel.bAudio = true;
         START_PARAM start;
         EXPECT_TRUE(PrepareRun(m_host, m_rows, panel, &start));
         return start;
