@@ -47,11 +47,23 @@ inline constexpr int IDS_STATISTIC = 222;
 inline constexpr int IDS_STATISTIC_STOPPED = 223;
 inline constexpr int IDS_STATISTIC_CAPTION = 224;
 inline constexpr int IDS_OVERALL_PROGRESS = 225;
-inline constexpr int IDS_INEXACT_NAMES = 226;      // files of a drop whose names are no UTF-8
-inline constexpr int IDS_INEXACT_NAMES_MORE = 227; // "... und %d weitere"
+inline constexpr int IDS_INEXACT_NAMES = 226;         // files of a drop whose names are no UTF-8
+inline constexpr int IDS_INEXACT_NAMES_MORE = 227;    // "... und %d weitere"
 inline constexpr int IDS_TEXT_TOO_LONG = 240;         // a panel text does not fit its profile field
 inline constexpr int IDS_PROFILE_NAME_TOO_LONG = 241; // a saved profile's name is too long
 inline constexpr int IDS_PROFILE_NAME_UNUSABLE = 242; // a saved profile's name would make a hidden file
+// The desktop's own: the converter found at the first start, output collisions, the everyday commands and the
+// command line.
+inline constexpr int IDS_USE_FOUND_CONVERTER = 250; // %1 the stored path that has gone, %2 the one found
+inline constexpr int IDS_OUTPUT_COLLISIONS = 251;   // %1 the rows' outputs
+inline constexpr int IDS_BUTTON_NUMBER = 252;       // "Nummerieren"
+inline constexpr int IDS_BUTTON_CANCEL = 253;       // "Abbrechen"
+inline constexpr int IDS_ASK_ABORT_ALL = 254;
+inline constexpr int IDS_REMAINING_MINUTES = 255; // "noch ca. %1 min"
+inline constexpr int IDS_REMAINING_HOURS = 256;   // "noch ca. %1 h %2 min"
+inline constexpr int IDS_REMAINING_LESS = 257;    // under a minute
+inline constexpr int IDS_USAGE = 258;             // --help
+inline constexpr int IDS_UNKNOWN_OPTION = 259;    // %1 the option
 
 // Menu commands (menu 131).
 inline constexpr int ID_DATEI_PARAMETER = 32771;
@@ -62,6 +74,12 @@ inline constexpr int ID_AKTION_KORREKTURZEIT = 32776;
 inline constexpr int ID_AKTION_BEENDEN = 32777;
 inline constexpr int ID_DATEI_PROFIL_SPEICHERN = 32778;
 inline constexpr int ID_HILFE_ZEPHYREL = 32779;
+inline constexpr int ID_DATEI_HINZUFUEGEN = 32780;
+inline constexpr int ID_DATEI_ORDNER_HINZUFUEGEN = 32781;
+inline constexpr int ID_DATEI_ENTFERNEN = 32782;
+inline constexpr int ID_AKTION_START = 32783;
+inline constexpr int ID_AKTION_FEHLERHAFTE = 32784;
+inline constexpr int ID_AKTION_ALLE_ABBRECHEN = 32785;
 
 // Status bar panes of the main dialog.
 inline constexpr int ID_STATUS_PROMPT = 0;

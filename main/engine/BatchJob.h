@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class ConversionHost;
 class InputRows;
@@ -17,6 +18,7 @@ struct START_PARAM
     std::int32_t bBildserie = 0;     // image series
     std::uint32_t crTransparent = 0; // colour behind an image series (0x00BBGGRR)
     double dFramerate = 0;           // frame rate of an image series
+    std::vector<int> anRows;         // the rows to convert, in list order; empty: every row
 };
 
 // The description of one batch, owned by its scheduler thread.
@@ -31,6 +33,7 @@ struct JOB_PARAM
     std::int32_t bBildserie = 0;
     std::uint32_t crTransparent = 0;
     double dFramerate = 0;
+    std::vector<int> anRows; // the rows to convert, in list order (BatchRows)
 };
 
 // The most parallel runs the settings allow.
@@ -40,6 +43,9 @@ inline constexpr int kMaxSlots = 10;
 // gives 10.
 int ClampSlotCount(int slots);
 
-// The job for a start: the request's values, the slot count read now (setting "Parallel", clamped), the rows,
-// the host and the host's correction seconds at this moment.
+// The rows a start converts: its own list, or all rows when it names none.
+std::vector<int> BatchRows(const START_PARAM& start, const InputRows& rows);
+
+// The job for a start: the request's values, its rows (BatchRows), the slot count read now (setting "Parallel",
+// clamped), the rows, the host and the host's correction seconds at this moment.
 std::unique_ptr<JOB_PARAM> MakeJob(const START_PARAM& start, InputRows& rows, ConversionHost& host);

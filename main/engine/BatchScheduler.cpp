@@ -58,7 +58,8 @@ bool BatchScheduler::Start(std::unique_ptr<JOB_PARAM> job)
     state.nFinished = 0;
     state.nErrors = 0;
     state.nAborted = 0;
-    for (int row = 0; row < job->pList->Count(); ++row) {
+    // Rows outside the batch (a retry of the failed ones) keep what their last batch said.
+    for (const int row : job->anRows) {
         m_host.SetRowStatus(job->pList, row, QString());
     }
     m_thread = std::thread(&BatchScheduler::RunBatch, this, std::move(job));
@@ -98,13 +99,13 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
     }
 
     std::int64_t totalKB = 0;
-    for (int row = 0; row < rows.Count(); ++row) {
+    for (const int row : job->anRows) {
         totalKB += rows.Row(row).nSizeKB;
     }
     const std::uint64_t startMs = platform::TickCountMs();
     std::int64_t doneKB = 0;
 
-    for (int row = 0; row < rows.Count(); ++row) {
+    for (const int row : job->anRows) {
         const EINGABE_DATEN& input = rows.Row(row);
         const ConverterCommand command =
             ComposeCommandLine(job->csConverterPath, job->csArguments, input.csInputPath, input.csOutputPath,
@@ -144,6 +145,8 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
         if (state.bSound.load() != 0) {
             m_host.PlayEndSound(EndSoundId(state.nErrors.load()));
         }
+        m_host.BatchFinished(StatisticText(state.nFinished.load(), state.nErrors.load(), state.nAborted.load(),
+                                           state.nStop.load() != 0));
     });
     ShowStatistic(state);
     // Open output windows keep only weak links to the slots: releasing them here is safe.

@@ -14,6 +14,9 @@ void ConversionHost::SetRowStatus(InputRows* list, int row, const QString& statu
 
 void ConversionHost::ShowProgress(InputRows* list, int row, int percent)
 {
+    if (list != nullptr && list->IsValidRow(row)) {
+        RowProgress(row, percent);
+    }
     SetRowStatus(list, row, FormatProgressText(percent));
 }
 

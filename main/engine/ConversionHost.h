@@ -59,6 +59,9 @@ public:
         Q_UNUSED(row);
     }
 
+    // A batch has ended; its statistic (StatisticText) is shown next.
+    virtual void BatchFinished(const QString& statistic) { Q_UNUSED(statistic); }
+
     // The scheduler of a batch has done its last call into the host; its thread ends now.
     virtual void BatchEnded() {}
 
@@ -69,6 +72,12 @@ public:
     void ShowProgress(InputRows* list, int row, int percent);
 
 protected:
+    // A run's percentage arrived for its row (before the row shows it).
+    virtual void RowProgress(int row, int percent)
+    {
+        Q_UNUSED(row);
+        Q_UNUSED(percent);
+    }
     // The row's status text changed: refresh what shows it.
     virtual void RowStatusChanged(InputRows& list, int row) = 0;
 

@@ -5,6 +5,7 @@
 #include "main/engine/ArgumentBuilder.h"
 #include "main/engine/ConversionHost.h"
 #include "main/engine/InputRows.h"
+#include "main/engine/OutputCollisionCheck.h"
 #include "main/engine/OutputNames.h"
 #include "main/engine/RenameBatch.h"
 #include "main/profiles/PanelValues.h"
@@ -29,7 +30,8 @@ bool PrepareRun(ConversionHost& host, InputRows& rows, const PanelValues& panel,
     state.nAborted = 0;
     state.bSound = ReadSetting(settings::kWithSound);
 
-    for (int row = 0; row < rows.Count(); ++row) {
+    const std::vector<int> batchRows = BatchRows(*prepared, rows);
+    for (const int row : batchRows) {
         host.SetRowStatus(&rows, row, QString());
     }
 
@@ -49,6 +51,9 @@ bool PrepareRun(ConversionHost& host, InputRows& rows, const PanelValues& panel,
     }
     const BatchArguments arguments = BuildArguments(panel, ReadSetting(settings::kThreads));
     if (!arguments.bAccepted) {
+        return false;
+    }
+    if (!CheckOutputCollisions(host, rows, batchRows)) {
         return false;
     }
     prepared->csArguments = arguments.csArguments;

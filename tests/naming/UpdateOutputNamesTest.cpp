@@ -68,11 +68,12 @@ TEST_F(UpdateOutputNamesTest, ComposesEveryRowFromTheStoredSettings)
 
 TEST_F(UpdateOutputNamesTest, StartsAtTheFirstRowGiven)
 {
+    // No output folder: each output beside its input.
     UpdateOutputNames(m_rows, 2, 0, false, m_video);
-    EXPECT_EQ(Paths(), (QStringList{"", "", "ohne.mpg"}));
+    EXPECT_EQ(Paths(), (QStringList{"", "", "/filme/ohne.mpg"}));
     UpdateOutputNames(m_rows, 3, 0, false, m_video);
     UpdateOutputNames(m_rows, -1, 0, false, m_video);
-    EXPECT_EQ(Paths(), (QStringList{"00020.mpg", "b.mpg", "ohne.mpg"}));
+    EXPECT_EQ(Paths(), (QStringList{"/filme/00020.mpg", "/filme/urlaub/b.mpg", "/filme/ohne.mpg"}));
 }
 
 TEST_F(UpdateOutputNamesTest, RenameModeKeepsTheInputsFolderAndExtension)
@@ -97,6 +98,7 @@ TEST_F(UpdateOutputNamesTest, RenameModeKeepsTheInputsFolderAndExtension)
 TEST_F(UpdateOutputNamesTest, PanelDecidesExtensionSizeAndPicturePattern)
 {
     WriteSetting(settings::kNamingMode, kModeSizeName);
+    WriteSetting(settings::kOutPath, QStringLiteral("/out"));
     struct Case
     {
         const char* name;
@@ -105,15 +107,21 @@ TEST_F(UpdateOutputNamesTest, PanelDecidesExtensionSizeAndPicturePattern)
         QString expected;
     };
     const Case cases[] = {
-        {"video", {{1023, "mkv"}, {2026, "1280"}, {2027, "720"}}, {{2028, true}, {2029, false}}, "00020_1280x720.mkv"},
-        {"lenient size", {{1023, "mkv"}, {2026, " 720px"}, {2027, "x"}}, {{2028, true}}, "00020_720x0.mkv"},
-        {"boxes missing count as checked", {{1023, "avi"}, {2026, "640"}, {2027, "480"}}, {}, "00020_640x480.avi"},
+        {"video",
+         {{1023, "mkv"}, {2026, "1280"}, {2027, "720"}},
+         {{2028, true}, {2029, false}},
+         "/out/00020_1280x720.mkv"},
+        {"lenient size", {{1023, "mkv"}, {2026, " 720px"}, {2027, "x"}}, {{2028, true}}, "/out/00020_720x0.mkv"},
+        {"boxes missing count as checked", {{1023, "avi"}, {2026, "640"}, {2027, "480"}}, {}, "/out/00020_640x480.avi"},
         {"audio only: no size",
          {{1023, "mp3"}, {2026, "640"}, {2027, "480"}},
          {{2028, false}, {2029, true}},
-         "00020_.mp3"},
-        {"pictures", {{1023, "png"}, {2026, "640"}, {2027, "480"}}, {{2028, false}, {2029, false}}, "00020__%04d.png"},
-        {"no extension", {{2026, "640"}, {2027, "480"}}, {{2029, false}}, "00020_640x480"},
+         "/out/00020_.mp3"},
+        {"pictures",
+         {{1023, "png"}, {2026, "640"}, {2027, "480"}},
+         {{2028, false}, {2029, false}},
+         "/out/00020__%04d.png"},
+        {"no extension", {{2026, "640"}, {2027, "480"}}, {{2029, false}}, "/out/00020_640x480"},
     };
     for (const Case& c : cases) {
         PanelValues panel;
