@@ -307,7 +307,10 @@ void CKestrixDlg::SetUpHost()
         }
     });
     m_pHost->SetRowStatusHandler([this](InputRows&, int row) { m_pModel->RowsChanged(row, row, kColStatus); });
-    m_pHost->SetOutputPathHandler([this](InputRows&, int row) { m_pModel->RowsChanged(row, row, kColOutputPath); });
+    m_pHost->SetOutputPathHandler([this](InputRows&, int row) {
+        m_pModel->RowsChanged(row, row, kColOutputPath);
+        m_pInputList->WidenColumn(kColOutputPath, row, row); // a numbered name is longer
+    });
     m_pHost->SetBatchEndedHandler([this] {
         if (std::exchange(m_bNamesPending, false)) {
             UpdateOutputNames(0);

@@ -58,7 +58,7 @@ constexpr platform::StringEntry kMainStrings[] = {
     {IDS_USE_FOUND_CONVERTER,
      "Die Datei:\n\"%1\"\nist nicht vorhanden.\nSoll stattdessen die Datei:\n\"%2\"\nverwendet werden ?"},
     {IDS_OUTPUT_COLLISIONS,
-     "Diese Ausgabedateien würden ihre Eingabedatei oder die Ausgabedatei einer anderen Zeile "
+     "Diese Ausgabedateien würden eine Eingabedatei oder die Ausgabedatei einer anderen Zeile "
      "überschreiben:\n\n%1\n\nMit \"Nummerieren\" wird an ihren Namen eine Nummer angehängt (Name_1, Name_2, "
      "...)."},
     {IDS_BUTTON_NUMBER, "&Nummerieren"},

@@ -155,7 +155,7 @@ TEST_F(FirstStartTest, OutputsOnAnInputOrSharedByTwoRowsAreListedOnceAndNumbered
     EXPECT_FALSE(RunBatch(dialog));
     ASSERT_EQ(m_boxes.Boxes().size(), 1);
     const platform::MessageBoxRequest& question = m_boxes.Boxes()[0];
-    EXPECT_EQ(question.text, QStringLiteral("Diese Ausgabedateien würden ihre Eingabedatei oder die Ausgabedatei einer "
+    EXPECT_EQ(question.text, QStringLiteral("Diese Ausgabedateien würden eine Eingabedatei oder die Ausgabedatei einer "
                                             "anderen Zeile überschreiben:\n\n%1Ton.wav\n%1Film.wav\n\nMit "
                                             "\"Nummerieren\" wird an ihren Namen eine Nummer angehängt (Name_1, "
                                             "Name_2, ...).")
