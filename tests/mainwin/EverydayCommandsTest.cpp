@@ -205,7 +205,7 @@ TEST_F(EverydayCommandsTest, AbortAllAbortsEveryRunDeletesTheirOutputsAndStartsN
     for (int k = 1; k <= 3; ++k) {
         inputs.append(TempPath(QStringLiteral("lang%1.mts").arg(k)));
         ASSERT_TRUE(testmedia::MakeMedia(
-            inputs.back(), QStringLiteral("testsrc=size=32x24:rate=25:d=600"),
+            inputs.back(), QStringLiteral("testsrc=size=32x24:rate=25:d=120"),
             {QStringLiteral("-c:v"), QStringLiteral("mpeg2video"), QStringLiteral("-f"), QStringLiteral("mpegts")}));
     }
     WriteSetting(settings::kOutPath, TempPath(QStringLiteral("aus")));
