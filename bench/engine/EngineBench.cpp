@@ -2,10 +2,10 @@
 // through the scheduler, the runner and the output parser of a window-less host, once through "xargs -P".
 // Prints the wall-time ratio (engine / xargs, medians over the rounds) and the front end's own CPU time as a
 // share of the CPU time of the converters it ran.
-#include "main/engine/BatchScheduler.h"
-#include "main/engine/CommandLine.h"
-#include "main/engine/InputRows.h"
-#include "main/engine/PrepareRun.h"
+#include "main/engine/command/ConverterCommand.h"
+#include "main/engine/run/BatchScheduler.h"
+#include "main/engine/run/PrepareRun.h"
+#include "main/input/InputRows.h"
 #include "main/naming/LocalTime.h"
 #include "main/profiles/PanelValues.h"
 #include "main/settings/AppSettings.h"

@@ -1,7 +1,7 @@
 // How long the output names take: all rows at once (before every start and after every change of profile,
 // correction or settings) and one row at a time (each file that joins the list), both on the UI thread.
-#include "main/engine/InputRows.h"
-#include "main/engine/OutputNames.h"
+#include "main/engine/run/OutputNames.h"
+#include "main/input/InputRows.h"
 #include "main/naming/NamingSettings.h"
 #include "main/settings/AppSettings.h"
 

@@ -1,7 +1,7 @@
 #include "main/input/DroppedFiles.h"
 
 #include "common/platform/StringTable.h"
-#include "main/engine/NameList.h"
+#include "main/input/NameList.h"
 #include "main/input/ProgramArguments.h"
 #include "resources/MainIds.h"
 

@@ -3,7 +3,7 @@
 #include "common/platform/MessageBox.h"
 #include "common/platform/StringTable.h"
 #include "common/ui/CDataExchange.h"
-#include "main/engine/ConversionHost.h"
+#include "main/engine/run/ConversionHost.h"
 #include "resources/MainIds.h"
 
 #include <QGuiApplication>

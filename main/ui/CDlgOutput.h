@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/ui/CDialog.h"
-#include "main/engine/LineSink.h"
-#include "main/engine/OutputParser.h"
-#include "main/engine/RunSlot.h"
+#include "main/engine/output/LineSink.h"
+#include "main/engine/output/OutputParser.h"
+#include "main/engine/run/THREAD_PARAM.h"
 #include "main/ui/CTextCtrl.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "main/ui/RowOutputWindows.h"
 
-#include "main/engine/RunSlot.h"
+#include "main/engine/run/THREAD_PARAM.h"
 #include "main/ui/CDlgOutput.h"
 
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include "common/platform/TickCount.h"
 #include "common/platform/UiThread.h"
-#include "main/engine/BatchJob.h"
-#include "main/engine/InputRows.h"
-#include "main/engine/RowOutcome.h"
+#include "main/engine/run/JOB_PARAM.h"
+#include "main/engine/run/RowOutcome.h"
+#include "main/input/InputRows.h"
 #include "main/ui/CDlgOutput.h"
 #include "main/ui/OutputWindowSink.h"
 

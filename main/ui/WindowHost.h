@@ -1,9 +1,9 @@
 #pragma once
 
 #include "main/desktop/DesktopBus.h"
-#include "main/engine/BatchScheduler.h"
-#include "main/engine/ConversionHost.h"
-#include "main/engine/RemainingTime.h"
+#include "main/engine/run/BatchScheduler.h"
+#include "main/engine/run/ConversionHost.h"
+#include "main/engine/run/RemainingTime.h"
 #include "main/ui/RowOutputWindows.h"
 #include "main/ui/SoundPlayer.h"
 

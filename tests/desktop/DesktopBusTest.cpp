@@ -2,7 +2,7 @@
 // it runs, and a notification with the statistic when it ends while the user works elsewhere.
 #include "main/desktop/DesktopBus.h"
 #include "main/desktop/DesktopMessages.h"
-#include "main/engine/ConversionHost.h"
+#include "main/engine/run/ConversionHost.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/CKestrixDlg.h"
 #include "resources/MainIds.h"

@@ -4,7 +4,7 @@
 
 #include "common/platform/StringTable.h"
 #include "common/ui/OpenFilesDialog.h"
-#include "main/engine/ConversionHost.h"
+#include "main/engine/run/ConversionHost.h"
 #include "main/input/CompareRows.h"
 #include "main/input/InputListModel.h"
 #include "main/settings/AppSettings.h"

@@ -5,7 +5,7 @@
 
 #include "common/platform/StringTable.h"
 #include "common/ui/CCmdUI.h"
-#include "main/engine/ConversionHost.h"
+#include "main/engine/run/ConversionHost.h"
 #include "main/input/CompareRows.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/CDlgKorrekturzeit.h"

@@ -1,5 +1,5 @@
-#include "main/engine/InputRows.h"
-#include "main/engine/OutputNames.h"
+#include "main/engine/run/OutputNames.h"
+#include "main/input/InputRows.h"
 #include "main/naming/NamingSettings.h"
 #include "main/settings/AppSettings.h"
 

@@ -1,7 +1,7 @@
 // The settings panels with real widgets: filled from records, read back, and edited as a user does.
 #include "tests/panels/PanelTestSupport.h"
 
-#include "main/engine/ArgumentBuilder.h"
+#include "main/engine/command/ArgumentBuilder.h"
 #include "main/profiles/BuiltinProfiles.h"
 #include "main/profiles/CodecLists.h"
 #include "main/profiles/PanelRecord.h"

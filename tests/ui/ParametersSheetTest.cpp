@@ -4,7 +4,7 @@
 #include "common/ui/DataExchangeNumbers.h"
 #include "common/ui/EditBrowseCtrl.h"
 #include "common/ui/UpDownCtrl.h"
-#include "main/engine/VersionRun.h"
+#include "main/engine/run/VersionRun.h"
 #include "main/naming/DateTime.h"
 #include "main/naming/NamingPageRules.h"
 #include "main/settings/AppSettings.h"
