@@ -3,7 +3,7 @@
 #include "main/engine/run/RemainingTime.h"
 #include "main/engine/run/RowOutcome.h"
 #include "main/input/InputRows.h"
-#include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/run/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
