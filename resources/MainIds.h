@@ -34,6 +34,12 @@ inline constexpr int ID_AKTION_KORREKTURZEIT = 32776;
 inline constexpr int ID_AKTION_BEENDEN = 32777;
 inline constexpr int ID_DATEI_PROFIL_SPEICHERN = 32778;
 inline constexpr int ID_HILFE_ZEPHYREL = 32779;
+inline constexpr int ID_DATEI_HINZUFUEGEN = 32780;
+inline constexpr int ID_DATEI_ORDNER_HINZUFUEGEN = 32781;
+inline constexpr int ID_DATEI_ENTFERNEN = 32782;
+inline constexpr int ID_AKTION_START = 32783;
+inline constexpr int ID_AKTION_FEHLERHAFTE = 32784;
+inline constexpr int ID_AKTION_ALLE_ABBRECHEN = 32785;
 
 // Status bar panes of the main dialog.
 inline constexpr int ID_STATUS_PROMPT = 0;

@@ -41,3 +41,16 @@ inline constexpr int IDS_CLUSTER_PATHS_UNSEEN = 272;     // the nodes do not see
 inline constexpr int IDS_CLUSTER_CONVERTER_UNSEEN = 273; // heading: the converter
 inline constexpr int IDS_CLUSTER_INPUTS_UNSEEN = 274;    // heading: input files
 inline constexpr int IDS_CLUSTER_FOLDERS_UNSEEN = 275;   // heading: output folders
+
+// The desktop's own: the converter found at the first start, output collisions, the everyday commands and the
+// command line.
+inline constexpr int IDS_USE_FOUND_CONVERTER = 280; // %1 the stored path that has gone, %2 the one found
+inline constexpr int IDS_OUTPUT_COLLISIONS = 281;   // %1 the rows' outputs
+inline constexpr int IDS_BUTTON_NUMBER = 282;       // "Nummerieren"
+inline constexpr int IDS_BUTTON_CANCEL = 283;       // "Abbrechen"
+inline constexpr int IDS_ASK_ABORT_ALL = 284;
+inline constexpr int IDS_REMAINING_MINUTES = 285; // "noch ca. %1 min"
+inline constexpr int IDS_REMAINING_HOURS = 286;   // "noch ca. %1 Std. %2 min"
+inline constexpr int IDS_REMAINING_LESS = 287;    // under a minute
+inline constexpr int IDS_USAGE = 288;             // --help
+inline constexpr int IDS_UNKNOWN_OPTION = 289;    // %1 the option

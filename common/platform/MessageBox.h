@@ -19,6 +19,9 @@ struct MessageBoxRequest
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
     int defaultAnswer = IDOK;
+    // With YesNo: own texts for the two buttons (empty: "Ja" and "Nein"); the answers stay IDYES and IDNO.
+    QString yesText;
+    QString noText;
 };
 
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;

@@ -33,8 +33,10 @@ int ShowQtMessageBox(const platform::MessageBoxRequest& request)
     box.setWindowTitle(request.caption.isEmpty() ? QApplication::applicationName() : request.caption);
     box.setText(request.text);
     if (request.buttons == platform::MsgButtons::YesNo) {
-        QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        QPushButton* yes =
+            box.addButton(request.yesText.isEmpty() ? QStringLiteral("&Ja") : request.yesText, QMessageBox::YesRole);
+        QPushButton* no =
+            box.addButton(request.noText.isEmpty() ? QStringLiteral("&Nein") : request.noText, QMessageBox::NoRole);
         box.setDefaultButton(request.defaultAnswer == platform::IDNO ? no : yes);
         box.setEscapeButton(no);
         box.exec();

@@ -1,12 +1,58 @@
+#include "common/platform/StringTable.h"
 #include "common/ui/FontConfiguration.h"
 #include "common/ui/GermanQtTexts.h"
 #include "main/app/CKestrixApp.h"
+#include "main/input/ProgramArguments.h"
+#include "main/settings/ModuleVersion.h"
 #include "main/ui/CKestrixDlg.h"
+#include "resources/MainIds.h"
+#include "resources/strings/MainStrings.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// --help, --version and a wrong option are answered before a display is touched: they work over ssh and
+// in scripts. Returns the exit status, or -1 when the window is to open.
+int AnswerCommandLine(const ProgramArguments& arguments)
+{
+    switch (arguments.action) {
+    case ProgramArguments::Action::Help:
+        Print(stdout, platform::LoadString(IDS_USAGE));
+        return 0;
+    case ProgramArguments::Action::Version: {
+        const QString version = GetModuleVersionText();
+        Print(stdout, QStringLiteral("Kestrix %1\n").arg(QString(version).replace(u',', u'.')));
+        return 0;
+    }
+    case ProgramArguments::Action::UnknownOption:
+        Print(stderr, platform::LoadString(IDS_UNKNOWN_OPTION).arg(QString::fromLocal8Bit(arguments.unknownOption)));
+        return 2;
+    case ProgramArguments::Action::Run:
+        break;
+    }
+    return -1;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    platform::InstallStringTable(MainStringTable());
+    // The arguments as bytes, before the window library reads (and removes) its own.
+    const ProgramArguments arguments = ParseProgramArguments(argc, argv);
+    if (const int status = AnswerCommandLine(arguments); status >= 0) {
+        return status;
+    }
     // Read while the application connects to the display.
     ui::StartFontConfiguration();
     QApplication application(argc, argv);
@@ -20,6 +66,6 @@ int main(int argc, char* argv[])
     }
     // Files handed over by the desktop ("Öffnen mit", a drop on the icon) or typed after the program's name
     // come into the list as if dropped on it.
-    theApp.MainWindow()->AddPaths(QCoreApplication::arguments().mid(1));
+    theApp.MainWindow()->AddArguments(arguments.files);
     return QApplication::exec();
 }

@@ -1,10 +1,10 @@
 #include "main/input/DroppedFiles.h"
 
-#include "common/platform/Numbers.h"
 #include "common/platform/StringTable.h"
+#include "main/input/NameList.h"
+#include "main/input/ProgramArguments.h"
 #include "resources/MainStringIds.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -76,18 +76,13 @@ std::vector<QByteArray> LocalNamesFromUriList(const QByteArray& uriList)
 
 std::vector<QByteArray> LocalNamesFromArguments(const QStringList& pathsOrFileUrls)
 {
-    std::vector<QByteArray> names;
+    std::vector<QByteArray> arguments;
     for (const QString& argument : pathsOrFileUrls) {
-        if (argument.isEmpty()) {
-            continue;
-        }
-        QByteArray name = IsFileUrl(argument) ? LocalNameOfFileUrl(argument.toUtf8())
-                                              : QFile::encodeName(QDir::current().absoluteFilePath(argument));
-        if (!name.isEmpty()) {
-            names.push_back(std::move(name));
+        if (!argument.isEmpty()) {
+            arguments.push_back(IsFileUrl(argument) ? argument.toUtf8() : QFile::encodeName(argument));
         }
     }
-    return names;
+    return LocalNamesOfArguments(arguments);
 }
 
 DroppedFiles CollectDroppedFiles(const std::vector<QByteArray>& localNames)
@@ -121,10 +116,5 @@ DroppedFiles CollectDroppedFiles(const std::vector<QByteArray>& localNames)
 
 QString InexactNamesMessage(const QStringList& inexactNames, int maxNames)
 {
-    QStringList shown = inexactNames.mid(0, maxNames);
-    if (inexactNames.size() > shown.size()) {
-        shown.append(platform::LoadString(IDS_INEXACT_NAMES_MORE)
-                         .replace(QLatin1String("%d"), platform::FormatInt(inexactNames.size() - shown.size())));
-    }
-    return platform::LoadString(IDS_INEXACT_NAMES).replace(QLatin1String("%s"), shown.join(QChar(u'\n')));
+    return platform::LoadString(IDS_INEXACT_NAMES).replace(QLatin1String("%s"), NameListText(inexactNames, maxNames));
 }

@@ -7,6 +7,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <functional>
+
 InputListModel::InputListModel(InputRows& rows, QObject* parent) : QAbstractTableModel(parent), m_rows(rows) {}
 
 void InputListModel::DefineColumns(const QStringList& titles)
@@ -36,6 +39,20 @@ void InputListModel::Clear()
     beginResetModel();
     m_rows.Clear();
     endResetModel();
+}
+
+void InputListModel::RemoveRows(std::vector<int> rows)
+{
+    // From the last to the first, so that the indexes still to come stay valid.
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (const int row : rows) {
+        if (m_rows.IsValidRow(row)) {
+            beginRemoveRows(QModelIndex(), row, row);
+            m_rows.Remove(row);
+            endRemoveRows();
+        }
+    }
 }
 
 void InputListModel::Sort(int column, int direction)

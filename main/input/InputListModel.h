@@ -29,6 +29,8 @@ public:
     int AppendRows(std::vector<std::unique_ptr<EINGABE_DATEN>> records);
     // Removes all rows and deletes their records.
     void Clear();
+    // Removes the given rows (any order, duplicates ignored) and deletes their records.
+    void RemoveRows(std::vector<int> rows);
     // Orders the rows by CompareRows with the column and direction (+1 or -1); rows that compare equal keep
     // their order. Selected rows stay selected.
     void Sort(int column, int direction);

@@ -20,6 +20,8 @@ public:
     // Appends a row and returns its index.
     int Append(std::unique_ptr<EINGABE_DATEN> row);
     void Clear() { m_rows.clear(); }
+    // Removes one row and deletes its record.
+    void Remove(int row) { m_rows.erase(m_rows.begin() + row); }
 
     // Reorders the rows; the view shows them in this order afterwards.
     template <typename Less> void Sort(Less less);

@@ -1,12 +1,20 @@
 #include "main/naming/NamingPageRules.h"
 
 #include "main/naming/OutputName.h"
+#include "main/naming/OutputPath.h"
+
+#include <QStandardPaths>
+
+QString ExampleInputPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + QStringLiteral("/00020.mts");
+}
 
 QString NamingExample(const QString& folder, const NameRule& rule, const DateTime& now)
 {
-    // The example input is written the Windows way; read its name with this platform's separator.
-    const QString input = QString::fromUtf16(kExampleInput).replace(u'\\', u'/');
-    return ComposeOutputName(folder, rule, input, now, QStringLiteral("1920x1080")) + QStringLiteral(".mpg");
+    const QString input = ExampleInputPath();
+    return ComposeOutputName(OutputFolder(folder, input), rule, input, now, QStringLiteral("1920x1080")) +
+           QStringLiteral(".mpg");
 }
 
 NamingPageEnables NamingPageEnableRule(int mode, bool useOriginalChecked)

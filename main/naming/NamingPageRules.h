@@ -7,11 +7,12 @@
 
 // What the naming page shows and enables, as functions of its values, so that the page only wires them.
 
-// The example input, shown as it is under "Originaldatei".
-inline constexpr char16_t kExampleInput[] = u"c:\\Filme\\00020.mts";
+// The example input, shown as it is under "Originaldatei": a camera's file in the user's Videos folder.
+QString ExampleInputPath();
 
-// The example output under "Ausgabedatei": the page's current folder and rule applied to the example input
-// (its name is 00020), the given date (the current local time), the size "1920x1080" and the extension
+// The example output under "Ausgabedatei": the page's current folder (empty: the example input's own) and rule
+// applied to the example input (its name is 00020), the given date (the current local time), the size "1920x1080" and
+// the extension
 // ".mpg", whatever profile is chosen.
 QString NamingExample(const QString& folder, const NameRule& rule, const DateTime& now);
 

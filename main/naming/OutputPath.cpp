@@ -11,11 +11,16 @@ QString PictureSizeText(int width, int height)
     return platform::FormatInt(width) + u'x' + platform::FormatInt(height);
 }
 
+QString OutputFolder(const QString& outPath, const QString& inputPath)
+{
+    return outPath.isEmpty() ? WholeFolderPart(inputPath) : outPath;
+}
+
 QString ComposeOutputPath(const NamingSettings& naming, const ProfileOutput& profile, bool renameMode,
                           const QString& inputPath, const DateTime& modified, int correctionSeconds)
 {
     const DateTime date = CorrectedDate(modified, correctionSeconds);
-    QString folder = naming.csOutPath;
+    QString folder = OutputFolder(naming.csOutPath, inputPath);
     QString extension = profile.csExtension;
     if (renameMode) {
         folder = WholeFolderPart(inputPath);

@@ -8,6 +8,7 @@
 #include "main/profiles/Keyword.h"
 #include "main/profiles/ProfileFile.h"
 #include "main/settings/AppSettings.h"
+#include "main/settings/ProfileFolderPath.h"
 #include "resources/MainStringIds.h"
 
 #include <QDir>
@@ -26,7 +27,7 @@ bool HasProfileExtension(const QString& fileName)
 
 void LoadProfileFolder(CArrayCODECS_DATEN& profiles)
 {
-    LoadProfileFolder(ReadSetting(settings::kProfileFolder), profiles);
+    LoadProfileFolder(ProfileFolderPath(), profiles);
 }
 
 void LoadProfileFolder(const QString& folder, CArrayCODECS_DATEN& profiles)

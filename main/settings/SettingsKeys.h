@@ -43,4 +43,11 @@ inline constexpr StringKey kSrunOptions{u"Ausfuehrung", u"SrunOptionen"};
 inline constexpr IntKey kCpusPerRun{u"Ausfuehrung", u"CPUsProKonvertierung", 2};
 inline constexpr IntKey kClusterParallel{u"Ausfuehrung", u"ParallelCluster", 20};
 
+// The main window as the user left it, in a section of its own so that older files and programs are untouched:
+// its place and size, the input list's column widths and order (both as Qt's state, base64), and the check
+// box "Ausgabefenster schließen".
+inline constexpr StringKey kWindowGeometry{u"Fenster", u"Geometrie"};
+inline constexpr StringKey kListColumns{u"Fenster", u"Spalten"};
+inline constexpr IntKey kCloseOutputWindows{u"Fenster", u"Ausgabefenster", 1};
+
 } // namespace settings

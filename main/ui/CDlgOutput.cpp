@@ -188,6 +188,15 @@ void CDlgOutput::OnCancel()
     }
 }
 
+void CDlgOutput::AbortRun()
+{
+    if (m_bRunFinished != 0 || m_bClosed) {
+        return;
+    }
+    m_pRun.reset();
+    PostCloseRequest();
+}
+
 void CDlgOutput::PostCloseRequest()
 {
     QMetaObject::invokeMethod(this, &CDlgOutput::OnCloseRequest, Qt::QueuedConnection);

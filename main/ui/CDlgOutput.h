@@ -56,6 +56,9 @@ public:
     int OnOutputText(const QString& text);
     // The end of the output: shows the closing banner; nonzero when the run counts as failed.
     int OnEndOfOutput();
+    // Aborts a running conversion as a user's closing does after "Ja", without the question; nothing when the
+    // run has ended.
+    void AbortRun();
     // The close request posted by the runner (auto-close) or by the window itself: destroys the window.
     void OnCloseRequest();
 

@@ -5,17 +5,21 @@
 #include "common/platform/StringTable.h"
 #include "common/ui/CCmdUI.h"
 #include "common/ui/CDataExchange.h"
+#include "common/ui/OpenFilesDialog.h"
 #include "common/ui/ResourceTables.h"
 #include "main/engine/run/ConversionHost.h"
 #include "main/engine/run/JOB_PARAM.h"
 #include "main/engine/run/OutputNames.h"
 #include "main/engine/run/PrepareRun.h"
+#include "main/engine/run/RowOutcome.h"
 #include "main/input/CompareRows.h"
 #include "main/input/DroppedFiles.h"
 #include "main/input/InputListModel.h"
 #include "main/input/MakeInputRow.h"
+#include "main/input/ProgramArguments.h"
 #include "main/profiles/PanelValues.h"
 #include "main/settings/AppSettings.h"
+#include "main/settings/ConverterLookup.h"
 #include "main/ui/BuildSettings.h"
 #include "main/ui/CAboutDlg.h"
 #include "main/ui/CDlgCodecs.h"
@@ -24,6 +28,7 @@
 #include "main/ui/CDlgStatusBar.h"
 #include "main/ui/CNeuListCtrl.h"
 #include "main/ui/CParameter.h"
+#include "main/ui/LoadMenu.h"
 #include "main/ui/ProfileBoxes.h"
 #include "main/ui/WindowHost.h"
 #include "resources/MainIds.h"
@@ -32,7 +37,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QShortcut>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <utility>
@@ -81,6 +91,19 @@ void CKestrixDlg::MapHandlers()
     MapCommand(ID_AKTION_KORREKTURZEIT, [this] { OnCorrectionCalculator(); });
     MapCommand(IDC_CALCULATE, [this] { OnCorrectionCalculator(); });
     MapCommand(ID_DATEI_PROFIL_SPEICHERN, [this] { m_pBoxes->SaveProfileAs(); });
+    MapCommand(ID_DATEI_HINZUFUEGEN, [this] { OnAddFiles(false); });
+    MapUpdateCommandUI(ID_DATEI_HINZUFUEGEN, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(!IsRunning()); });
+    MapCommand(ID_DATEI_ORDNER_HINZUFUEGEN, [this] { OnAddFiles(true); });
+    MapUpdateCommandUI(ID_DATEI_ORDNER_HINZUFUEGEN, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(!IsRunning()); });
+    MapCommand(ID_DATEI_ENTFERNEN, [this] { OnRemoveRows(); });
+    MapUpdateCommandUI(ID_DATEI_ENTFERNEN, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(CanRemoveRows()); });
+    MapCommand(ID_AKTION_START, [this] { OnStart(); });
+    MapUpdateCommandUI(ID_AKTION_START, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(!IsRunning()); });
+    MapCommand(ID_AKTION_FEHLERHAFTE, [this] { OnRetryFailed(); });
+    MapUpdateCommandUI(ID_AKTION_FEHLERHAFTE,
+                       [this](CCmdUI* pCmdUI) { pCmdUI->Enable(!IsRunning() && !FailedRows(m_rows).empty()); });
+    MapCommand(ID_AKTION_ALLE_ABBRECHEN, [this] { OnAbortAll(); });
+    MapUpdateCommandUI(ID_AKTION_ALLE_ABBRECHEN, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(IsRunning()); });
     MapNotify(IDC_PROFILE_GROUP, CBN_SELCHANGE, [this] { m_pBoxes->OnGroupChanged(); });
     MapNotify(IDC_PROFILE, CBN_SELCHANGE, [this] { m_pBoxes->OnProfileChanged(); });
 }
@@ -132,13 +155,36 @@ bool CKestrixDlg::OnInitDialog()
     setAcceptDrops(true);
 
     state.nCorrectionSeconds = 0;
-    state.bAutoClose = 1;
+    state.bAutoClose = ReadSetting(settings::kCloseOutputWindows) != 0 ? 1 : 0;
     UpdateData(false);
 
     m_commWnd.CreateMyWindow();
     CheckConverter();
     LayoutMainDialog(true);
+    RestoreWindowState();
     return true;
+}
+
+void CKestrixDlg::RestoreWindowState()
+{
+    // Resizing lays the window out again (OnSize), as a user's resizing does.
+    const QByteArray geometry = QByteArray::fromBase64(ReadSetting(settings::kWindowGeometry).toLatin1());
+    if (!geometry.isEmpty()) {
+        restoreGeometry(geometry);
+    }
+    const QByteArray columns = QByteArray::fromBase64(ReadSetting(settings::kListColumns).toLatin1());
+    if (!columns.isEmpty() && m_pInputList != nullptr) {
+        m_pInputList->horizontalHeader()->restoreState(columns);
+    }
+}
+
+void CKestrixDlg::SaveWindowState()
+{
+    WriteSetting(settings::kWindowGeometry, QString::fromLatin1(saveGeometry().toBase64()));
+    if (m_pInputList != nullptr) {
+        WriteSetting(settings::kListColumns,
+                     QString::fromLatin1(m_pInputList->horizontalHeader()->saveState().toBase64()));
+    }
 }
 
 void CKestrixDlg::SetUpInputList()
@@ -152,12 +198,103 @@ void CKestrixDlg::SetUpInputList()
     m_pInputList->setColumnWidth(kColStatus, 60);
     m_pInputList->setAccessibleName(QStringLiteral("Eingabe"));
     connect(m_pInputList, &CNeuListCtrl::ColumnClicked, this, &CKestrixDlg::OnColumnClick);
-    // A batch of many slots leaves its output windows closed: a row's opens on a double click.
+    SetUpRowCommands();
+}
+
+void CKestrixDlg::SetUpRowCommands()
+{
+    // "Entf" removes rows only where the rows are: in a text field it deletes characters as ever.
+    if (QMenuBar* bar = GetMenu()) {
+        for (QAction* action : bar->findChildren<QAction*>()) {
+            if (ui::CommandIdOf(action) == ID_DATEI_ENTFERNEN) {
+                action->setShortcut(QKeySequence());
+            }
+        }
+    }
+    auto* remove = new QShortcut(QKeySequence::Delete, m_pInputList, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(remove, &QShortcut::activated, this, [this] { ExecuteCommand(ID_DATEI_ENTFERNEN); });
+
+    // A row's output window opens again by a double click, while its run goes on and after it has ended.
     connect(m_pInputList, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (m_rows.IsValidRow(index.row())) {
-            m_pHost->ShowRowOutput(m_rows.Row(index.row()));
+            m_pHost->ShowOutputWindow(&m_rows.Row(index.row()));
         }
     });
+
+    m_pInputList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pInputList, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QMenu menu(this);
+        QAction* remove = menu.addAction(QStringLiteral("Aus der Liste &entfernen\tEntf"));
+        remove->setEnabled(CanRemoveRows());
+        connect(remove, &QAction::triggered, this, [this] { ExecuteCommand(ID_DATEI_ENTFERNEN); });
+        menu.exec(m_pInputList->viewport()->mapToGlobal(pos));
+    });
+}
+
+bool CKestrixDlg::CanRemoveRows() const
+{
+    return !IsRunning() && m_pInputList != nullptr && m_pInputList->selectionModel() != nullptr &&
+           m_pInputList->selectionModel()->hasSelection();
+}
+
+void CKestrixDlg::OnRemoveRows()
+{
+    // The threads of a batch read the rows without a lock: none goes while one runs.
+    if (!CanRemoveRows()) {
+        return;
+    }
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_pInputList->selectionModel()->selectedRows()) {
+        rows.push_back(index.row());
+        m_pHost->ForgetOutput(&m_rows.Row(index.row()));
+    }
+    m_pModel->RemoveRows(std::move(rows));
+    ShowInputCount(m_rows.Count());
+}
+
+void CKestrixDlg::OnAddFiles(bool bFolder)
+{
+    if (IsRunning()) {
+        return;
+    }
+    ui::OpenFilesRequest request;
+    request.parent = this;
+    request.caption = bFolder ? QStringLiteral("Ordner hinzufügen") : QStringLiteral("Dateien hinzufügen");
+    request.folders = bFolder;
+    request.initialFolder =
+        m_csAddFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) : m_csAddFolder;
+    const QStringList chosen = ui::GetOpenFileNames(request);
+    if (chosen.isEmpty()) {
+        return;
+    }
+    m_csAddFolder = bFolder ? chosen.front() : QFileInfo(chosen.front()).path();
+    // The same rules as a drop of these names.
+    AddPaths(chosen);
+}
+
+void CKestrixDlg::OnRetryFailed()
+{
+    START_PARAM start;
+    start.anRows = FailedRows(m_rows);
+    if (!IsRunning() && !start.anRows.empty() && UpdateData(true) &&
+        PrepareRun(*m_pHost, m_rows, CurrentPanelValues(), &start)) {
+        m_pHost->StartBatch(start, m_rows);
+    }
+}
+
+void CKestrixDlg::OnAbortAll()
+{
+    if (!IsRunning()) {
+        return;
+    }
+    platform::MessageBoxRequest question;
+    question.text = platform::LoadString(IDS_ASK_ABORT_ALL);
+    question.buttons = platform::MsgButtons::YesNo;
+    question.icon = platform::MsgIcon::Question;
+    question.defaultAnswer = platform::IDNO;
+    if (platform::ShowMessageBox(question) == platform::IDYES) {
+        m_pHost->AbortAllRuns();
+    }
 }
 
 void CKestrixDlg::SetUpHost()
@@ -173,7 +310,10 @@ void CKestrixDlg::SetUpHost()
         // Texts such as "Fehler (Fehlercode = 8)" are wider than the column's first width.
         m_pInputList->WidenColumn(kColStatus, row, row);
     });
-    m_pHost->SetOutputPathHandler([this](InputRows&, int row) { m_pModel->RowsChanged(row, row, kColOutputPath); });
+    m_pHost->SetOutputPathHandler([this](InputRows&, int row) {
+        m_pModel->RowsChanged(row, row, kColOutputPath);
+        m_pInputList->WidenColumn(kColOutputPath, row, row); // a numbered name is longer
+    });
     m_pHost->SetBatchEndedHandler([this] {
         if (std::exchange(m_bNamesPending, false)) {
             UpdateOutputNames(0);
@@ -196,11 +336,28 @@ void CKestrixDlg::SetUpProfileBoxes()
 
 void CKestrixDlg::CheckConverter()
 {
-    // Without a converter nothing can be converted: say so and open the parameters as soon as the window runs.
-    if (!QFileInfo(ReadSetting(settings::kConverterPath)).isFile()) {
-        platform::ShowMessageBox(platform::LoadString(IDS_NO_CONVERTER));
-        QTimer::singleShot(0, this, [this] { ExecuteCommand(ID_DATEI_PARAMETER); });
+    const QString stored = ReadSetting(settings::kConverterPath);
+    const QString found = FindConverterOnPath();
+    switch (::CheckConverter(stored, found)) {
+    case ConverterCheck::Ready:
+        return;
+    case ConverterCheck::StoreFound:
+        // A fresh installation: the system's converter is the one meant.
+        WriteSetting(settings::kConverterPath, found);
+        return;
+    case ConverterCheck::OfferFound:
+        if (platform::ShowMessageBox(platform::LoadString(IDS_USE_FOUND_CONVERTER).arg(stored, found),
+                                     platform::MsgButtons::YesNo, platform::MsgIcon::Question) == platform::IDYES) {
+            WriteSetting(settings::kConverterPath, found);
+            return;
+        }
+        break;
+    case ConverterCheck::Missing:
+        break;
     }
+    // Without a converter nothing can be converted: say so and open the parameters as soon as the window runs.
+    platform::ShowMessageBox(platform::LoadString(IDS_NO_CONVERTER));
+    QTimer::singleShot(0, this, [this] { ExecuteCommand(ID_DATEI_PARAMETER); });
 }
 
 void CKestrixDlg::DoDataExchange(CDataExchange* pDX)
@@ -228,6 +385,7 @@ void CKestrixDlg::OnCancel()
 
 void CKestrixDlg::OnDestroy()
 {
+    SaveWindowState();
     ClearInputList();
     if (m_pBoxes != nullptr) {
         m_pBoxes->DestroyPanel();
@@ -310,9 +468,9 @@ void CKestrixDlg::ShowInputCount(int nCount)
 void CKestrixDlg::ClearInputList()
 {
     if (m_pModel != nullptr) {
+        m_pHost->ForgetOutput(nullptr);
         m_pModel->Clear();
     }
-    m_pHost->ForgetRowOutputs();
     m_nSortDirections.fill(1);
     ShowInputCount(0);
 }
@@ -366,6 +524,11 @@ void CKestrixDlg::OnDropFiles(const QMimeData* pData)
 void CKestrixDlg::AddPaths(const QStringList& pathsOrFileUrls)
 {
     AddLocalNames(LocalNamesFromArguments(pathsOrFileUrls));
+}
+
+void CKestrixDlg::AddArguments(const std::vector<QByteArray>& files)
+{
+    AddLocalNames(LocalNamesOfArguments(files));
 }
 
 void CKestrixDlg::AddLocalNames(const std::vector<QByteArray>& localNames)
@@ -476,7 +639,9 @@ void CKestrixDlg::OnCorrectionCalculator()
 
 void CKestrixDlg::OnAutoClose()
 {
-    UpdateData(true);
+    if (UpdateData(true)) {
+        WriteSetting(settings::kCloseOutputWindows, State().bAutoClose.load());
+    }
 }
 
 void CKestrixDlg::OnAppAbout()

@@ -41,6 +41,8 @@ public:
     // Adds files and folders exactly as a drop of them on the window does: each item a path (relative ones
     // from the current folder) or a "file:" URL, in order. Nothing is added while a batch runs.
     void AddPaths(const QStringList& pathsOrFileUrls);
+    // The same for the files of the program's command line, as the bytes the system handed over.
+    void AddArguments(const std::vector<QByteArray>& files);
 
     // Recomputes the output paths of the rows from firstRow to the last and shows them. While a batch runs
     // the rows stay as they are and all names are composed again once it has ended.
@@ -88,6 +90,14 @@ private:
     void OnStartWithDialog();
     void OnStartRequest(const START_PARAM& request);
     void OnStop();
+    void SetUpRowCommands();
+    void RestoreWindowState();
+    void SaveWindowState();
+    bool CanRemoveRows() const;
+    void OnRemoveRows();
+    void OnAddFiles(bool bFolder);
+    void OnRetryFailed();
+    void OnAbortAll();
     void OnAutoClose();
     void OnAppAbout();
     void OnParameters(int nStartPage);
@@ -104,6 +114,7 @@ private:
     CNeuListCtrl* m_pInputList = nullptr;
     std::array<int, 10> m_nSortDirections{};
     QRect m_rcPlaceholder;
+    QString m_csAddFolder;        // where the last "Dateien hinzufügen" or "Ordner hinzufügen" chose
     bool m_bNamesPending = false; // output names asked for while a batch ran; composed when it has ended
     QRect m_rcLayoutReference;    // the free client area as the last layout saw it; empty before the first
     // The window through which the updater is started and speaks to this program.

@@ -102,7 +102,16 @@ void CModelessMain::ConnectMenu(QMenu* pMenu)
 {
     connect(pMenu, &QMenu::aboutToShow, this, [this, pMenu] { OnInitMenuPopup(pMenu); });
     // The menu has closed once no pop-up is open any more, not while the mouse moves to the next one.
-    connect(pMenu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, &CModelessMain::CheckMenuClosed); });
+    connect(pMenu, &QMenu::aboutToHide, this, [this, pMenu] {
+        // A closed menu's items pass their shortcuts on whatever state the menu last showed; the handlers
+        // refuse what does not fit the moment.
+        for (QAction* item : pMenu->actions()) {
+            if (ui::CommandIdOf(item) != 0) {
+                item->setEnabled(true);
+            }
+        }
+        QTimer::singleShot(0, this, &CModelessMain::CheckMenuClosed);
+    });
     for (QAction* item : pMenu->actions()) {
         connect(item, &QAction::hovered, this, [this, item] { OnMenuSelect(item); });
         if (QMenu* popup = item->menu()) {

@@ -70,7 +70,7 @@ bool CPageDateiname::OnInitDialog()
     m_csFixedName = stored.rule.csFixedName;
     m_bUseOriginal = stored.rule.bUseOriginal ? 1 : 0;
     m_bChangeFileDate = stored.bChangeFileDate ? 1 : 0;
-    m_csExampleInput = QString::fromUtf16(kExampleInput);
+    m_csExampleInput = ExampleInputPath();
     m_csExampleOutput.clear();
     UpdateData(false);
     ConnectButtons();

@@ -6,6 +6,7 @@
 #include "common/ui/UpDownCtrl.h"
 #include "main/naming/FolderChain.h"
 #include "main/settings/AppSettings.h"
+#include "main/settings/ProfileFolderPath.h"
 #include "resources/MainIds.h"
 
 #include <QFileInfo>
@@ -42,6 +43,8 @@ bool CPageFFMPEG::OnInitDialog()
     CPropertyPage::OnInitDialog();
     m_editConverterPath.EnableProgramBrowseButton();
     m_editProfileFolder.EnableFolderBrowseButton();
+    // An empty field stands for the default folder: show which one.
+    m_editProfileFolder.setPlaceholderText(DefaultProfileFolder());
     if (auto* spin = qobject_cast<UpDownCtrl*>(GetDlgItem(IDC_PARALLEL_SPIN))) {
         spin->SetRange(1, 10);
     }
@@ -87,7 +90,8 @@ void CPageFFMPEG::Save()
     WriteSetting(settings::kProfileFolder, m_csProfileFolder);
     WriteSetting(settings::kWithSound, m_bWithSound);
 
-    if (m_csProfileFolder.isEmpty() || !QFileInfo::exists(m_csProfileFolder)) {
+    // An empty field means the default folder, which is made when the first profile is saved.
+    if (!m_csProfileFolder.isEmpty() && !QFileInfo::exists(m_csProfileFolder)) {
         if (platform::ShowMessageBox(platform::LoadString(IDS_CREATE_PROFILE_FOLDER), platform::MsgButtons::YesNo,
                                      platform::MsgIcon::Question) == platform::IDYES) {
             // A folder that cannot be made shows when profiles are saved into it.

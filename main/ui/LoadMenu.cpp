@@ -4,6 +4,7 @@
 #include "common/ui/ResourceTables.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -33,6 +34,31 @@ QStyle* MenuStyle()
     return style;
 }
 
+// The shortcut named after a tab in an item's text, as the menu shows it ("Strg+O", "Entf", "F5"); the
+// menu shows the text as it stands, so it reads German whatever translations are installed.
+QKeySequence ShortcutOf(const QString& text)
+{
+    const qsizetype tab = text.indexOf(u'\t');
+    if (tab < 0) {
+        return {};
+    }
+    QString keys = text.mid(tab + 1);
+    keys.replace(QLatin1String("Strg"), QLatin1String("Ctrl"));
+    keys.replace(QLatin1String("Umschalt"), QLatin1String("Shift"));
+    keys.replace(QLatin1String("Entf"), QLatin1String("Del"));
+    return QKeySequence::fromString(keys, QKeySequence::PortableText);
+}
+
+QAction* AddCommand(QWidget* menu, const MenuItemTemplate& item)
+{
+    const QString text = QString::fromUtf8(item.pszText);
+    auto* action = new QAction(text, menu);
+    action->setData(item.nId);
+    action->setShortcut(ShortcutOf(text));
+    menu->addAction(action);
+    return action;
+}
+
 QMenu* AddPopup(QMenu* menu)
 {
     menu->setStyle(MenuStyle());
@@ -48,7 +74,7 @@ void AddItems(QMenu* menu, const MenuItemTemplate* items, std::size_t count)
         } else if (item.IsPopup()) {
             AddItems(AddPopup(menu->addMenu(QString::fromUtf8(item.pszText))), item.pItems, item.nItemCount);
         } else {
-            menu->addAction(QString::fromUtf8(item.pszText))->setData(item.nId);
+            AddCommand(menu, item);
         }
     }
 }
@@ -69,7 +95,7 @@ QMenuBar* LoadMenu(int nIDMenu, QWidget* parent)
         if (popup.IsPopup()) {
             AddItems(AddPopup(bar->addMenu(QString::fromUtf8(popup.pszText))), popup.pItems, popup.nItemCount);
         } else if (!popup.IsSeparator()) {
-            bar->addAction(QString::fromUtf8(popup.pszText))->setData(popup.nId);
+            AddCommand(bar, popup);
         }
     }
     return bar;

@@ -3,11 +3,13 @@
 #include "common/platform/MessageBox.h"
 #include "common/platform/StringTable.h"
 #include "common/ui/SaveFileDialog.h"
+#include "main/naming/FolderChain.h"
 #include "main/profiles/ProfileFile.h"
 #include "main/profiles/ProfileGroups.h"
 #include "main/profiles/ProfileListing.h"
 #include "main/profiles/ProfileSaveName.h"
 #include "main/settings/AppSettings.h"
+#include "main/settings/ProfileFolderPath.h"
 #include "main/ui/CDlgCodecs.h"
 #include "resources/MainIds.h"
 
@@ -143,8 +145,12 @@ void ProfileBoxes::SaveProfileAs()
         record.nDialog = selected->nDialog;
     }
 
-    const QString folder = ReadSetting(settings::kProfileFolder);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    // Without a stored folder the default one is made now, at the first profile saved into it.
+    const QString folder = ProfileFolderPath();
+    if (ReadSetting(settings::kProfileFolder).isEmpty()) {
+        CreateFolderChain(folder);
+    }
+    if (!QFileInfo(folder).isDir()) {
         ShowMessage(IDS_NO_PROFILE_FOLDER);
         return;
     }

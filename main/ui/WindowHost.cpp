@@ -1,12 +1,28 @@
 #include "main/ui/WindowHost.h"
 
+#include "common/platform/TickCount.h"
 #include "common/platform/UiThread.h"
 #include "main/engine/run/JOB_PARAM.h"
+#include "main/engine/run/RowOutcome.h"
 #include "main/input/InputRows.h"
 #include "main/ui/CDlgOutput.h"
 #include "main/ui/OutputWindowSink.h"
 
-WindowHost::WindowHost(QWidget* pMainWindow) : m_pMainWindow(pMainWindow), m_scheduler(*this) {}
+#include <QApplication>
+
+namespace {
+
+// The desktop file's name the program was given at start; the bare program name where it has none.
+QString DesktopAppId()
+{
+    const QString name = QApplication::desktopFileName();
+    return name.isEmpty() ? QStringLiteral("Kestrix") : name;
+}
+
+} // namespace
+
+WindowHost::WindowHost(QWidget* pMainWindow) : m_pMainWindow(pMainWindow), m_desktop(DesktopAppId()), m_scheduler(*this)
+{}
 
 WindowHost::~WindowHost() = default;
 
@@ -17,32 +33,29 @@ void WindowHost::SetStartButtons(std::vector<QWidget*> buttons)
 
 bool WindowHost::StartBatch(const START_PARAM& start, InputRows& rows)
 {
+    std::map<int, std::int64_t> sizes;
+    for (const int row : BatchRows(start, rows)) {
+        sizes[row] = rows.Row(row).nSizeKB;
+    }
+    m_remaining.Start(sizes, platform::TickCountMs());
+    m_csOverall.clear();
+    m_bTiming = true;
     if (!m_scheduler.Start(MakeJob(start, rows, *this))) {
+        m_bTiming = false;
         return false;
     }
-    // The rows' texts of an earlier batch are no longer theirs.
-    m_keptTexts.clear();
-    m_liveWindows.clear();
+    m_bAbortingAll = false;
     return true;
 }
 
-void WindowHost::ForgetRowOutputs()
+void WindowHost::AbortAllRuns()
 {
-    m_keptTexts.clear();
-}
-
-bool WindowHost::ShowRowOutput(const EINGABE_DATEN& input)
-{
-    const EINGABE_DATEN* const row = &input;
-    if (const auto live = m_liveWindows.find(row); live != m_liveWindows.end() && live->second != nullptr) {
-        live->second->Reveal();
-        return true;
+    if (!IsBatchActive()) {
+        return;
     }
-    const auto kept = m_keptTexts.find(row);
-    if (kept == m_keptTexts.end()) {
-        return false;
-    }
-    return CDlgOutput::OpenKept(input.csInputPath, kept->second, m_pMainWindow.data()) != nullptr;
+    m_bAbortingAll = true;
+    m_scheduler.Stop();
+    m_windows.AbortRunning();
 }
 
 std::shared_ptr<IOutputSink> WindowHost::CreateOutputWindow(const std::shared_ptr<THREAD_PARAM>& run,
@@ -52,13 +65,12 @@ std::shared_ptr<IOutputSink> WindowHost::CreateOutputWindow(const std::shared_pt
     if (window == nullptr) {
         return nullptr;
     }
-    if (!run->bOpenWindow && run->pList != nullptr) {
-        const EINGABE_DATEN* const row = &run->pList->Row(run->nRow);
-        m_liveWindows[row] = window;
-        window->SetGoneHandler([this, row](const QStringList& lines) {
-            m_keptTexts[row] = lines;
-            m_liveWindows.erase(row);
-        });
+    if (conversionRun) {
+        InputRows* list = run->pList;
+        m_windows.Add(window, list != nullptr && list->IsValidRow(run->nRow) ? &list->Row(run->nRow) : nullptr);
+        if (m_bAbortingAll) {
+            window->AbortRun(); // handed its file just before the abort
+        }
     }
     return std::make_shared<OutputWindowSink>(window);
 }
@@ -74,8 +86,34 @@ void WindowHost::EnableStartButtons(bool enable)
 
 void WindowHost::SetStatusBarText(const QString& text)
 {
-    if (m_statusBar) {
-        m_statusBar(text);
+    // The scheduler clears the text when its batch has ended.
+    m_bTiming = m_bTiming && !text.isEmpty();
+    m_csOverall = text;
+    ShowBatchProgress();
+}
+
+void WindowHost::ShowBatchProgress()
+{
+    if (!m_bTiming) {
+        m_desktop.HideProgress();
+        if (m_statusBar) {
+            m_statusBar(m_csOverall);
+        }
+        return;
+    }
+    m_desktop.ShowProgress(m_remaining.PercentDone() / 100.0);
+    if (!m_statusBar) {
+        return;
+    }
+    m_statusBar(ProgressWithRemaining(m_csOverall, m_remaining.PercentDone(),
+                                      m_remaining.RemainingMs(platform::TickCountMs())));
+}
+
+void WindowHost::RowProgress(int row, int percent)
+{
+    if (m_bTiming) {
+        m_remaining.SetProgress(row, percent);
+        ShowBatchProgress();
     }
 }
 
@@ -100,6 +138,15 @@ void WindowHost::OutputPathChanged(InputRows& list, int row)
     }
 }
 
+void WindowHost::BatchFinished(const QString& statistic)
+{
+    // Someone who works in another program learns that the batch is over; at the main window or one of the
+    // output windows the statistic says it.
+    if (QApplication::activeWindow() == nullptr) {
+        m_desktop.Notify(statistic);
+    }
+}
+
 void WindowHost::BatchEnded()
 {
     // The scheduler waits for this call to return; the handler runs after it, so that it may start the
@@ -111,6 +158,10 @@ void WindowHost::BatchEnded()
 
 void WindowHost::RowStatusChanged(InputRows& list, int row)
 {
+    if (m_bTiming && OutcomeOf(list.Row(row).csStatus) != RowOutcome::None) {
+        m_remaining.SetFinished(row);
+        ShowBatchProgress();
+    }
     if (m_rowStatus) {
         m_rowStatus(list, row);
     }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "main/desktop/DesktopBus.h"
 #include "main/engine/run/BatchScheduler.h"
 #include "main/engine/run/ConversionHost.h"
+#include "main/engine/run/RemainingTime.h"
+#include "main/ui/RowOutputWindows.h"
 #include "main/ui/SoundPlayer.h"
 
 #include <QPointer>
@@ -61,12 +64,17 @@ public:
     // "Konvertierungen beenden": no further file is started; running conversions go on.
     void StopBatch() { m_scheduler.Stop(); }
     bool IsBatchActive() const { return m_scheduler.IsActive(); }
+    // "Alle Konvertierungen abbrechen": no further file is started, and every running conversion is aborted as
+    // the abort in its output window does (its output deleted, counted as aborted); also a run whose window
+    // is only about to open.
+    void AbortAllRuns();
 
-    // A batch of many slots opens no output window by itself: this shows a row's window on demand, the live
-    // one while the row runs, afterwards one with the text it left. False when the row has neither.
-    bool ShowRowOutput(const EINGABE_DATEN& row);
-    // The list was emptied: the kept texts belong to no row any more.
-    void ForgetRowOutputs();
+    // Double click on a row: brings up its output window, or one with the text its last run showed; false when
+    // it has none.
+    bool ShowOutputWindow(const EINGABE_DATEN* row) { return m_windows.Show(row, m_pMainWindow.data()); }
+    // The row leaves the list (all rows: null): the kept texts go with it.
+    void ForgetOutput(const EINGABE_DATEN* row) { row != nullptr ? m_windows.Forget(row) : m_windows.Clear(); }
+
 
     QWidget* MainWindow() const { return m_pMainWindow.data(); }
 
@@ -79,11 +87,15 @@ public:
     void PlayEndSound(int resourceId) override;
     void OutputPathChanged(InputRows& list, int row) override;
     void BatchEnded() override;
+    void BatchFinished(const QString& statistic) override;
 
 protected:
     void RowStatusChanged(InputRows& list, int row) override;
+    void RowProgress(int row, int percent) override;
 
 private:
+    void ShowBatchProgress();
+
     QPointer<QWidget> m_pMainWindow;
     std::vector<QPointer<QWidget>> m_startButtons;
     std::function<void(const QString&)> m_statusBar;
@@ -91,10 +103,12 @@ private:
     std::function<void(InputRows&, int)> m_outputPath;
     std::function<void()> m_batchEnded;
     SoundPlayer m_sounds;
-    // The last batch's on-demand windows by row while they run, and the text of those that have gone.
-    // Keyed by the row's record, which keeps its address when the list is sorted.
-    std::map<const EINGABE_DATEN*, QPointer<CDlgOutput>> m_liveWindows;
-    std::map<const EINGABE_DATEN*, QStringList> m_keptTexts;
+    RowOutputWindows m_windows;  // the rows' output windows and their kept texts
+    bool m_bAbortingAll = false; // the batch is being aborted as a whole
+    RemainingTime m_remaining;   // the running batch's estimate
+    QString m_csOverall;         // the batch's overall progress as the scheduler last gave it
+    bool m_bTiming = false;      // a batch runs and its progress is shown
+    DesktopBus m_desktop;        // the notification and the progress on the task bar
     // Last, so that it is destroyed first: its batch calls into the members above until its end.
     BatchScheduler m_scheduler;
 };

@@ -6,7 +6,7 @@ using namespace ui;
 namespace {
 
 constexpr CtrlTemplate kFfmpegPageControls[] = {
-    {kIdcStatic, CtrlKind::Label, "Verzeichnis und Name der Datei FFMPEG.EXE", 7, 11, 144, 8, kNoWordWrap},
+    {kIdcStatic, CtrlKind::Label, "Verzeichnis und Name der Datei ffmpeg", 7, 11, 144, 8, kNoWordWrap},
     {IDC_FFMPEG_PATH, CtrlKind::Edit, "", 6, 23, 399, 14},
     {IDC_VERSION_QUERY, CtrlKind::PushButton, "Version ...", 6, 39, 50, 14},
     {kIdcStatic, CtrlKind::Label, "Anzahl der parallelen Konvertierungen", 9, 61, 123, 8, kNoWordWrap},

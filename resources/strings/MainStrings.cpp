@@ -36,8 +36,8 @@ constexpr platform::StringEntry kMainStrings[] = {
      "Keine Eingabedateien zum Konvertieren angegeben.\nDie zu konvertierenden Dateien mit Drag and Drop in die "
      "Eingabeliste ziehen."},
     {IDS_NO_CONVERTER,
-     "Die Datei FFMPEG.EXE ist nicht vorhanden.\nDiese Datei ist jedoch zwingend notwendig.\nDas Verzeichnis "
-     "und der Dateiname (FFMPEG.EXE) müssen im Dialog \"Parameter\" (Menü: Datei / Parameter ...) eingetragen "
+     "Die Datei ffmpeg ist nicht vorhanden.\nDiese Datei ist jedoch zwingend notwendig.\nDas Verzeichnis "
+     "und der Dateiname (ffmpeg) müssen im Dialog \"Parameter\" (Menü: Datei / Parameter ...) eingetragen "
      "werden."},
     {IDS_FILE_MISSING, "Die Datei:\n\"%s\"\nist nicht vorhanden."},
     {IDS_STATUS_ABORTED, "Abbruch"},
@@ -72,6 +72,30 @@ constexpr platform::StringEntry kMainStrings[] = {
     {IDS_CLUSTER_CONVERTER_UNSEEN, "Der Konverter ist auf den Knoten nicht ausführbar:"},
     {IDS_CLUSTER_INPUTS_UNSEEN, "Diese Eingabedateien sind auf den Knoten nicht lesbar:"},
     {IDS_CLUSTER_FOLDERS_UNSEEN, "In diese Ausgabeverzeichnisse können die Knoten nicht schreiben:"},
+    {IDS_USE_FOUND_CONVERTER,
+     "Die Datei:\n\"%1\"\nist nicht vorhanden.\nSoll stattdessen die Datei:\n\"%2\"\nverwendet werden ?"},
+    {IDS_OUTPUT_COLLISIONS,
+     "Diese Ausgabedateien würden eine Eingabedatei oder die Ausgabedatei einer anderen Zeile "
+     "überschreiben:\n\n%1\n\nMit \"Nummerieren\" wird an ihren Namen eine Nummer angehängt (Name_1, Name_2, "
+     "...)."},
+    {IDS_BUTTON_NUMBER, "&Nummerieren"},
+    {IDS_BUTTON_CANCEL, "&Abbrechen"},
+    {IDS_ASK_ABORT_ALL,
+     "Sollen alle laufenden Konvertierungen abgebrochen werden ?\nIhre Ausgabedateien werden gelöscht, weitere "
+     "Konvertierungen werden nicht angefangen."},
+    {IDS_REMAINING_MINUTES, "noch ca. %1 min"},
+    {IDS_REMAINING_HOURS, "noch ca. %1 Std. %2 min"},
+    {IDS_REMAINING_LESS, "noch weniger als 1 min"},
+    {IDS_USAGE,
+     "Aufruf: Kestrix [Optionen] [Dateien und Ordner ...]\n\n"
+     "Kestrix wandelt Video-, Audio- und Bilddateien mit ffmpeg um. Die genannten Dateien und die Dateien der\n"
+     "genannten Ordner (Pfade oder file://-Adressen) kommen in die Eingabeliste, als ob sie auf das Fenster\n"
+     "gezogen worden wären.\n\n"
+     "Optionen:\n"
+     "  -h, --help     diese Hilfe anzeigen und beenden\n"
+     "  --version      die Version anzeigen und beenden\n"
+     "  --             alles Weitere sind Dateinamen, auch wenn sie mit \"-\" beginnen\n"},
+    {IDS_UNKNOWN_OPTION, "Kestrix: unbekannte Option \"%1\"\nMit \"Kestrix --help\" werden die Optionen angezeigt.\n"},
 
     // Controls of the main dialog.
     {IDC_INPUT_LIST, "\nListe der zu konvertierenden Videodateien"},
@@ -124,6 +148,12 @@ constexpr platform::StringEntry kMainStrings[] = {
     {ID_AKTION_KORREKTURZEIT, "Hier kann der Korrekturwert für das Änderungsdatum berechnet werden."},
     {ID_AKTION_BEENDEN, "Es werden keine Konvertierungen mehr angefangen.Laufende werden nicht abgebrochen."},
     {ID_DATEI_PROFIL_SPEICHERN, "Ein eigenes Profil kann hier abgespeichert werden."},
+    {ID_DATEI_HINZUFUEGEN, "Dateien werden mit dem Dateiauswahldialog in die Eingabeliste aufgenommen"},
+    {ID_DATEI_ORDNER_HINZUFUEGEN, "Die Dateien eines Ordners werden in die Eingabeliste aufgenommen"},
+    {ID_DATEI_ENTFERNEN, "Die markierten Einträge werden aus der Eingabeliste entfernt"},
+    {ID_AKTION_START, "Es wird mit der Konvertierung der Videos begonnen"},
+    {ID_AKTION_FEHLERHAFTE, "Nur die Dateien mit dem Status Fehler oder Abbruch werden noch einmal konvertiert"},
+    {ID_AKTION_ALLE_ABBRECHEN, "Alle laufenden Konvertierungen werden abgebrochen und keine weiteren angefangen"},
 
     // The idle prompt of the status bar.
     {ui::kIdleMessageId, "Bereit"},

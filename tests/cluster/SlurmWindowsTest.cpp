@@ -98,7 +98,7 @@ TEST(SlurmWindows, FiveHundredParallelRunsOpenNoWindowByThemselves)
               QStringList{QStringLiteral("500 Datei(en) erfolgreich verarbeitet\n0 Fehler\n0 Datei(en) abgebrochen")});
 
     // A double click on a row shows its window, with the text its run left.
-    ASSERT_TRUE(host.ShowRowOutput(rows.Row(123)));
+    ASSERT_TRUE(host.ShowOutputWindow(&rows.Row(123)));
     CDlgOutput* shown = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* window = qobject_cast<CDlgOutput*>(widget); window != nullptr && window->isVisible()) {

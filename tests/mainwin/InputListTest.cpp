@@ -4,6 +4,8 @@
 
 #include "main/engine/run/ConversionHost.h"
 #include "main/input/CompareRows.h"
+#include "main/input/DroppedFiles.h"
+#include "main/input/ProgramArguments.h"
 #include "main/ui/CKestrixDlg.h"
 #include "main/ui/CNeuListCtrl.h"
 #include "resources/MainIds.h"
@@ -210,6 +212,33 @@ TEST_F(InputListTest, BlanksUmlautsAndNamesThatAreNoUtf8)
                                  "e.mp4")
                  .constData());
     ::unlink(QByteArray(folder + "/M\xe4rz.mp4").constData());
+}
+
+TEST_F(InputListTest, CommandLineNamesThatAreNoUtf8AreRefusedAndNoOtherFileIsTaken)
+{
+    // "Bild\xff.mts" and the file whose name has U+FFFD in place of the bad byte: decoding the argument as text
+    // would name the second one.
+    const QByteArray folder = QFile::encodeName(m_dir.path());
+    const QByteArray bad = folder + "/Bild\xff.mts";
+    const QByteArray replaced = folder + "/Bild\xef\xbf\xbd.mts";
+    for (const QByteArray& name : {bad, replaced}) {
+        const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const QByteArray good = folder + "/gut.mts";
+    ASSERT_TRUE(MakeFile(QFile::decodeName(good), 10));
+    std::vector<const char*> argv{"Kestrix", bad.constData(), good.constData()};
+    const ProgramArguments arguments = ParseProgramArguments(static_cast<int>(argv.size()), argv.data());
+
+    CKestrixDlg dialog;
+    dialog.Create();
+    dialog.AddArguments(arguments.files);
+    EXPECT_EQ(ColumnTexts(dialog, kColInputPath), QStringList{QFile::decodeName(good)});
+    ASSERT_EQ(m_boxes.Boxes().size(), 1);
+    EXPECT_EQ(m_boxes.Boxes().front().text, InexactNamesMessage({QString::fromUtf8(bad)}));
+    dialog.DestroyWindow();
+    ::unlink(bad.constData());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "main/ui/LoadMenu.h"
 #include "main/ui/WindowHost.h"
 #include "resources/MainIds.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -147,6 +148,8 @@ TEST_F(MainDialogTest, StartValuesAndTheCheckBoxTakeTheFields)
 
 TEST_F(MainDialogTest, AMissingConverterIsReportedAtStartThenTheParametersOpen)
 {
+    // None on the PATH either: otherwise that one is taken.
+    const ScopedEnv path("PATH", TempPath(QStringLiteral("leer")).toUtf8());
     for (const QString& path : {QString(), TempPath(QStringLiteral("gibtsnicht/ffmpeg")), m_dir.path()}) {
         WriteSetting(settings::kConverterPath, path);
         MessageBoxRecorder boxes;

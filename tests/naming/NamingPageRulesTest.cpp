@@ -2,21 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 TEST(NamingPageRules, ExampleUsesTheExampleInputSizeAndExtension)
 {
     const DateTime now = FromFields(2024, 5, 3, 14, 5, 9);
-    EXPECT_EQ(QString::fromUtf16(kExampleInput), QStringLiteral("c:\\Filme\\00020.mts"));
+    // The example is a camera's file in the user's Videos folder.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QFile dirs(config.filePath(QStringLiteral("user-dirs.dirs")));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_VIDEOS_DIR=\"/home/nutzer/Filme\"\n");
+    dirs.close();
+    EXPECT_EQ(ExampleInputPath(), QStringLiteral("/home/nutzer/Filme/00020.mts"));
     EXPECT_EQ(NamingExample(QStringLiteral("/out"), NameRule{}, now), QStringLiteral("/out/00020.mpg"));
     NameRule date;
     date.nMode = kModeDateName;
     date.csDateFormat = QStringLiteral("%Y%m%d%H%M%S");
-    EXPECT_EQ(NamingExample(QString(), date, now), QStringLiteral("20240503140509_00020.mpg"));
+    // No output folder: beside the input.
+    EXPECT_EQ(NamingExample(QString(), date, now), QStringLiteral("/home/nutzer/Filme/20240503140509_00020.mpg"));
     NameRule size;
     size.nMode = kModeSizeName;
     size.csFixedName = QStringLiteral("clip");
     EXPECT_EQ(NamingExample(QStringLiteral("/out/"), size, now), QStringLiteral("/out/clip_1920x1080.mpg"));
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(NamingPageRules, EnableRuleFollowsTheModeAndTheUseOriginalBox)

@@ -74,11 +74,12 @@ TEST_F(UpdateOutputNamesTest, ComposesEveryRowFromTheStoredSettings)
 
 TEST_F(UpdateOutputNamesTest, StartsAtTheFirstRowGiven)
 {
+    // No output folder: each output beside its input.
     UpdateOutputNames(m_rows, 2, 0, false, m_video);
-    EXPECT_EQ(Paths(), (QStringList{"", "", "ohne.mpg"}));
+    EXPECT_EQ(Paths(), (QStringList{"", "", "/filme/ohne.mpg"}));
     UpdateOutputNames(m_rows, 3, 0, false, m_video);
     UpdateOutputNames(m_rows, -1, 0, false, m_video);
-    EXPECT_EQ(Paths(), (QStringList{"00020.mpg", "b.mpg", "ohne.mpg"}));
+    EXPECT_EQ(Paths(), (QStringList{"/filme/00020.mpg", "/filme/urlaub/b.mpg", "/filme/ohne.mpg"}));
 }
 
 TEST_F(UpdateOutputNamesTest, RenameModeKeepsTheInputsFolderAndExtension)
@@ -104,6 +105,7 @@ TEST_F(UpdateOutputNamesTest, RenameModeKeepsTheInputsFolderAndExtension)
 TEST_F(UpdateOutputNamesTest, PanelDecidesExtensionSizeAndPicturePattern)
 {
     WriteSetting(settings::kNamingMode, kModeSizeName);
+    WriteSetting(settings::kOutPath, QStringLiteral("/out"));
     // Extension, width and height (each absent where nullptr), "Video" and "Audio" (absent where empty).
     struct Case
     {
@@ -116,12 +118,12 @@ TEST_F(UpdateOutputNamesTest, PanelDecidesExtensionSizeAndPicturePattern)
         QString expected;
     };
     const Case cases[] = {
-        {"video", "mkv", "1280", "720", true, false, "00020_1280x720.mkv"},
-        {"lenient size", "mkv", " 720px", "x", true, {}, "00020_720x0.mkv"},
-        {"boxes missing count as checked", "avi", "640", "480", {}, {}, "00020_640x480.avi"},
-        {"audio only: no size", "mp3", "640", "480", false, true, "00020_.mp3"},
-        {"pictures", "png", "640", "480", false, false, "00020__%04d.png"},
-        {"no extension", nullptr, "640", "480", {}, false, "00020_640x480"},
+        {"video", "mkv", "1280", "720", true, false, "/out/00020_1280x720.mkv"},
+        {"lenient size", "mkv", " 720px", "x", true, {}, "/out/00020_720x0.mkv"},
+        {"boxes missing count as checked", "avi", "640", "480", {}, {}, "/out/00020_640x480.avi"},
+        {"audio only: no size", "mp3", "640", "480", false, true, "/out/00020_.mp3"},
+        {"pictures", "png", "640", "480", false, false, "/out/00020__%04d.png"},
+        {"no extension", nullptr, "640", "480", {}, false, "/out/00020_640x480"},
     };
     auto text = [](const char* value) {
         return value != nullptr ? std::optional<QString>(QString::fromUtf8(value)) : std::nullopt;

@@ -7,10 +7,12 @@
 #include "main/ui/CDlgCodecs.h"
 #include "main/ui/ProfileBoxes.h"
 #include "resources/MainIds.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 
 #include <fcntl.h>
@@ -133,17 +135,23 @@ TEST_F(ProfileBoxesTest, ChoosingGroupsAndProfilesStoresThemAndReplacesThePanel)
     EXPECT_EQ(Listed().first(), kRename);
 }
 
-TEST_F(ProfileBoxesTest, SavingWithoutProfileFolderIsRefused)
+TEST_F(ProfileBoxesTest, WithoutAStoredFolderTheDefaultIsMadeAStoredOneThatIsGoneIsRefused)
 {
+    // No folder stored: the one in the user's data folder is made and offered.
+    const ScopedEnv data("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("daten")).toUtf8());
     Start(0, kMp4);
     m_boxes->SaveProfileAs();
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+    ASSERT_EQ(m_requests.size(), 1);
+    EXPECT_EQ(m_requests[0].initialFolder, m_dir.filePath(QStringLiteral("daten/Kestrix/Profile")));
+    EXPECT_TRUE(QFileInfo(m_requests[0].initialFolder).isDir());
+
     const QString missing = QStringLiteral("Es gibt noch kein Profil - Verzeichnis oder es existiert nicht mehr.\nErst "
                                            "unter dem Menüpunkt \"Datei / Parameter...\" anlegen");
-    EXPECT_EQ(m_messages.Texts(), QStringList{missing});
     WriteSetting(settings::kProfileFolder, m_dir.filePath(QStringLiteral("fehlt")));
     m_boxes->SaveProfileAs();
-    EXPECT_EQ(m_messages.Texts(), (QStringList{missing, missing}));
-    EXPECT_TRUE(m_requests.isEmpty()) << "no save dialog";
+    EXPECT_EQ(m_messages.Texts(), QStringList{missing});
+    EXPECT_EQ(m_requests.size(), 1) << "no save dialog";
 }
 
 TEST_F(ProfileBoxesTest, TheSaveDialogProposesACopyInTheProfileFolder)

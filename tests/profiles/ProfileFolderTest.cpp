@@ -8,6 +8,7 @@
 #include "resources/strings/MainStrings.h"
 
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -114,9 +115,13 @@ TEST_F(ProfileFolder, ReloadingReplacesTheRecordsAndAMissingFolderKeepsThem)
 
     LoadProfileFolder(m_dir.filePath(QStringLiteral("gibt es nicht")), profiles);
     EXPECT_EQ(Names(profiles), QStringList{QStringLiteral("A")});
-    WriteSetting(settings::kProfileFolder, QString());
-    LoadProfileFolder(profiles);
-    EXPECT_EQ(Names(profiles), QStringList{QStringLiteral("A")});
+    // No folder stored, and none yet in the user's data folder.
+    {
+        const ScopedEnv data("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("daten")).toUtf8());
+        WriteSetting(settings::kProfileFolder, QString());
+        LoadProfileFolder(profiles);
+        EXPECT_EQ(Names(profiles), QStringList{QStringLiteral("A")});
+    }
 
     QFile::remove(m_folder + QStringLiteral("/a.profile"));
     LoadProfileFolder(m_folder, profiles);

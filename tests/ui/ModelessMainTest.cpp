@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QHelpEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -82,13 +83,17 @@ TEST_F(ModelessMainTest, MenuBarComesFromTheMenuTable)
     for (QAction* title : bar->actions()) {
         titles << title->text();
     }
-    EXPECT_EQ(titles, (QStringList{"Datei", "Aktion", "Hilfe"}));
+    EXPECT_EQ(titles, (QStringList{"&Datei", "&Aktion", "&Hilfe"}));
     QStringList datei;
     for (QAction* item : bar->actions().front()->menu()->actions()) {
         datei << (item->isSeparator() ? QStringLiteral("-") : item->text());
     }
-    EXPECT_EQ(datei, (QStringList{"Neu ...", "Profil speichern unter ...", "Parameter ...", "-", "Programmende"}));
-    EXPECT_EQ(FindCommand(bar, 32775)->text(), QStringLiteral("Info über Kestrix ..."));
+    EXPECT_EQ(datei, (QStringList{"&Neu ...", "&Dateien hinzufügen ...\tStrg+O", "&Ordner hinzufügen ...",
+                                  "Aus der Liste &entfernen\tEntf", "Profil &speichern unter ...", "P&arameter ...",
+                                  "-", "&Programmende\tStrg+Q"}));
+    EXPECT_EQ(FindCommand(bar, 32775)->text(), QStringLiteral("&Info über Kestrix ..."));
+    // The text after the tab is the item's shortcut.
+    EXPECT_EQ(FindCommand(bar, 32772)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // The client area keeps the template's size; the window grows by the menu bar above it.
     EXPECT_EQ(dialog.GetClientArea()->y(), bar->height());

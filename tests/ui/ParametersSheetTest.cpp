@@ -6,6 +6,7 @@
 #include "common/ui/UpDownCtrl.h"
 #include "main/engine/run/VersionRun.h"
 #include "main/naming/DateTime.h"
+#include "main/naming/NamingPageRules.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/CParameter.h"
 #include "resources/MainIds.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -244,7 +246,8 @@ TEST_F(ParametersSheetTest, ApplyWritesTheConverterKeys)
     EXPECT_EQ(IniText(), expected);
 }
 
-TEST_F(ParametersSheetTest, AnEmptyProfileFolderIsAskedForAtEverySave)
+// An empty field stands for the default folder in the user's data folder, made at the first saved profile.
+TEST_F(ParametersSheetTest, AnEmptyProfileFolderIsNeverAskedFor)
 {
     CParameter sheet;
     sheet.Create();
@@ -255,7 +258,7 @@ TEST_F(ParametersSheetTest, AnEmptyProfileFolderIsAskedForAtEverySave)
         boxes.QueueAnswer(platform::IDYES);
         Press(sheet, CPropertySheet::ID_APPLY_NOW);
     }
-    EXPECT_EQ(boxes.Texts().size(), 2);
+    EXPECT_TRUE(boxes.Texts().isEmpty());
     EXPECT_EQ(ReadSetting(settings::kParallel), 4);
     EXPECT_EQ(ReadSetting(settings::kProfileFolder), QString());
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList()) << "nothing created";
@@ -417,7 +420,7 @@ TEST_F(OutputNamePageTest, ExampleFollowsEachNamingMode)
         sheet.Create();
         CPageDateiname& page = sheet.OutputNamePage();
         Click(page, c.modeButton);
-        EXPECT_EQ(page.GetDlgItemText(IDC_EXAMPLE_INPUT), QStringLiteral("c:\\Filme\\00020.mts"));
+        EXPECT_EQ(page.GetDlgItemText(IDC_EXAMPLE_INPUT), ExampleInputPath());
         EXPECT_EQ(page.GetDlgItemText(IDC_EXAMPLE_OUTPUT), c.expected);
         EXPECT_EQ(page.GetDlgItem(IDC_DATE_FORMAT)->isEnabled(), c.dateList) << c.modeButton;
         EXPECT_EQ(page.GetDlgItem(IDC_APPEND_ORIGINAL)->isEnabled(), c.dateList) << c.modeButton;
@@ -455,7 +458,10 @@ TEST_F(OutputNamePageTest, ButtonsToggledByAnAssistiveToolApplyTheRuleAndAreSave
     EXPECT_TRUE(page.GetDlgItem(IDC_DATE_FORMAT)->isEnabled());
     EXPECT_TRUE(page.GetDlgItem(IDC_APPEND_ORIGINAL)->isEnabled());
     EXPECT_FALSE(page.GetDlgItem(IDC_FIXED_NAME)->isEnabled());
-    EXPECT_EQ(page.GetDlgItemText(IDC_EXAMPLE_OUTPUT), QStringLiteral("2024.05.03_14.05.09_00020.mpg"));
+    // No output folder: the example input's own.
+    EXPECT_EQ(page.GetDlgItemText(IDC_EXAMPLE_OUTPUT),
+              QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) +
+                  QStringLiteral("/2024.05.03_14.05.09_00020.mpg"));
 
     Press(sheet, CPropertySheet::IDOK);
     EXPECT_EQ(sheet.NamesChanged(), 1);
@@ -471,7 +477,10 @@ TEST_F(OutputNamePageTest, ExampleFollowsTheTyping)
     Click(page, IDC_NAME_DATE);
     Click(page, IDC_APPEND_ORIGINAL);
     Type(page, IDC_POST_STRING, QStringLiteral("Urlaub__"));
-    EXPECT_EQ(page.GetDlgItemText(IDC_EXAMPLE_OUTPUT), QStringLiteral("2024.05.03_14.05.09_Urlaub.mpg"));
+    // No output folder: the example input's own.
+    EXPECT_EQ(page.GetDlgItemText(IDC_EXAMPLE_OUTPUT),
+              QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) +
+                  QStringLiteral("/2024.05.03_14.05.09_Urlaub.mpg"));
     Type(page, IDC_OUTPUT_FOLDER, QStringLiteral("/ziel/"));
     EXPECT_EQ(page.GetDlgItemText(IDC_EXAMPLE_OUTPUT), QStringLiteral("/ziel/2024.05.03_14.05.09_Urlaub.mpg"));
 

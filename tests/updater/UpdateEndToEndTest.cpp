@@ -131,7 +131,8 @@ TEST(UpdateEndToEnd, KestrixUpdatesItselfFromASignedListAndTheNewProgramRemovesT
     QProcess kestrix;
     kestrix.setProcessEnvironment(environment);
     kestrix.setProcessChannelMode(QProcess::ForwardedChannels);
-    const QStringList arguments{QStringLiteral("--eins"), QStringLiteral("zwei drei")};
+    // After "--" even an option's look-alike is a file name; the new program gets the same words.
+    const QStringList arguments{QStringLiteral("--"), QStringLiteral("--eins"), QStringLiteral("zwei drei")};
     kestrix.start(target, arguments);
     ASSERT_TRUE(kestrix.waitForStarted(10000));
 

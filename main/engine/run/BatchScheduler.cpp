@@ -57,7 +57,8 @@ bool BatchScheduler::Start(std::unique_ptr<JOB_PARAM> job)
     m_host.EnableStartButtons(false);
     // A start from the start dialog does not pass the batch preparation: neither a stop nor the counts and
     // statuses of an earlier batch may carry over into this one.
-    m_host.ResetForBatch(*job->pList);
+    // Rows outside the batch (a retry of the failed ones) keep what their last batch said.
+    m_host.ResetForBatch(*job->pList, job->anRows);
     m_thread = std::thread(&BatchScheduler::RunBatch, this, std::move(job));
     return true;
 }
@@ -106,13 +107,13 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
     }
 
     std::int64_t totalKB = 0;
-    for (int row = 0; row < rows.Count(); ++row) {
+    for (const int row : job->anRows) {
         totalKB += rows.Row(row).nSizeKB;
     }
     const std::uint64_t startMs = platform::TickCountMs();
     std::int64_t doneKB = 0;
 
-    for (int row = 0; row < rows.Count(); ++row) {
+    for (const int row : job->anRows) {
         const EINGABE_DATEN& input = rows.Row(row);
         const ConverterCommand command =
             ComposeCommandLine(job->csConverterPath, job->csArguments, input.csInputPath, input.csOutputPath,
@@ -152,6 +153,8 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
         if (state.bSound.load() != 0) {
             m_host.PlayEndSound(EndSoundId(state.nErrors.load()));
         }
+        m_host.BatchFinished(StatisticText(state.nFinished.load(), state.nErrors.load(), state.nAborted.load(),
+                                           state.nStop.load() != 0));
     });
     ShowStatistic(state);
     // Open output windows keep only weak links to the slots: releasing them here is safe.

@@ -12,16 +12,19 @@ void ConversionHost::SetRowStatus(InputRows* list, int row, const QString& statu
     RowStatusChanged(*list, row);
 }
 
-void ConversionHost::ResetForBatch(InputRows& list)
+void ConversionHost::ResetForBatch(InputRows& list, const std::vector<int>& batchRows)
 {
     m_state.ResetBatchCounters();
-    for (int row = 0; row < list.Count(); ++row) {
+    for (const int row : batchRows) {
         SetRowStatus(&list, row, QString());
     }
 }
 
 void ConversionHost::ShowProgress(InputRows* list, int row, int percent)
 {
+    if (list != nullptr && list->IsValidRow(row)) {
+        RowProgress(row, percent);
+    }
     SetRowStatus(list, row, FormatProgressText(percent));
 }
 

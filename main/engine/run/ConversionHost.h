@@ -61,19 +61,28 @@ public:
         Q_UNUSED(row);
     }
 
+    // A batch has ended; its statistic (StatisticText) is shown next.
+    virtual void BatchFinished(const QString& statistic) { Q_UNUSED(statistic); }
+
     // The scheduler of a batch has done its last call into the host; its thread ends now.
     virtual void BatchEnded() {}
 
     // Stores the status text in the row's record and shows it in the row's first column.
     void SetRowStatus(InputRows* list, int row, const QString& status);
 
-    // A batch begins: clears the stop flag, the counters and every row's status.
-    void ResetForBatch(InputRows& list);
+    // A batch begins: clears the stop flag, the counters and the status of each of the batch's rows.
+    void ResetForBatch(InputRows& list, const std::vector<int>& batchRows);
 
     // A run's progress in its row: "%3d %%", or "N/A" for -1.
     void ShowProgress(InputRows* list, int row, int percent);
 
 protected:
+    // A run's percentage arrived for its row (before the row shows it).
+    virtual void RowProgress(int row, int percent)
+    {
+        Q_UNUSED(row);
+        Q_UNUSED(percent);
+    }
     // The row's status text changed: refresh what shows it.
     virtual void RowStatusChanged(InputRows& list, int row) = 0;
 

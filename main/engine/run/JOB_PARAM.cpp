@@ -2,6 +2,7 @@
 
 #include "main/engine/run/ConversionHost.h"
 #include "main/engine/run/SlurmLauncher.h"
+#include "main/input/InputRows.h"
 #include "main/settings/AppSettings.h"
 
 #include <algorithm>
@@ -9,6 +10,23 @@
 int ClampSlotCount(int slots, int maxSlots)
 {
     return std::clamp(slots, 1, maxSlots);
+}
+
+std::vector<int> BatchRows(const START_PARAM& start, const InputRows& rows)
+{
+    std::vector<int> batchRows;
+    if (!start.anRows.empty()) {
+        for (const int row : start.anRows) {
+            if (rows.IsValidRow(row)) {
+                batchRows.push_back(row);
+            }
+        }
+        return batchRows;
+    }
+    for (int row = 0; row < rows.Count(); ++row) {
+        batchRows.push_back(row);
+    }
+    return batchRows;
 }
 
 std::unique_ptr<JOB_PARAM> MakeJob(const START_PARAM& start, InputRows& rows, ConversionHost& host)
@@ -25,5 +43,6 @@ std::unique_ptr<JOB_PARAM> MakeJob(const START_PARAM& start, InputRows& rows, Co
     job->bBildserie = start.bBildserie;
     job->crTransparent = start.crTransparent;
     job->dFramerate = start.dFramerate;
+    job->anRows = BatchRows(start, rows);
     return job;
 }

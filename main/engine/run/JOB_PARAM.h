@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class ConversionHost;
 class ConversionLauncher;
@@ -24,6 +25,7 @@ struct JOB_PARAM
     std::uint32_t crTransparent = 0;
     double dFramerate = 0;
     std::shared_ptr<const ConversionLauncher> pLauncher; // null: the converter runs on this machine
+    std::vector<int> anRows; // the rows to convert, in list order (BatchRows)
 };
 
 // The most parallel runs the settings allow.
@@ -33,7 +35,10 @@ inline constexpr int kMaxSlots = 10;
 // maxSlots gives maxSlots.
 int ClampSlotCount(int slots, int maxSlots = kMaxSlots);
 
-// The job for a start: the request's values, the launcher and the slot count read now (setting "Parallel",
-// or in a cluster "ParallelCluster", clamped), the rows, the host and the host's correction seconds at this
-// moment.
+// The rows a start converts: its own list, or all rows when it names none.
+std::vector<int> BatchRows(const START_PARAM& start, const InputRows& rows);
+
+// The job for a start: the request's values, its rows (BatchRows), the launcher and the slot count read now
+// (setting "Parallel", or in a cluster "ParallelCluster", clamped), the host and the host's correction seconds
+// at this moment.
 std::unique_ptr<JOB_PARAM> MakeJob(const START_PARAM& start, InputRows& rows, ConversionHost& host);

@@ -4,6 +4,8 @@
 #include "common/platform/StringTable.h"
 #include "main/engine/command/ArgumentBuilder.h"
 #include "main/engine/run/ConversionHost.h"
+#include "main/engine/run/JOB_PARAM.h"
+#include "main/engine/run/OutputCollisionCheck.h"
 #include "main/engine/run/OutputNames.h"
 #include "main/engine/run/RenameBatch.h"
 #include "main/input/InputRows.h"
@@ -23,7 +25,9 @@ bool PrepareRun(ConversionHost& host, InputRows& rows, const PanelValues& panel,
     UpdateOutputNames(rows, 0, state.nCorrectionSeconds.load(), state.bRenameMode.load() != 0, panel,
                       [&host, &rows](int row) { host.OutputPathChanged(rows, row); });
 
-    host.ResetForBatch(rows);
+    // Rows outside the batch (a retry of the failed ones) keep what their last batch said.
+    const std::vector<int> batchRows = BatchRows(*prepared, rows);
+    host.ResetForBatch(rows, batchRows);
     state.bSound = ReadSetting(settings::kWithSound);
 
     if (state.bRenameMode.load() != 0) {
@@ -42,6 +46,9 @@ bool PrepareRun(ConversionHost& host, InputRows& rows, const PanelValues& panel,
     }
     const BatchArguments arguments = BuildArguments(panel, ReadSetting(settings::kThreads));
     if (!arguments.bAccepted) {
+        return false;
+    }
+    if (!CheckOutputCollisions(host, rows, batchRows)) {
         return false;
     }
     prepared->csArguments = arguments.csArguments;

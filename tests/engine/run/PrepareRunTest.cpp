@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("Keine Eingabedateien zum Konvertieren angegeben.\nDie zu konvertierenden Dateien mit "
                                  "Drag and Drop in die Eingabeliste ziehen.")},
         CheckCase{"ThenTheConverter", true, false, "XYZ",
-                  QStringLiteral("Die Datei FFMPEG.EXE ist nicht vorhanden.\nDiese Datei ist jedoch zwingend "
-                                 "notwendig.\nDas Verzeichnis und der Dateiname (FFMPEG.EXE) müssen im Dialog "
+                  QStringLiteral("Die Datei ffmpeg ist nicht vorhanden.\nDiese Datei ist jedoch zwingend "
+                                 "notwendig.\nDas Verzeichnis und der Dateiname (ffmpeg) müssen im Dialog "
                                  "\"Parameter\" (Menü: Datei / Parameter ...) eingetragen werden.")},
         CheckCase{"ThenTheCodec", true, true, "XYZ", QStringLiteral("Codec ist unerlaubt")},
         CheckCase{"AllGood", true, true, "wav", QString()}),
@@ -135,7 +135,7 @@ TEST_F(PrepareRunTest, AFolderIsNoConverter)
     START_PARAM prepared;
     EXPECT_FALSE(PrepareRun(m_host, m_rows, WavPanel(), &prepared));
     ASSERT_EQ(m_host.MessageBoxTexts().size(), 1);
-    EXPECT_TRUE(m_host.MessageBoxTexts().front().startsWith(QStringLiteral("Die Datei FFMPEG.EXE")));
+    EXPECT_TRUE(m_host.MessageBoxTexts().front().startsWith(QStringLiteral("Die Datei ffmpeg")));
 }
 
 TEST_F(PrepareRunTest, WhileABatchRunsNothingChanges)

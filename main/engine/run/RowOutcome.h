@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class InputRows;
+
+// How a row's last run ended, read from its status text.
+enum class RowOutcome {
+    None,    // not run, or still running ("In Arbeit", a percentage)
+    Done,    // "Fertig"
+    Failed,  // "Fehler", also with its error code ("Fehler (Fehlercode = 2)")
+    Aborted, // "Abbruch"
+};
+
+RowOutcome OutcomeOf(const QString& status);
+
+// The rows that ended "Fehler" or "Abbruch", in list order: what "Fehlerhafte erneut konvertieren" converts
+// again.
+std::vector<int> FailedRows(const InputRows& rows);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QStringList>
+
+// Names for a message, one a line: at most maxNames of them, then "... und %d weitere" (string 227) for the
+// rest, so that a message about thousands of files still fits on the screen.
+QString NameListText(const QStringList& names, int maxNames = 20);

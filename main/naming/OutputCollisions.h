@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+#include <vector>
+
+// Outputs of one batch that would destroy something: a row whose output is an input of the list (its own or
+// another's), or the same file as another row's output. Paths are compared as the file system sees them:
+// absolute, cleaned, and through symbolic links where the file exists.
+
+// The rows, in list order, whose output collides so. inputs and outputs: one entry per row.
+std::vector<int> FindOutputCollisions(const QStringList& inputs, const QStringList& outputs);
+
+// The outputs with each colliding row numbered: "_1", "_2", ... before the extension (Name_1.mp4), the
+// smallest number that names no input and no other output of the list.
+QStringList NumberCollidingOutputs(const QStringList& inputs, const QStringList& outputs,
+                                   const std::vector<int>& collidingRows);

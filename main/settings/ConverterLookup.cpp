@@ -1,0 +1,20 @@
+#include "main/settings/ConverterLookup.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+QString FindConverterOnPath()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+}
+
+ConverterCheck CheckConverter(const QString& stored, const QString& found)
+{
+    if (!stored.isEmpty() && QFileInfo(stored).isFile()) {
+        return ConverterCheck::Ready;
+    }
+    if (found.isEmpty()) {
+        return ConverterCheck::Missing;
+    }
+    return stored.isEmpty() ? ConverterCheck::StoreFound : ConverterCheck::OfferFound;
+}

@@ -1,0 +1,16 @@
+#include "main/settings/ProfileFolderPath.h"
+
+#include "main/settings/AppSettings.h"
+
+#include <QStandardPaths>
+
+QString ProfileFolderPath()
+{
+    const QString stored = ReadSetting(settings::kProfileFolder);
+    return stored.isEmpty() ? DefaultProfileFolder() : stored;
+}
+
+QString DefaultProfileFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kestrix/Profile");
+}
