@@ -1,6 +1,8 @@
 #include "main/profiles/BuiltinProfiles.h"
 
 #include "main/profiles/CodecLists.h"
+#include "main/profiles/ProfileGroups.h"
+#include "main/profiles/RateModes.h"
 
 namespace {
 
@@ -129,7 +131,20 @@ constexpr Other OnePicture()
     return Other{.nFrameanzahl = 1, .nStartposition = 1};
 }
 
-constexpr CODECS_DATEN g_builtinProfiles[kBuiltinProfileCount] = {
+// A profile of today's formats in the extended panel: constant quality where it converts.
+constexpr Other Current(const CODEC_ENTRY* video, const CODEC_ENTRY* audio, std::uint8_t videoCodec,
+                        std::uint8_t audioCodec, std::uint8_t crf)
+{
+    return Other{.nModus = crf > 0 ? mode144::kConstantQuality : 0,
+                 .cCRF = crf,
+                 .pVideoCodecs = video,
+                 .pAudioCodecs = audio,
+                 .cVideoCodec = videoCodec,
+                 .cAudioCodec = audioCodec};
+}
+
+// One array, so that both tables can be listed together; the description's 31 rows come first.
+constexpr CODECS_DATEN g_builtinProfiles[kBuiltinProfileCount + kCurrentFormatProfileCount] = {
     // 1
     Row({u"**********  Keine Konvertierung, Dateien werden umbenannt (Rename)  **********", 0, 135, u"", u"", 0, 0, 0,
          0, 0, 0, 0, 0},
@@ -204,11 +219,37 @@ constexpr CODECS_DATEN g_builtinProfiles[kBuiltinProfileCount] = {
     Row({u"PNG 1 Einzelbild nach 1 Sekunde", 2, 109, u"PNG", u"png", 0, 0, 0, 1, 0, 0, 0, 0}, OnePicture()),
     Row({u"BMP alle Einzelbilder", 2, 109, u"BMP", u"bmp", 0, 0, 0, 0, 0, 0, 0, 0}),
     Row({u"BMP 1 Einzelbild nach 1 Sekunde", 2, 109, u"BMP", u"bmp", 0, 0, 0, 1, 0, 0, 0, 0}, OnePicture()),
+    // Today's formats, at the frame rate of the input; H.265 and AV1 by constant quality.
+    Row({u"MP4 H.265 1920x1080 konstante Qualität (CRF=28)", group::kCurrent, 144, u"H265", u"mp4", 1920, 1080, 8000, 0,
+         192, 48, 1, 1},
+        Current(g_mp4VideoCodecs, g_mp4AudioCodecs, 1, 2, 28)),
+    Row({u"MKV AV1 1920x1080 konstante Qualität (CRF=35)", group::kCurrent, 144, u"AV1", u"mkv", 1920, 1080, 6000, 0,
+         128, 48, 1, 1},
+        Current(g_mkvVideoCodecs, g_mkvAudioCodecs, 2, 3, 35)),
+    Row({u"WebM AV1 1280x720 für Internet (CRF=38)", group::kCurrent, 144, u"AV1", u"webm", 1280, 720, 2000, 0, 96, 48,
+         1, 1},
+        Current(g_webmVideoCodecs, g_webmAudioCodecs, 3, 2, 38)),
+    Row({u"MKV Kopieren (Video und Audio werden nicht neu kodiert)", group::kCurrent, 144, u"Kopieren", u"mkv", 0, 0, 0,
+         0, 192, 48, 1, 1},
+        Current(g_mkvVideoCodecs, g_mkvAudioCodecs, 4, 6, 0)),
+    Row({u"Opus (nur Audio)", group::kCurrent, 109, u"OPUS", u"opus", 0, 0, 0, 0, 128, 48, 0, 1}),
+    Row({u"FLAC (nur Audio)", group::kCurrent, 109, u"FLAC", u"flac", 0, 0, 0, 0, 0, 48, 0, 1}),
 };
 
 } // namespace
 
 std::span<const CODECS_DATEN, kBuiltinProfileCount> BuiltinProfiles()
 {
-    return std::span<const CODECS_DATEN, kBuiltinProfileCount>(g_builtinProfiles);
+    return std::span<const CODECS_DATEN, kBuiltinProfileCount>(g_builtinProfiles, kBuiltinProfileCount);
+}
+
+std::span<const CODECS_DATEN, kCurrentFormatProfileCount> CurrentFormatProfiles()
+{
+    return std::span<const CODECS_DATEN, kCurrentFormatProfileCount>(g_builtinProfiles + kBuiltinProfileCount,
+                                                                     kCurrentFormatProfileCount);
+}
+
+std::span<const CODECS_DATEN> AllBuiltinProfiles()
+{
+    return g_builtinProfiles;
 }

@@ -8,3 +8,11 @@
 inline constexpr int kBuiltinProfileCount = 31;
 
 std::span<const CODECS_DATEN, kBuiltinProfileCount> BuiltinProfiles();
+
+// The built-in profiles of today's formats (group "Aktuelle Formate"), listed after the table above.
+inline constexpr int kCurrentFormatProfileCount = 6;
+
+std::span<const CODECS_DATEN, kCurrentFormatProfileCount> CurrentFormatProfiles();
+
+// Both tables in one, in that order: what the profile box chooses from.
+std::span<const CODECS_DATEN> AllBuiltinProfiles();

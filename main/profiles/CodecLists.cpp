@@ -10,6 +10,9 @@ constexpr const char16_t* kHintCopyVideo = u"Video wird von der Quelldatei kopie
                                            u"Breite,Höhe,Bitrate und Framerate werden ignoriert.";
 constexpr const char16_t* kHintCopyAudio = u"Audio wird von der Quelldatei kopiert und nicht neu kodiert.\n"
                                            u"Bitrate und Samplerate werden ignoriert.";
+constexpr const char16_t* kHintAv1 = u"Codec ist AV1 (SVT-AV1), kleinere Dateien als H.265 bei gleicher Qualität,\n"
+                                     u"die Konvertierung dauert jedoch länger";
+constexpr const char16_t* kHintOpus = u"Codec ist Opus, Audio Samplerate muß 48, 24, 16, 12 oder 8 kHz sein";
 
 } // namespace
 
@@ -17,6 +20,8 @@ const CODEC_ENTRY g_mp4VideoCodecs[] = {
     {u"H264 / X264", u"libx264", u"Codec ist x264"},
     {u"H265 / X265", u"libx265", u"Codec ist x265"},
     {u"Kopieren", u"copy", kHintCopyVideo},
+    // Appended after the entries that stored profiles refer to by index.
+    {u"AV1 (SVT-AV1)", u"libsvtav1", kHintAv1},
     {nullptr, nullptr, nullptr},
 };
 
@@ -25,6 +30,8 @@ const CODEC_ENTRY g_mp4AudioCodecs[] = {
     {u"AC-3", u"ac3", u"Codec ist AC-3, Audio Bitrate muß >= 96 sein"},
     {u"AAC", u"aac", u"Codec ist AAC, Notwendig für Flash Wiedergabe"},
     {u"Kopieren", u"copy", kHintCopyAudio},
+    // FLAC stays out: the MP4 muxer takes it only as an experiment.
+    {u"Opus", u"libopus", kHintOpus},
     {nullptr, nullptr, nullptr},
 };
 
@@ -32,13 +39,32 @@ const CODEC_ENTRY g_webmVideoCodecs[] = {
     {u"VP8", u"libvpx", u"Codec ist VP8 (VP9 liefert eine bessere Qualität als VP8)"},
     {u"VP9", u"libvpx-vp9", u"Codec ist VP9"},
     {u"Kopieren", u"copy", kHintCopyVideo},
+    {u"AV1 (SVT-AV1)", u"libsvtav1", kHintAv1},
     {nullptr, nullptr, nullptr},
 };
 
+// WebM takes no further audio codec: Vorbis and Opus are all it allows.
 const CODEC_ENTRY g_webmAudioCodecs[] = {
     {u"ohne Audio", u"", kHintNoAudio},
     {u"Vorbis", u"libvorbis", u"Codec ist Vorbis, Audio Bitrate muß >= 96 sein"},
     {u"Opus", u"libopus", u"Codec ist Opus"},
+    {u"Kopieren", u"copy", kHintCopyAudio},
+    {nullptr, nullptr, nullptr},
+};
+
+const CODEC_ENTRY g_mkvVideoCodecs[] = {
+    {u"H264 / X264", u"libx264", u"Codec ist x264"}, {u"H265 / X265", u"libx265", u"Codec ist x265"},
+    {u"AV1 (SVT-AV1)", u"libsvtav1", kHintAv1},      {u"VP9", u"libvpx-vp9", u"Codec ist VP9"},
+    {u"Kopieren", u"copy", kHintCopyVideo},          {nullptr, nullptr, nullptr},
+};
+
+const CODEC_ENTRY g_mkvAudioCodecs[] = {
+    {u"ohne Audio", u"", kHintNoAudio},
+    {u"AAC", u"aac", u"Codec ist AAC"},
+    {u"AC-3", u"ac3", u"Codec ist AC-3, Audio Bitrate muß >= 96 sein"},
+    {u"Opus", u"libopus", kHintOpus},
+    {u"FLAC", u"flac", u"Codec ist FLAC (verlustfrei), die Audio Bitrate wird ignoriert"},
+    {u"Vorbis", u"libvorbis", u"Codec ist Vorbis, Audio Bitrate muß >= 96 sein"},
     {u"Kopieren", u"copy", kHintCopyAudio},
     {nullptr, nullptr, nullptr},
 };
@@ -66,6 +92,11 @@ QString CodecNameAt(const CODEC_ENTRY* list, int index)
     return entry != nullptr ? QString::fromUtf16(entry->pszCodecName) : QString();
 }
 
+bool CodecHasRateModes(QStringView codecName)
+{
+    return codecName == u"libx265" || codecName == u"libsvtav1";
+}
+
 void AssignCodecLists(CODECS_DATEN& record)
 {
     record.pVideoCodecs = nullptr;
@@ -80,5 +111,8 @@ void AssignCodecLists(CODECS_DATEN& record)
     } else if (KeywordEquals(ext, u"mp4")) {
         record.pVideoCodecs = g_mp4VideoCodecs;
         record.pAudioCodecs = g_mp4AudioCodecs;
+    } else if (KeywordEquals(ext, u"mkv")) {
+        record.pVideoCodecs = g_mkvVideoCodecs;
+        record.pAudioCodecs = g_mkvAudioCodecs;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 
@@ -15,11 +16,14 @@ struct CODEC_ENTRY
     const char16_t* pszHint;
 };
 
-// The four fixed lists; a record refers to them by their first entry.
+// The fixed lists, a pair per container; a record refers to them by their first entry. Profiles store
+// indexes into them, so new entries are only ever appended.
 extern const CODEC_ENTRY g_mp4VideoCodecs[];
 extern const CODEC_ENTRY g_mp4AudioCodecs[];
 extern const CODEC_ENTRY g_webmVideoCodecs[];
 extern const CODEC_ENTRY g_webmAudioCodecs[];
+extern const CODEC_ENTRY g_mkvVideoCodecs[]; // Matroska
+extern const CODEC_ENTRY g_mkvAudioCodecs[];
 
 // Number of entries before the terminating one; 0 for no list.
 int CodecListCount(const CODEC_ENTRY* list);
@@ -30,6 +34,10 @@ const CODEC_ENTRY* CodecListEntry(const CODEC_ENTRY* list, int index);
 // The converter codec name of the entry at index; empty when there is no such entry.
 QString CodecNameAt(const CODEC_ENTRY* list, int index);
 
+// Whether a video codec takes the extended panel's rate modes in every container (H.265 and AV1); other
+// codecs take them only in WebM.
+bool CodecHasRateModes(QStringView codecName);
+
 // Sets both list references of a panel-144 record from its extension (ASCII case-insensitive): "webm" the
-// WebM lists, "mp4" the MP4 lists, anything else none. Other records get none.
+// WebM lists, "mp4" the MP4 lists, "mkv" the Matroska lists, anything else none. Other records get none.
 void AssignCodecLists(CODECS_DATEN& record);

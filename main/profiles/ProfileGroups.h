@@ -19,9 +19,10 @@ inline constexpr std::int32_t kPicture = 2;
 inline constexpr std::int32_t kAudio = 4;
 inline constexpr std::int32_t kWebm = 8;
 inline constexpr std::int32_t k4K = 64;
+inline constexpr std::int32_t kCurrent = 128; // today's formats: H.265, AV1, Opus, FLAC, Matroska
 } // namespace group
 
-inline constexpr std::array<PROFILE_GROUP, 8> g_profileGroups{{
+inline constexpr std::array<PROFILE_GROUP, 9> g_profileGroups{{
     {u"Alle internen und externen Profile", group::kAll},
     {u"Alle internen Profile", group::kBuiltIn},
     {u"Alle externen Profile", group::kFiles},
@@ -30,4 +31,5 @@ inline constexpr std::array<PROFILE_GROUP, 8> g_profileGroups{{
     {u"Audio (nur interne Profile)", group::kAudio},
     {u"Webm Codex (nur interne Profile)", group::kWebm},
     {u"4K Auflösung [3840x2160] (nur interne Profile)", group::k4K},
+    {u"Aktuelle Formate", group::kCurrent},
 }};

@@ -81,5 +81,5 @@ ProfileListing FillProfileListing(ProfileFolderCache& files)
     if (GroupListsFiles(group)) {
         files.Load();
     }
-    return ListProfiles(group, ReadSetting(settings::kProfile), BuiltinProfiles(), files.Records());
+    return ListProfiles(group, ReadSetting(settings::kProfile), AllBuiltinProfiles(), files.Records());
 }

@@ -102,6 +102,7 @@ CDlgCodecs::CDlgCodecs(int nIDTemplate, QWidget* pParentWnd) : CDialog(nIDTempla
 {
     MapNotify(IDC_CODEC, EN_KILLFOCUS, [this] { UpdateCodecVisibility(); });
     MapNotify(IDC_MODE_144, CBN_SELCHANGE, [this] { UpdateModeFields(); });
+    MapNotify(IDC_VIDEO_CODEC, CBN_SELCHANGE, [this] { ShowRateControls(); });
 }
 
 CDlgCodecs::~CDlgCodecs() = default;
@@ -256,18 +257,25 @@ void CDlgCodecs::FillVideoControls(const CODECS_DATEN& record)
     FillValueBox(ComboBox(IDC_MODE_144), g_rateModes144, modeValue, record.nModus, -1);
 
     SetDlgItemText(IDC_CRF_144, platform::FormatInt(record.cCRF));
-    const bool webm = KeywordEquals(GetDlgItemText(IDC_EXTENSION), u"webm");
-    if (webm) {
-        UpdateModeFields();
-    }
-    for (int nID :
-         {IDC_MODE_144, static_cast<int>(IDC_STATIC_MODUS_EX), IDC_CRF_144, static_cast<int>(IDC_STATIC_QUALITAET)}) {
-        ShowDlgItem(nID, webm);
-    }
+    ShowRateControls();
 
     SetDlgItemText(IDC_CRF_143, platform::FormatInt(record.cCRF));
     SetDlgItemText(IDC_QMIN, platform::FormatInt(record.cQMin));
     SetDlgItemText(IDC_QMAX, platform::FormatInt(record.cQMax));
+}
+
+void CDlgCodecs::ShowRateControls()
+{
+    // WebM has its rate modes for every codec; elsewhere only the codecs that have modes of their own.
+    const bool shown = KeywordEquals(GetDlgItemText(IDC_EXTENSION), u"webm") ||
+                       CodecHasRateModes(CodecNameAt(m_pVideoCodecs, GetCurSel(IDC_VIDEO_CODEC)));
+    if (shown) {
+        UpdateModeFields();
+    }
+    for (int nID :
+         {IDC_MODE_144, static_cast<int>(IDC_STATIC_MODUS_EX), IDC_CRF_144, static_cast<int>(IDC_STATIC_QUALITAET)}) {
+        ShowDlgItem(nID, shown);
+    }
 }
 
 void CDlgCodecs::UpdateCodecVisibility()

@@ -70,6 +70,8 @@ protected:
 private:
     void FillCodecBox(int nID, const CODEC_ENTRY* list, int nSelected);
     void FillVideoControls(const CODECS_DATEN& record);
+    // The extended panel's mode box and quality field: shown for WebM and for a video codec with rate modes.
+    void ShowRateControls();
     QComboBox* ComboBox(int nID) const;
     int SelectedValue(int nID) const; // -1 when nothing is selected
 

@@ -286,7 +286,7 @@ TEST_F(CodecPanelTest, TheExtendedPanelShowsModeAndQualityOnlyForWebmAndTheModeD
 TEST_F(CodecPanelTest, AnExtendedRecordWithoutListsShowsEmptyCodecBoxes)
 {
     CODECS_DATEN record = Builtin(18);
-    SetText(record.szExt, u"mkv");
+    SetText(record.szExt, u"mov");
     AssignCodecLists(record);
     ASSERT_EQ(record.pVideoCodecs, nullptr);
     std::unique_ptr<CDlgCodecs> panel = Show(record);

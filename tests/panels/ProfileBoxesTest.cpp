@@ -104,7 +104,7 @@ const QString kRename =
 TEST_F(ProfileBoxesTest, ChoosingGroupsAndProfilesStoresThemAndReplacesThePanel)
 {
     Start(8, kWebm);
-    EXPECT_EQ(m_groups->count(), 8);
+    EXPECT_EQ(m_groups->count(), 9); // the eight groups and "Aktuelle Formate"
     EXPECT_EQ(m_groups->currentText(), u"Webm Codex (nur interne Profile)");
     EXPECT_EQ(Listed().size(), 3);
     EXPECT_EQ(m_profiles->currentText(), kWebm);
@@ -117,7 +117,7 @@ TEST_F(ProfileBoxesTest, ChoosingGroupsAndProfilesStoresThemAndReplacesThePanel)
 
     Choose(m_groups, QStringLiteral("Alle internen Profile"), true);
     EXPECT_EQ(ReadSetting(settings::kProfileGroup), 0);
-    EXPECT_EQ(Listed().size(), 31);
+    EXPECT_EQ(Listed().size(), 37); // the 31 and the six of today's formats
     EXPECT_EQ(m_boxes->Panel(), first.data()) << "a group alone leaves the panel";
 
     Choose(m_profiles, kRename, false);

@@ -10,17 +10,19 @@ namespace {
 
 TEST(CodecLists, EntriesAreFoundByIndexOnlyInsideTheList)
 {
-    EXPECT_EQ(CodecListCount(g_mp4VideoCodecs), 3);
-    EXPECT_EQ(CodecListCount(g_mp4AudioCodecs), 4);
-    EXPECT_EQ(CodecListCount(g_webmVideoCodecs), 3);
+    EXPECT_EQ(CodecListCount(g_mp4VideoCodecs), 4);
+    EXPECT_EQ(CodecListCount(g_mp4AudioCodecs), 5);
+    EXPECT_EQ(CodecListCount(g_webmVideoCodecs), 4);
     EXPECT_EQ(CodecListCount(g_webmAudioCodecs), 4);
+    EXPECT_EQ(CodecListCount(g_mkvVideoCodecs), 5);
+    EXPECT_EQ(CodecListCount(g_mkvAudioCodecs), 7);
     EXPECT_EQ(CodecListCount(nullptr), 0);
 
     EXPECT_EQ(CodecNameAt(g_mp4VideoCodecs, 1), u"libx265");
     EXPECT_EQ(CodecNameAt(g_webmVideoCodecs, 1), u"libvpx-vp9");
     EXPECT_EQ(CodecNameAt(g_webmAudioCodecs, 2), u"libopus");
     EXPECT_EQ(CodecNameAt(g_mp4AudioCodecs, 3), u"copy");
-    EXPECT_EQ(CodecListEntry(g_mp4AudioCodecs, 4), nullptr);
+    EXPECT_EQ(CodecListEntry(g_mp4AudioCodecs, 5), nullptr);
     EXPECT_EQ(CodecListEntry(g_mp4AudioCodecs, -1), nullptr);
     EXPECT_EQ(CodecListEntry(g_mp4AudioCodecs, 255), nullptr);
     EXPECT_EQ(CodecListEntry(nullptr, 0), nullptr);
@@ -41,6 +43,66 @@ TEST(CodecLists, NoAudioHasAnEmptyNameAndTheSameHintInBothLists)
               u"Codec ist AAC, Notwendig für Flash Wiedergabe");
 }
 
+struct EntryCase
+{
+    const CODEC_ENTRY* list;
+    int index;
+    const char16_t* display;
+    const char16_t* codecName;
+};
+
+// Stored profiles refer to entries by index: the entries that were there first keep their places, texts and
+// codec names, and the new ones follow them.
+TEST(CodecLists, OldEntriesKeepTheirIndexesAndNewOnesFollow)
+{
+    const EntryCase cases[] = {
+        {g_mp4VideoCodecs, 0, u"H264 / X264", u"libx264"},
+        {g_mp4VideoCodecs, 1, u"H265 / X265", u"libx265"},
+        {g_mp4VideoCodecs, 2, u"Kopieren", u"copy"},
+        {g_mp4VideoCodecs, 3, u"AV1 (SVT-AV1)", u"libsvtav1"},
+        {g_mp4AudioCodecs, 0, u"ohne Audio", u""},
+        {g_mp4AudioCodecs, 1, u"AC-3", u"ac3"},
+        {g_mp4AudioCodecs, 2, u"AAC", u"aac"},
+        {g_mp4AudioCodecs, 3, u"Kopieren", u"copy"},
+        {g_mp4AudioCodecs, 4, u"Opus", u"libopus"},
+        {g_webmVideoCodecs, 0, u"VP8", u"libvpx"},
+        {g_webmVideoCodecs, 1, u"VP9", u"libvpx-vp9"},
+        {g_webmVideoCodecs, 2, u"Kopieren", u"copy"},
+        {g_webmVideoCodecs, 3, u"AV1 (SVT-AV1)", u"libsvtav1"},
+        {g_webmAudioCodecs, 0, u"ohne Audio", u""},
+        {g_webmAudioCodecs, 1, u"Vorbis", u"libvorbis"},
+        {g_webmAudioCodecs, 2, u"Opus", u"libopus"},
+        {g_webmAudioCodecs, 3, u"Kopieren", u"copy"},
+        {g_mkvVideoCodecs, 0, u"H264 / X264", u"libx264"},
+        {g_mkvVideoCodecs, 1, u"H265 / X265", u"libx265"},
+        {g_mkvVideoCodecs, 2, u"AV1 (SVT-AV1)", u"libsvtav1"},
+        {g_mkvVideoCodecs, 3, u"VP9", u"libvpx-vp9"},
+        {g_mkvVideoCodecs, 4, u"Kopieren", u"copy"},
+        {g_mkvAudioCodecs, 0, u"ohne Audio", u""},
+        {g_mkvAudioCodecs, 1, u"AAC", u"aac"},
+        {g_mkvAudioCodecs, 2, u"AC-3", u"ac3"},
+        {g_mkvAudioCodecs, 3, u"Opus", u"libopus"},
+        {g_mkvAudioCodecs, 4, u"FLAC", u"flac"},
+        {g_mkvAudioCodecs, 5, u"Vorbis", u"libvorbis"},
+        {g_mkvAudioCodecs, 6, u"Kopieren", u"copy"},
+    };
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.display).toStdString() + " at " + std::to_string(c.index));
+        const CODEC_ENTRY* entry = CodecListEntry(c.list, c.index);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(QString::fromUtf16(entry->pszDisplay), QString::fromUtf16(c.display));
+        EXPECT_EQ(CodecNameAt(c.list, c.index), QString::fromUtf16(c.codecName));
+        EXPECT_FALSE(QString::fromUtf16(entry->pszHint).isEmpty());
+    }
+    EXPECT_EQ(QString::fromUtf16(CodecListEntry(g_mp4VideoCodecs, 2)->pszHint),
+              u"Video wird von der Quelldatei kopiert und nicht neu kodiert.\nBreite,Höhe,Bitrate und Framerate "
+              u"werden ignoriert.");
+    EXPECT_EQ(QString::fromUtf16(CodecListEntry(g_webmVideoCodecs, 0)->pszHint),
+              u"Codec ist VP8 (VP9 liefert eine bessere Qualität als VP8)");
+    EXPECT_EQ(QString::fromUtf16(CodecListEntry(g_webmAudioCodecs, 1)->pszHint),
+              u"Codec ist Vorbis, Audio Bitrate muß >= 96 sein");
+}
+
 struct AssignCase
 {
     int dialog;
@@ -55,10 +117,13 @@ TEST(CodecLists, APanel144RecordGetsItsListsFromItsExtension)
         {144, u"mp4", g_mp4VideoCodecs, g_mp4AudioCodecs},
         {144, u"MP4", g_mp4VideoCodecs, g_mp4AudioCodecs},
         {144, u"WebM", g_webmVideoCodecs, g_webmAudioCodecs},
-        {144, u"mkv", nullptr, nullptr},
+        {144, u"mkv", g_mkvVideoCodecs, g_mkvAudioCodecs},
+        {144, u"MKV", g_mkvVideoCodecs, g_mkvAudioCodecs},
+        {144, u"mov", nullptr, nullptr},
         {144, u"", nullptr, nullptr},
         {144, u"webm ", nullptr, nullptr},
         {109, u"webm", nullptr, nullptr},
+        {109, u"mkv", nullptr, nullptr},
         {143, u"mp4", nullptr, nullptr},
     };
     for (const AssignCase& c : cases) {

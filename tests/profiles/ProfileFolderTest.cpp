@@ -97,12 +97,53 @@ TEST_F(ProfileFolder, LoadsEveryReadableProfileFileOfTheFolderItself)
             EXPECT_EQ(r->pVideoCodecs, g_webmVideoCodecs);
             EXPECT_EQ(r->pAudioCodecs, g_webmAudioCodecs);
             EXPECT_EQ(CodecNameAt(r->pVideoCodecs, r->cVideoCodec), u"libvpx-vp9");
+        } else if (name == u"Matroska") {
+            EXPECT_EQ(r->pVideoCodecs, g_mkvVideoCodecs);
+            EXPECT_EQ(r->pAudioCodecs, g_mkvAudioCodecs);
         } else {
             EXPECT_EQ(r->pVideoCodecs, nullptr) << name.toStdString();
             EXPECT_EQ(r->pAudioCodecs, nullptr);
         }
         EXPECT_EQ(r->bIntern, 0);
     }
+}
+
+TEST_F(ProfileFolder, AnAv1MatroskaProfileReadsBackAsSaved)
+{
+    CODECS_DATEN saved{};
+    SetText(saved.szName, u"AV1 Film");
+    saved.nDialog = kDialogExtended;
+    SetText(saved.szCodec, u"AV1");
+    SetText(saved.szExt, u"mkv");
+    saved.nBreite = 1920;
+    saved.nHoehe = 1080;
+    saved.dBitrate = 6000;
+    saved.dFramerate = 50;
+    saved.bVideo = 1;
+    saved.bAudio = 1;
+    saved.dAudioBitrate = 128;
+    saved.dSamplerate = 48;
+    saved.nLaenge = 30;
+    saved.nLevel = 31;
+    saved.cAudioTyp = 1;
+    saved.nModus = 3;
+    saved.cCRF = 35;
+    saved.crTransparent = kColorGreen;
+    saved.cVideoCodec = 2; // AV1 (SVT-AV1)
+    saved.cAudioCodec = 4; // FLAC
+    ASSERT_TRUE(WriteProfile(m_folder + QStringLiteral("/av1.profile"), saved));
+
+    CArrayCODECS_DATEN profiles;
+    LoadProfileFolder(m_folder, profiles);
+    ASSERT_EQ(profiles.GetSize(), 1);
+    const CODECS_DATEN& read = *profiles.GetAt(0);
+    EXPECT_EQ(SerializeProfile(read), SerializeProfile(saved));
+    EXPECT_EQ(SerializeProfile(read).size(), kProfileStreamSize);
+    EXPECT_EQ(read.pVideoCodecs, g_mkvVideoCodecs);
+    EXPECT_EQ(read.pAudioCodecs, g_mkvAudioCodecs);
+    EXPECT_EQ(CodecNameAt(read.pVideoCodecs, read.cVideoCodec), u"libsvtav1");
+    EXPECT_EQ(CodecNameAt(read.pAudioCodecs, read.cAudioCodec), u"flac");
+    EXPECT_EQ(read.bIntern, 0);
 }
 
 TEST_F(ProfileFolder, ReloadingReplacesTheRecordsAndAMissingFolderKeepsThem)

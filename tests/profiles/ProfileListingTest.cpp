@@ -152,7 +152,8 @@ TEST(ProfileListing, FillingReadsTheSettingsAndLoadsTheFolderOnlyForGroupsWithFi
     WriteSetting(settings::kProfileGroup, 0);
     ProfileListing listing = FillProfileListing(files);
     EXPECT_TRUE(files.Records().IsEmpty());
-    EXPECT_EQ(listing.entries.size(), std::size_t{kBuiltinProfileCount});
+    // Group 0 lists every built-in record: the table of 31 and those of today's formats.
+    EXPECT_EQ(listing.entries.size(), std::size_t{kBuiltinProfileCount + kCurrentFormatProfileCount});
     EXPECT_EQ(listing.nSelected, 0);
 
     WriteSetting(settings::kProfileGroup, 16);

@@ -3,6 +3,7 @@
 #include "common/platform/MessageBox.h"
 #include "common/platform/Numbers.h"
 #include "common/platform/StringTable.h"
+#include "main/profiles/CodecLists.h"
 #include "main/profiles/CodecsDaten.h"
 #include "main/profiles/Keyword.h"
 #include "main/profiles/RateModes.h"
@@ -130,6 +131,38 @@ void AddRange(QString& args, const PanelValues& panel)
     }
 }
 
+// The rate modes of H.265 and AV1 outside WebM. False, and nothing written, for other codecs and for no mode:
+// those keep the bitrate alone, as every profile saved before these codecs had modes does.
+bool AddQualityRate(QString& args, const QString& codec, int mode, int crf, const QString& bitrate)
+{
+    if (!CodecHasRateModes(codec)) {
+        return false;
+    }
+    const bool av1 = codec == u"libsvtav1";
+    switch (mode) {
+    case mode144::kVariableBitrate:
+        Add(args, {u" -vb ", bitrate, u"K"});
+        return true;
+    case mode144::kConstantQuality:
+        Add(args, {u" -crf ", Int(crf)});
+        return true;
+    case mode144::kConstrainedQuality:
+        Add(args, {u" -crf ", Int(crf), u" -maxrate ", bitrate, u"K -bufsize ", bitrate, u"K"});
+        return true;
+    case mode144::kConstantBitrate:
+        if (av1) {
+            // SVT-AV1 holds a constant bitrate only in its low-delay mode; the variable one comes nearest.
+            Add(args, {u" -vb ", bitrate, u"K"});
+        } else {
+            Add(args,
+                {u" -vb ", bitrate, u"K -minrate ", bitrate, u"K -maxrate ", bitrate, u"K -bufsize ", bitrate, u"K"});
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Panel 144; it always writes video.
 void AddExtended(QString& args, const PanelValues& panel, int threads)
 {
@@ -155,7 +188,7 @@ void AddExtended(QString& args, const PanelValues& panel, int threads)
         default:
             break;
         }
-    } else {
+    } else if (!AddQualityRate(args, CodecName(panel.video), Selected(panel.nModusEx), Whole(panel.csCRFEx), bitrate)) {
         Add(args, {u" -vb ", bitrate, u"K"});
     }
 
@@ -234,6 +267,10 @@ bool AddCodecTail(QString& args, const PanelValues& panel)
         Add(args, {u" -f image2 -c:v png"});
     } else if (KeywordEquals(codec, u"BMP")) {
         Add(args, {u" -f image2 -c:v bmp"});
+    } else if (KeywordEquals(codec, u"OPUS")) {
+        Add(args, {u" -vn -acodec libopus"});
+    } else if (KeywordEquals(codec, u"FLAC")) {
+        Add(args, {u" -vn -acodec flac"});
     } else {
         return false;
     }

@@ -174,6 +174,53 @@ TEST_F(ArgumentBuilder, WritesEveryFragmentInItsPlace)
     EXPECT_TRUE(m_boxes.Texts().isEmpty());
 }
 
+// Today's formats: H.265 and AV1 by their rate modes outside WebM, the audio-only keywords; and a profile
+// without a mode keeps the bitrate alone, as before.
+TEST_F(ArgumentBuilder, TodaysFormatsTakeTheRateModeOfTheirCodec)
+{
+    const BuildCase cases[] = {
+        {"H.265 constant quality", 32, nullptr, 0,
+         "-y -threads 0 -crf 28 -vcodec libx265 -s 1920x1080 -acodec aac -ab 192.00K -ar 48.000K -movflags faststart"},
+        {"H.265 constrained quality", 32, [](PanelValues& v) { v.nModusEx = 3; }, 0,
+         "-y -threads 0 -crf 28 -maxrate 8000.00K -bufsize 8000.00K -vcodec libx265 -s 1920x1080 -acodec aac -ab "
+         "192.00K -ar 48.000K -movflags faststart"},
+        {"H.265 constant bitrate", 32, [](PanelValues& v) { v.nModusEx = 4; }, 0,
+         "-y -threads 0 -vb 8000.00K -minrate 8000.00K -maxrate 8000.00K -bufsize 8000.00K -vcodec libx265 -s "
+         "1920x1080 -acodec aac -ab 192.00K -ar 48.000K -movflags faststart"},
+        {"H.265 without a mode, as saved before", 32, [](PanelValues& v) { v.nModusEx.reset(); }, 0,
+         "-y -threads 0 -vb 8000.00K -vcodec libx265 -s 1920x1080 -acodec aac -ab 192.00K -ar 48.000K -movflags "
+         "faststart"},
+        {"AV1 in Matroska", 33, nullptr, 2,
+         "-y -threads 2 -crf 35 -vcodec libsvtav1 -s 1920x1080 -acodec libopus -ab 128.00K -ar 48.000K"},
+        {"AV1 constant bitrate is variable", 33, [](PanelValues& v) { v.nModusEx = 4; }, 0,
+         "-y -threads 0 -vb 6000.00K -vcodec libsvtav1 -s 1920x1080 -acodec libopus -ab 128.00K -ar 48.000K"},
+        {"AV1 in WebM", 34, nullptr, 0,
+         "-y -threads 0 -crf 38 -vb 0 -vcodec libsvtav1 -s 1280x720 -acodec libopus -ab 96.00K -ar 48.000K"},
+        {"Matroska copy", 35, nullptr, 0, "-y -threads 0 -vb 0.00K -vcodec copy -acodec copy -ab 192.00K -ar 48.000K"},
+        {"Opus", 36, nullptr, 0, "-y -threads 0 -ab 128.00K -ar 48.000K -vn -acodec libopus"},
+        {"FLAC", 37, nullptr, 0, "-y -threads 0 -ab 0.00K -ar 48.000K -vn -acodec flac"},
+        {"H.264 keeps the bitrate in any mode", 8,
+         [](PanelValues& v) {
+             v.nModusEx = 2;
+             v.csCRFEx = QStringLiteral("20");
+         },
+         0,
+         "-y -threads 0 -vb 8000.00K -vcodec libx264 -r 25.00 -s 1920x1080 -acodec aac -ab 384.00K -ar 48.000K "
+         "-movflags faststart"},
+    };
+    for (const BuildCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        PanelValues values = PanelValuesFromRecord(AllBuiltinProfiles()[static_cast<std::size_t>(c.row - 1)]);
+        if (c.edit) {
+            c.edit(values);
+        }
+        const BatchArguments result = BuildArguments(values, c.threads);
+        EXPECT_TRUE(result.bAccepted);
+        EXPECT_EQ(result.csArguments, u' ' + QString::fromUtf8(c.expected));
+    }
+    EXPECT_TRUE(m_boxes.Texts().isEmpty());
+}
+
 TEST_F(ArgumentBuilder, AnUnknownKeywordRefusesTheBatchWithMessage203)
 {
     for (const char16_t* keyword : {u"XVID", u"", u"mpeg 2", u"ＭＰ４"}) {

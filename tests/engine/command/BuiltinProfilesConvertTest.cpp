@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -65,7 +68,8 @@ std::string CaseName(const ::testing::TestParamInfo<ConvertCase>& info)
     return "Row" + std::to_string(info.param.row) + (info.param.imageSeries ? "ImageSeries" : "Clip");
 }
 
-class BuiltinProfileConverts : public ::testing::TestWithParam<ConvertCase>
+// The converter and the media it makes for a test.
+class ConverterMedia : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -77,7 +81,7 @@ protected:
 
     // Media made with the converter's own sources; longer than a second only where the profile starts
     // after one.
-    QString MakeClip(bool pastOneSecond)
+    QString MakeClip(bool pastOneSecond, int channels = 2)
     {
         const QString clip = m_dir.filePath(u"clip.mkv"_s);
         const QString seconds = pastOneSecond ? u"1.2"_s : u"0.2"_s;
@@ -95,7 +99,7 @@ protected:
                                              u"-t"_s,
                                              seconds,
                                              u"-ac"_s,
-                                             u"2"_s,
+                                             QString::number(channels),
                                              u"-c:v"_s,
                                              u"mpeg4"_s,
                                              u"-c:a"_s,
@@ -120,6 +124,9 @@ protected:
     QString m_converter;
     QTemporaryDir m_dir;
 };
+
+class BuiltinProfileConverts : public ConverterMedia, public ::testing::WithParamInterface<ConvertCase>
+{};
 
 TEST_P(BuiltinProfileConverts, WithoutAnErrorLine)
 {
@@ -179,5 +186,116 @@ std::vector<ConvertCase> SeriesCases()
 
 INSTANTIATE_TEST_SUITE_P(Clip, BuiltinProfileConverts, ::testing::ValuesIn(ClipCases()), CaseName);
 INSTANTIATE_TEST_SUITE_P(Series, BuiltinProfileConverts, ::testing::ValuesIn(SeriesCases()), CaseName);
+
+// What the converter's probe says of a written file.
+struct Probed
+{
+    QString format;      // the demuxer's names, e.g. "matroska,webm"
+    QStringList streams; // "video:av1", "audio:opus:2" (codec type, codec name and, for audio, channels)
+};
+
+Probed Probe(const QString& file)
+{
+    const QString prober = QStandardPaths::findExecutable(u"ffprobe"_s);
+    const RunResult run = RunConverter({prober, u"-v"_s, u"error"_s, u"-show_entries"_s,
+                                        u"stream=codec_type,codec_name,channels:format=format_name"_s, u"-of"_s,
+                                        u"compact=p=0:nk=1"_s, file});
+    Probed probed;
+    for (const QString& line : run.console.split(u'\n', Qt::SkipEmptyParts)) {
+        QStringList parts = line.trimmed().split(u'|');
+        if (parts.size() == 1) {
+            probed.format = parts[0];
+        } else if (parts.size() >= 2) {
+            // compact prints codec_name, codec_type, channels in the stream's field order.
+            const QString type = parts[1];
+            QString stream = type + u':' + parts[0];
+            if (type == u"audio" && parts.size() >= 3) {
+                stream += u':' + parts[2];
+            }
+            probed.streams.append(stream);
+        }
+    }
+    return probed;
+}
+
+struct CurrentCase
+{
+    int index;    // in the table of today's formats
+    int channels; // of the input clip
+};
+
+std::string CurrentCaseName(const ::testing::TestParamInfo<CurrentCase>& info)
+{
+    return "Profile" + std::to_string(info.param.index) + (info.param.channels == 1 ? "Mono" : "Stereo");
+}
+
+// What each profile of today's formats must write: container, the document type a Matroska file names
+// ("webm" or "matroska"; empty for others) and its streams. "Kopieren" keeps the clip's own codecs.
+struct Expected
+{
+    const char16_t* format;
+    const char* docType;
+    const char16_t* video; // empty: no video stream
+    const char16_t* audio;
+};
+const Expected kExpected[kCurrentFormatProfileCount] = {
+    {u"mov,mp4,m4a,3gp,3g2,mj2", "", u"hevc", u"aac"},
+    {u"matroska,webm", "matroska", u"av1", u"opus"},
+    {u"matroska,webm", "webm", u"av1", u"opus"},
+    {u"matroska,webm", "matroska", u"mpeg4", u"pcm_s16le"},
+    {u"ogg", "", u"", u"opus"},
+    {u"flac", "", u"", u"flac"},
+};
+
+class CurrentFormatProfileConverts : public ConverterMedia, public ::testing::WithParamInterface<CurrentCase>
+{};
+
+TEST_P(CurrentFormatProfileConverts, IntoTheCodecsAndContainerItNames)
+{
+    const CODECS_DATEN& profile = CurrentFormatProfiles()[static_cast<std::size_t>(GetParam().index)];
+    const Expected& expected = kExpected[GetParam().index];
+    const BatchArguments batch = BuildArguments(PanelValuesFromRecord(profile), 0);
+    ASSERT_TRUE(batch.bAccepted);
+
+    const QString input = MakeClip(false, GetParam().channels);
+    const QString output = m_dir.filePath(u"film."_s + TextOf(profile.szExt));
+    const ConverterCommand command = ComposeCommandLine(m_converter, batch.csArguments, input, output, batch.bBildserie,
+                                                        batch.crTransparent, batch.dFramerate);
+    ASSERT_TRUE(command.bOk);
+    const RunResult run = RunConverter(command.arguments);
+    SCOPED_TRACE(command.csDisplay.toStdString());
+    ASSERT_TRUE(run.finished) << run.console.toStdString();
+    EXPECT_EQ(ErrorLines(run.console), QStringList()) << run.console.toStdString();
+
+    const Probed probed = Probe(output);
+    EXPECT_EQ(probed.format, QString::fromUtf16(expected.format));
+    QStringList streams;
+    if (!QStringView(expected.video).isEmpty()) {
+        streams.append(u"video:"_s + QString::fromUtf16(expected.video));
+    }
+    streams.append(u"audio:"_s + QString::fromUtf16(expected.audio) + u':' + QString::number(GetParam().channels));
+    EXPECT_EQ(probed.streams, streams);
+    if (expected.docType[0] != '\0') {
+        QFile file(output);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        // The EBML header at the start names the document type.
+        const QByteArray head = file.read(64);
+        EXPECT_TRUE(head.contains(QByteArray("\x42\x82") + static_cast<char>(0x80 | std::strlen(expected.docType)) +
+                                  expected.docType))
+            << head.toHex().toStdString();
+    }
+}
+
+std::vector<CurrentCase> CurrentCases()
+{
+    std::vector<CurrentCase> cases;
+    for (int index = 0; index < kCurrentFormatProfileCount; ++index) {
+        cases.push_back({index, 2});
+        cases.push_back({index, 1});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Current, CurrentFormatProfileConverts, ::testing::ValuesIn(CurrentCases()), CurrentCaseName);
 
 } // namespace
