@@ -7,6 +7,7 @@
 #include "common/ui/CSubclassedCtrl.h"
 #include "common/ui/ControlToolTips.h"
 #include "common/ui/DialogControls.h"
+#include "common/ui/DialogStyleFit.h"
 #include "common/ui/ResourceTables.h"
 #include "common/ui/UpDownCtrl.h"
 
@@ -346,7 +347,8 @@ QRect CDialog::MapDialogRect(const QRect& dialogUnits) const
     if (!m_baseUnits) {
         m_baseUnits = ui::BaseUnitsOf(font());
     }
-    return ui::MapDialogRect(dialogUnits, *m_baseUnits);
+    // Under a style whose controls need more room than the font alone gives, the units stretch.
+    return ui::MapDialogRect(dialogUnits, *m_baseUnits, ui::StyleScale(font()));
 }
 
 void CDialog::SetMenu(QMenuBar* pMenu)

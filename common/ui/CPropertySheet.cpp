@@ -1,6 +1,7 @@
 #include "common/ui/CPropertySheet.h"
 
 #include "common/ui/CPropertyPage.h"
+#include "common/ui/DialogStyleFit.h"
 #include "common/ui/DialogUnits.h"
 #include "common/ui/ResourceTables.h"
 
@@ -20,7 +21,9 @@ QSize PageSize(const CPropertyPage* pPage)
         return QSize();
     }
     const QFont font = ui::DialogFont(dialogTemplate->pszFont, dialogTemplate->nPointSize);
-    return ui::MapDialogRect(QRect(0, 0, dialogTemplate->cx, dialogTemplate->cy), ui::BaseUnitsOf(font)).size();
+    return ui::MapDialogRect(QRect(0, 0, dialogTemplate->cx, dialogTemplate->cy), ui::BaseUnitsOf(font),
+                             ui::StyleScale(font))
+        .size();
 }
 
 } // namespace
@@ -93,7 +96,7 @@ void CPropertySheet::BuildWindow()
     setWindowTitle(m_csCaption);
     setFont(ui::DialogFont("MS Shell Dlg", 8));
     const ui::DialogBaseUnits units = ui::BaseUnitsOf(font());
-    const int margin = ui::MulDiv(7, units.cxChar, 4);
+    const int margin = ui::MapDialogRect(QRect(0, 0, 7, 0), units, ui::StyleScale(font())).width();
 
     m_pTabs = new QTabWidget(this);
     QSize pageSize;

@@ -82,8 +82,9 @@ void EditBrowseCtrl::OnBrowse()
         return;
     }
     const bool folder = m_mode == Mode::Folder;
+    // The desktop's own chooser where its platform theme offers one (a portal, GTK, KDE); Qt's own
+    // otherwise, which then also marks the programs in its type column.
     QFileDialog chooser(this);
-    chooser.setOption(QFileDialog::DontUseNativeDialog);
     chooser.setDirectory(StartFolder(text(), folder));
     if (folder) {
         chooser.setWindowTitle(QStringLiteral("Verzeichnis auswählen"));

@@ -24,6 +24,11 @@ void InstallResourceTables(const ResourceTables& tables)
     g_tables = tables;
 }
 
+std::span<const DialogTemplate* const> InstalledDialogTemplates()
+{
+    return g_tables.dialogs;
+}
+
 const DialogTemplate* FindDialogTemplate(int nId)
 {
     return FindById(g_tables.dialogs, nId);

@@ -18,6 +18,8 @@ struct ResourceTables
 };
 
 void InstallResourceTables(const ResourceTables& tables);
+// Every dialog template of the installed tables.
+std::span<const DialogTemplate* const> InstalledDialogTemplates();
 
 // nullptr when the program has no template or menu with that number.
 const DialogTemplate* FindDialogTemplate(int nId);

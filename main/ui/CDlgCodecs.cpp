@@ -3,6 +3,7 @@
 #include "common/platform/MessageBox.h"
 #include "common/platform/Numbers.h"
 #include "common/ui/DialogControls.h"
+#include "common/ui/ReadableColour.h"
 #include "main/profiles/CodecLists.h"
 #include "main/profiles/CodecsDaten.h"
 #include "main/profiles/H264Levels.h"
@@ -16,7 +17,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPalette>
 
 #include <algorithm>
 #include <initializer_list>
@@ -132,9 +132,7 @@ bool CDlgCodecs::OnInitDialog()
         if (auto* text = qobject_cast<QLabel*>(GetDlgItem(IDC_STATIC_UMBENENNEN))) {
             m_font = FontOfCellHeight(text->font(), kRenameTextHeight);
             text->setFont(m_font);
-            QPalette palette = text->palette();
-            palette.setColor(QPalette::WindowText, kRenameTextColor);
-            text->setPalette(palette);
+            ui::SetReadableTextColour(text, kRenameTextColor);
             text->setAutoFillBackground(false);
         }
         break;

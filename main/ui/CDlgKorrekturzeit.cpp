@@ -3,6 +3,7 @@
 #include "common/platform/Numbers.h"
 #include "common/platform/StringTable.h"
 #include "common/ui/CDataExchange.h"
+#include "common/ui/ReadableColour.h"
 #include "main/naming/DateCorrection.h"
 #include "resources/MainIds.h"
 
@@ -42,9 +43,7 @@ bool CDlgKorrekturzeit::OnInitDialog()
         bold.setBold(true);
         bold.setPixelSize(14);
         hint->setFont(bold);
-        QPalette palette = hint->palette();
-        palette.setColor(QPalette::WindowText, QColor(10, 10, 250));
-        hint->setPalette(palette);
+        ui::SetReadableTextColour(hint, QColor(10, 10, 250));
         hint->setAutoFillBackground(false);
         hint->setText(platform::LoadString(IDS_CORRECTION_HINT) + platform::LoadString(IDS_CORRECTION_HINT_2));
     }

@@ -1,20 +1,31 @@
 // Every text of every dialog template of both programs shows whole in its control, with the font the control
-// draws with: the positions in dialog units must come from that same font.
+// draws with: the positions in dialog units must come from that same font. Under every installed style and
+// under a dark palette no two controls overlap, none leaves its dialog, every field is as tall as the style
+// draws it, and the coloured texts stay readable against the palette's background.
 #include "tests/ui/UiTestResources.h"
 
 #include "common/ui/CDialog.h"
+#include "common/ui/DialogControls.h"
 #include "common/ui/DialogUnits.h"
+#include "common/ui/ReadableColour.h"
 #include "common/ui/ResourceTables.h"
+#include "common/ui/UpDownCtrl.h"
+#include "main/ui/CDlgCodecs.h"
+#include "main/ui/CDlgKorrekturzeit.h"
+#include "resources/MainIds.h"
 #include "resources/dialogs/MainResources.h"
 #include "resources/updater/UpdaterDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 
 #include <climits>
@@ -82,6 +93,25 @@ std::optional<TextRoom> RoomOf(const QWidget* control)
     return std::nullopt;
 }
 
+// Counts the texts it checked.
+int ExpectTextsFit(const CDialog& dialog, const char* program)
+{
+    int checked = 0;
+    for (const QWidget* control : dialog.GetClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const std::optional<TextRoom> room = RoomOf(control);
+        if (!room) {
+            continue;
+        }
+        ++checked;
+        EXPECT_LE(room->needed.width(), room->room.width())
+            << program << " dialog " << dialog.GetTemplateId() << ": \"" << qPrintable(room->text) << "\" is cut";
+        EXPECT_LE(room->needed.height(), room->room.height())
+            << program << " dialog " << dialog.GetTemplateId() << ": \"" << qPrintable(room->text)
+            << "\" has lines cut off";
+    }
+    return checked;
+}
+
 void ExpectEveryTextFits(const ui::ResourceTables& tables, const char* program)
 {
     ui::InstallResourceTables(tables);
@@ -89,23 +119,169 @@ void ExpectEveryTextFits(const ui::ResourceTables& tables, const char* program)
     for (const ui::DialogTemplate* dialogTemplate : tables.dialogs) {
         CDialog dialog(dialogTemplate->nId);
         ASSERT_TRUE(dialog.Create()) << program << " " << dialogTemplate->nId;
-        for (const QWidget* control : dialog.GetClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            const std::optional<TextRoom> room = RoomOf(control);
-            if (!room) {
-                continue;
-            }
-            ++checked;
-            EXPECT_LE(room->needed.width(), room->room.width())
-                << program << " dialog " << dialogTemplate->nId << ": \"" << qPrintable(room->text) << "\" is cut";
-            EXPECT_LE(room->needed.height(), room->room.height())
-                << program << " dialog " << dialogTemplate->nId << ": \"" << qPrintable(room->text)
-                << "\" has lines cut off";
-        }
+        checked += ExpectTextsFit(dialog, program);
         EXPECT_EQ(dialog.font(), ui::DialogFont(dialogTemplate->pszFont, dialogTemplate->nPointSize));
         dialog.DestroyWindow();
     }
     EXPECT_GT(checked, 0) << program;
 }
+
+QString NameOf(const QWidget* control)
+{
+    const QString text = ui::GetWindowText(control);
+    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(control->metaObject()->className()), text);
+}
+
+// Two controls overlap when their rectangles share a pixel; a frame lies around others by design, and the
+// arrows of a number field sit on its edge.
+bool MayShare(const QWidget* first, const QWidget* second)
+{
+    const auto framed = [](const QWidget* control) { return qobject_cast<const QGroupBox*>(control) != nullptr; };
+    const auto arrows = [](const QWidget* control) { return qobject_cast<const UpDownCtrl*>(control) != nullptr; };
+    return framed(first) || framed(second) || (arrows(first) && qobject_cast<const QLineEdit*>(second)) ||
+           (arrows(second) && qobject_cast<const QLineEdit*>(first));
+}
+
+// No two shown controls overlap, none reaches out of the client area, and every one-line field is at least
+// as tall as the style draws it.
+void ExpectControlsApart(const CDialog& dialog, const char* program)
+{
+    const QRect client = dialog.GetClientRect();
+    QList<const QWidget*> shown;
+    for (const QWidget* control : dialog.GetClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isHidden()) {
+            shown.append(control);
+        }
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QWidget* control = shown[i];
+        EXPECT_TRUE(client.contains(control->geometry())) << program << " dialog " << dialog.GetTemplateId() << ": "
+                                                          << qPrintable(NameOf(control)) << " is clipped by the dialog";
+        const auto* edit = qobject_cast<const QLineEdit*>(control);
+        if (edit != nullptr || qobject_cast<const QDateTimeEdit*>(control) != nullptr) {
+            EXPECT_GE(control->height(), control->minimumSizeHint().height())
+                << program << " dialog " << dialog.GetTemplateId() << ": " << qPrintable(NameOf(control))
+                << " is lower than the style draws it";
+        }
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            if (!MayShare(control, shown[j])) {
+                EXPECT_FALSE(control->geometry().intersects(shown[j]->geometry()))
+                    << program << " dialog " << dialog.GetTemplateId() << ": " << qPrintable(NameOf(control))
+                    << " overlaps " << qPrintable(NameOf(shown[j]));
+            }
+        }
+    }
+}
+
+void ExpectEveryDialogLaidOut(const ui::ResourceTables& tables, const char* program)
+{
+    ui::InstallResourceTables(tables);
+    int checked = 0;
+    for (const ui::DialogTemplate* dialogTemplate : tables.dialogs) {
+        CDialog dialog(dialogTemplate->nId);
+        ASSERT_TRUE(dialog.Create()) << program << " " << dialogTemplate->nId;
+        checked += ExpectTextsFit(dialog, program);
+        ExpectControlsApart(dialog, program);
+        dialog.DestroyWindow();
+    }
+    EXPECT_GT(checked, 0) << program;
+}
+
+// A dark desktop palette: light text on dark grey.
+QPalette DarkPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(53, 53, 53));
+    palette.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    palette.setColor(QPalette::Base, QColor(35, 35, 35));
+    palette.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    palette.setColor(QPalette::Text, QColor(238, 238, 236));
+    palette.setColor(QPalette::Button, QColor(60, 60, 60));
+    palette.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+    palette.setColor(QPalette::Highlight, QColor(21, 83, 158));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(53, 132, 228));
+    return palette;
+}
+
+// The blue text keeps its hue and is readable against the background it is drawn on.
+void ExpectReadableBlue(const QWidget* text, const char* where)
+{
+    ASSERT_NE(text, nullptr) << where;
+    const QColor drawn = text->palette().color(QPalette::WindowText);
+    const QColor background = text->palette().color(QPalette::Window);
+    EXPECT_GE(ui::ContrastRatio(drawn, background), ui::kReadableContrast)
+        << where << ": " << qPrintable(drawn.name()) << " on " << qPrintable(background.name());
+    EXPECT_NEAR(drawn.hslHue(), QColor(10, 10, 250).hslHue(), 2) << where << ": " << qPrintable(drawn.name());
+}
+
+// A style and a palette the dialogs are shown under.
+struct Look
+{
+    const char* style;
+    bool dark;
+};
+
+class UnderAnyLook : public UiTest, public ::testing::WithParamInterface<Look>
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        m_oldStyle = QApplication::style()->name();
+        m_oldPalette = QApplication::palette();
+        ASSERT_TRUE(QStyleFactory::keys().contains(QString::fromLatin1(GetParam().style), Qt::CaseInsensitive))
+            << GetParam().style << " is not installed";
+        QApplication::setStyle(QString::fromLatin1(GetParam().style));
+        QApplication::setPalette(GetParam().dark ? DarkPalette() : QApplication::style()->standardPalette());
+    }
+
+    void TearDown() override
+    {
+        QApplication::setStyle(m_oldStyle);
+        QApplication::setPalette(m_oldPalette);
+        UiTest::TearDown();
+    }
+
+private:
+    QString m_oldStyle;
+    QPalette m_oldPalette;
+};
+
+TEST_P(UnderAnyLook, EveryDialogOfTheMainProgramKeepsItsControlsApartAndWhole)
+{
+    ExpectEveryDialogLaidOut(MainResourceTables(), "Kestrix");
+}
+
+TEST_P(UnderAnyLook, EveryDialogOfTheUpdaterKeepsItsControlsApartAndWhole)
+{
+    ExpectEveryDialogLaidOut(UpdaterResourceTables(), "Zephyrel");
+}
+
+TEST_P(UnderAnyLook, BlueTextsAreReadableOnThePalette)
+{
+    ui::InstallResourceTables(MainResourceTables());
+    CDlgCodecs rename(IDD_RENAME);
+    ASSERT_TRUE(rename.Create());
+    ExpectReadableBlue(rename.GetDlgItem(IDC_STATIC_UMBENENNEN), "rename panel");
+    CDlgKorrekturzeit correction;
+    ASSERT_TRUE(correction.Create());
+    ExpectReadableBlue(correction.GetDlgItem(IDC_CORRECTION_HINT), "correction hint");
+
+    // The desktop switches between light and dark while the windows are open.
+    QApplication::setPalette(GetParam().dark ? QApplication::style()->standardPalette() : DarkPalette());
+    ExpectReadableBlue(rename.GetDlgItem(IDC_STATIC_UMBENENNEN), "rename panel after the switch");
+    ExpectReadableBlue(correction.GetDlgItem(IDC_CORRECTION_HINT), "correction hint after the switch");
+    rename.DestroyWindow();
+    correction.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, UnderAnyLook,
+                         ::testing::Values(Look{"Fusion", false}, Look{"Fusion", true}, Look{"Windows", false},
+                                           Look{"Windows", true}),
+                         [](const ::testing::TestParamInfo<Look>& info) {
+                             return std::string(info.param.style) + (info.param.dark ? "Dark" : "Light");
+                         });
 
 class TemplateTextsFit : public UiTest
 {};
