@@ -1,11 +1,15 @@
 #pragma once
 
-// Every numbered resource of Kestrix: dialogs, controls, menu commands, strings, icons, sounds and the
-// embedded updater. Each number is declared here once; templates, string tables and code use these names.
-// A control's number may recur in another dialog under another name; a string whose number equals a
-// control's or command's id holds that control's prompt and tooltip.
+#include "resources/MainSoundIds.h"
+#include "resources/MainStringIds.h"
 
-// Dialogs, menus, icons, sounds and the embedded program.
+// Every numbered resource of Kestrix that belongs to its windows: dialogs, controls, menu commands, icons
+// and the embedded updater. The strings and the end sounds, which the logic loads by number too, are
+// declared in MainStringIds.h and MainSoundIds.h. Each number is declared once; templates, string tables
+// and window code use these names. A control's number may recur in another dialog under another name; a
+// string whose number equals a control's or command's id holds that control's prompt and tooltip.
+
+// Dialogs, menus, icons and the embedded program.
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDD_KESTRIX_DIALOG = 102;
 inline constexpr int IDD_CODECS = 109; // codec panel: MPEG2, MP4, FLV, pictures, audio
@@ -20,38 +24,9 @@ inline constexpr int IDD_CODECS_EX = 144; // panel with codec lists
 inline constexpr int IDR_MAINFRAME = 128; // the program icon
 inline constexpr int IDR_MAINMENU = 131;
 inline constexpr int IDR_EXE_UPDATER = 135; // resource "EXE": the built updater program
-inline constexpr int IDR_WAVE_DONE = 140;   // resource "WAVE": end of a batch without errors
-inline constexpr int IDR_WAVE_ERRORS = 141; // resource "WAVE": end of a batch with errors
 
-// Numbered strings.
-inline constexpr int IDS_PARAMETER_CAPTION = 200;
-inline constexpr int IDS_DISCARD_CHANGES = 201;
-inline constexpr int IDS_CODEC_REFUSED = 203;
-inline constexpr int IDS_CORRECTION_HINT = 204;
-inline constexpr int IDS_CORRECTION_HINT_2 = 205;
-inline constexpr int IDS_CANNOT_CLOSE = 206;
-inline constexpr int IDS_STATUS_FINISHED = 207; // "Fertig"
-inline constexpr int IDS_STATUS_WORKING = 208;  // "In Arbeit"
-inline constexpr int IDS_STATUS_FAILED = 209;   // "Fehler"
-inline constexpr int IDS_ERROR_CODE = 210;
-inline constexpr int IDS_NO_PROFILE_FOLDER = 211;
-inline constexpr int IDS_CREATE_PROFILE_FOLDER = 212;
-inline constexpr int IDS_CANNOT_CREATE_FILE = 214;
-inline constexpr int IDS_PROFILE_NAME_TAKEN = 215;
-inline constexpr int IDS_NO_INPUT_FILES = 216;
-inline constexpr int IDS_NO_CONVERTER = 217;
-inline constexpr int IDS_FILE_MISSING = 218;
-inline constexpr int IDS_STATUS_ABORTED = 219; // "Abbruch"
-inline constexpr int IDS_ASK_ABORT_RUN = 220;
-inline constexpr int IDS_STATISTIC = 222;
-inline constexpr int IDS_STATISTIC_STOPPED = 223;
-inline constexpr int IDS_STATISTIC_CAPTION = 224;
-inline constexpr int IDS_OVERALL_PROGRESS = 225;
-inline constexpr int IDS_INEXACT_NAMES = 226;      // files of a drop whose names are no UTF-8
-inline constexpr int IDS_INEXACT_NAMES_MORE = 227; // "... und %d weitere"
-inline constexpr int IDS_TEXT_TOO_LONG = 240;         // a panel text does not fit its profile field
-inline constexpr int IDS_PROFILE_NAME_TOO_LONG = 241; // a saved profile's name is too long
-inline constexpr int IDS_PROFILE_NAME_UNUSABLE = 242; // a saved profile's name would make a hidden file
+// The profile files of a folder that could not be read, in one message.
+inline constexpr int IDS_UNREADABLE_PROFILES = 250;
 
 // Menu commands (menu 131).
 inline constexpr int ID_DATEI_PARAMETER = 32771;

@@ -1,24 +1,9 @@
 #pragma once
 
-// Every numbered resource of Zephyrel, declared once; its numbers are its own and may equal numbers of
-// Kestrix.
+#include "resources/UpdaterStringIds.h"
 
-// Numbered strings.
-inline constexpr int IDS_ABOUTBOX = 101;
-inline constexpr int IDS_SEARCHING = 102;
-inline constexpr int IDS_NO_CONNECTION = 103;
-inline constexpr int IDS_NEWER_VERSION = 104;
-inline constexpr int IDS_NO_NEWER_VERSION = 105;
-inline constexpr int IDS_DOWNLOADING = 106;
-inline constexpr int IDS_CANCEL = 107;
-inline constexpr int IDS_CLOSE_WINDOW = 108;
-inline constexpr int IDS_ASK_CANCEL = 109;
-inline constexpr int IDS_CANCELLED = 110;
-inline constexpr int IDS_DOWNLOAD_IMPOSSIBLE = 111;
-inline constexpr int IDS_DOWNLOADED = 112;
-inline constexpr int IDS_MOVE_FAILED = 113;
-inline constexpr int IDS_COPY_FAILED = 116;
-inline constexpr int IDS_COPY_FAILED_HINT = 117;
+// Every numbered resource of Zephyrel that belongs to its windows, declared once; the numbered strings are
+// declared in UpdaterStringIds.h. Its numbers are its own and may equal numbers of Kestrix.
 
 // Dialogs.
 inline constexpr int IDD_ABOUTBOX = 100;

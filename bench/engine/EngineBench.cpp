@@ -3,10 +3,10 @@
 // Prints the wall-time ratio (engine / xargs: the median of the rounds' own ratios, with min and max) and the front
 // end's own CPU time as a share of the CPU time of the converters it ran.
 #include "bench/common/PairedRatios.h"
-#include "main/engine/BatchScheduler.h"
-#include "main/engine/CommandLine.h"
-#include "main/engine/InputRows.h"
-#include "main/engine/PrepareRun.h"
+#include "main/engine/command/ConverterCommand.h"
+#include "main/engine/run/BatchScheduler.h"
+#include "main/engine/run/PrepareRun.h"
+#include "main/input/InputRows.h"
 #include "main/naming/LocalTime.h"
 #include "main/profiles/PanelValues.h"
 #include "main/settings/AppSettings.h"
@@ -65,12 +65,13 @@ bool Run(const QString& program, const QStringList& arguments, const QString& in
 PanelValues WavPanel()
 {
     PanelValues panel;
-    panel.nPanelId = 109;
-    panel.texts = {{1022, QStringLiteral("WAV")},
-                   {1023, QStringLiteral("wav")},
-                   {2020, QStringLiteral("64")},
-                   {2021, QStringLiteral("8")}};
-    panel.checks = {{2028, false}, {2029, true}};
+    panel.nDialog = 109;
+    panel.csCodec = QStringLiteral("WAV");
+    panel.csExt = QStringLiteral("wav");
+    panel.csAudioBitrate = QStringLiteral("64");
+    panel.csSamplerate = QStringLiteral("8");
+    panel.bVideo = false;
+    panel.bAudio = true;
     return panel;
 }
 

@@ -28,7 +28,7 @@ for program in "$build"/tests/*/*_fuzzer; do
     name=$(basename "$program")
     targets="$targets $name"
     mkdir -p "$work/$name/corpus"
-    for seeds in tests/*/corpus/"$name"; do
+    for seeds in tests/*/corpus/"$name" tests/*/*/corpus/"$name"; do
         if [ -d "$seeds" ]; then
             cp -n "$seeds"/* "$work/$name/corpus/" 2>/dev/null || true
         fi

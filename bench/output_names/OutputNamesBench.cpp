@@ -1,7 +1,7 @@
 // How long the output names take: all rows at once (before every start and after every change of profile,
 // correction or settings) and one row at a time (each file that joins the list), both on the UI thread.
-#include "main/engine/InputRows.h"
-#include "main/engine/OutputNames.h"
+#include "main/engine/run/OutputNames.h"
+#include "main/input/InputRows.h"
 #include "main/naming/NamingSettings.h"
 #include "main/settings/AppSettings.h"
 
@@ -30,8 +30,11 @@ int main(int argc, char* argv[])
     }
 
     PanelValues panel;
-    panel.texts = {{1023, QStringLiteral("mp4")}, {2026, QStringLiteral("1920")}, {2027, QStringLiteral("1080")}};
-    panel.checks = {{2028, true}, {2029, true}};
+    panel.csExt = QStringLiteral("mp4");
+    panel.csBreite = QStringLiteral("1920");
+    panel.csHoehe = QStringLiteral("1080");
+    panel.bVideo = true;
+    panel.bAudio = true;
 
     InputRows rows;
     QElapsedTimer timer;

@@ -3,10 +3,10 @@
 // lines through the runner into a window-less host, against reading the same program's output directly.
 #include "common/platform/StringTable.h"
 #include "common/platform/UiThread.h"
-#include "main/engine/CStartProg.h"
-#include "main/engine/InputRows.h"
-#include "main/engine/LineSink.h"
-#include "main/engine/OutputParser.h"
+#include "main/engine/output/LineSink.h"
+#include "main/engine/output/OutputParser.h"
+#include "main/engine/run/CStartProg.h"
+#include "main/input/InputRows.h"
 #include "resources/strings/MainStrings.h"
 #include "tests/support/HeadlessHost.h"
 

@@ -41,21 +41,29 @@ bool CommEndpoint::Create(const QString& name)
 {
     Destroy();
     const CommWindow window{getpid(), name};
+    if (CommFolder(&m_csCreateError).isEmpty()) {
+        return false;
+    }
     const QByteArray path = QFile::encodeName(window.SocketPath());
+    const QString failed =
+        QStringLiteral("Das Kommunikationsfenster '%1' kann nicht angelegt werden.").arg(QFile::decodeName(path));
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) {
+        m_csCreateError = failed;
         return false;
     }
     std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
+        m_csCreateError = failed;
         return false;
     }
     // A socket under the own process id can only be left over from an earlier process of that id.
     unlink(path.constData());
     if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(fd, 16) != 0) {
         close(fd);
+        m_csCreateError = failed;
         return false;
     }
     m_nListenFd = fd;

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 
 #include <map>
 #include <memory>
@@ -34,6 +35,8 @@ public:
     void Destroy();
 
     bool IsCreated() const;
+    // Why the last Create failed, in German for a message to the user; empty after a success.
+    const QString& CreateError() const { return m_csCreateError; }
     // The own window; null before Create.
     CommWindow Window() const { return m_window; }
 
@@ -55,4 +58,5 @@ private:
     QByteArray m_socketPath;
     std::map<int, std::unique_ptr<Connection>> m_connections;
     CommWindow m_window;
+    QString m_csCreateError;
 };

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -18,36 +19,87 @@
 
 namespace {
 
-bool IsPrivateFolder(const QByteArray& path)
+// The longest socket name: a process id of up to ten digits, ".", the longer of the two fixed names.
+constexpr std::size_t kLongestSocketName = 10 + 1 + std::max(sizeof kParentWindowName, sizeof kChildWindowName) - 1;
+// A socket's whole path with "/" and its terminator must fit into the socket address.
+constexpr std::size_t kLongestFolder = sizeof(sockaddr_un::sun_path) - 1 - 1 - kLongestSocketName;
+
+// The folders to use, the first whose sockets' paths fit.
+QStringList FolderCandidates()
+{
+    QStringList candidates;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && runtime.startsWith('/')) {
+        QString folder = QFile::decodeName(runtime);
+        if (!folder.endsWith(u'/')) {
+            folder += u'/';
+        }
+        candidates.append(folder + QStringLiteral("kestrix"));
+    }
+    const QString own = QStringLiteral("kestrix-%1").arg(getuid());
+    candidates.append(platform::TempPath() + own);
+    candidates.append(QStringLiteral("/tmp/") + own);
+    return candidates;
+}
+
+// What keeps the folder from being used; empty when it is this user's own and closed to everyone else.
+QString FolderProblem(const QString& folder)
 {
     struct stat info
     {};
-    if (lstat(path.constData(), &info) != 0) {
-        return false;
+    if (lstat(QFile::encodeName(folder).constData(), &info) != 0) {
+        return QStringLiteral("Der Ordner '%1' für die Kommunikation der Programme kann nicht angelegt werden.")
+            .arg(folder);
     }
-    return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & 077) == 0;
+    if (!S_ISDIR(info.st_mode)) {
+        return QStringLiteral("An der Stelle des Ordners '%1' für die Kommunikation der Programme steht eine "
+                              "Datei oder ein Verweis.")
+            .arg(folder);
+    }
+    if (info.st_uid != getuid()) {
+        return QStringLiteral("Der Ordner '%1' für die Kommunikation der Programme gehört einem anderen Benutzer.")
+            .arg(folder);
+    }
+    if ((info.st_mode & 077) != 0) {
+        return QStringLiteral("Der Ordner '%1' für die Kommunikation der Programme ist auch anderen Benutzern "
+                              "zugänglich (Rechte %2 statt 700).")
+            .arg(folder)
+            .arg(info.st_mode & 0777, 3, 8, QChar(u'0'));
+    }
+    return {};
 }
 
 } // namespace
 
-QString CommFolder()
+QString CommFolder(QString* pProblem)
 {
-    QString folder;
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && runtime.startsWith('/')) {
-        folder = QFile::decodeName(runtime);
-        if (!folder.endsWith(u'/')) {
-            folder += u'/';
+    const auto refuse = [pProblem](const QString& problem) {
+        if (pProblem != nullptr) {
+            *pProblem = problem;
         }
-        folder += QStringLiteral("kestrix");
-    } else {
-        folder = platform::TempPath() + QStringLiteral("kestrix-%1").arg(getuid());
+        return QString();
+    };
+    const QStringList candidates = FolderCandidates();
+    QString folder = candidates.last(); // short in any case
+    for (const QString& candidate : candidates) {
+        if (static_cast<std::size_t>(QFile::encodeName(candidate).size()) <= kLongestFolder) {
+            folder = candidate;
+            break;
+        }
     }
-    const QByteArray encoded = QFile::encodeName(folder);
-    if (mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST) {
-        return {};
+    // mkdir never follows a link in the folder's place; FolderProblem then refuses it.
+    if (mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
+        return refuse(QStringLiteral("Der Ordner '%1' für die Kommunikation der Programme kann nicht angelegt werden.")
+                          .arg(folder));
     }
-    return IsPrivateFolder(encoded) ? folder : QString();
+    const QString problem = FolderProblem(folder);
+    if (!problem.isEmpty()) {
+        return refuse(problem);
+    }
+    if (pProblem != nullptr) {
+        pProblem->clear();
+    }
+    return folder;
 }
 
 QString CommSocketName(pid_t pid, const QString& name)

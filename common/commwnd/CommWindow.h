@@ -24,10 +24,12 @@ struct CommWindow
 };
 
 // The folder that holds every communication socket of this user: "kestrix" in $XDG_RUNTIME_DIR when that
-// is set, else "kestrix-<uid>" in the temporary path. It is created with mode 0700 when missing and used
-// only when it is a real folder (no link), owned by this user and closed to everyone else; otherwise the
-// result is empty and no window can exist.
-QString CommFolder();
+// is set, else "kestrix-<uid>" in the temporary path. A folder whose sockets' paths would be too long for a
+// socket address gives way to the next of these, and last to "/tmp/kestrix-<uid>". It is created with
+// mode 0700 when missing and used only when it is a real folder (no link), owned by this user and closed
+// to everyone else; otherwise the result is empty, no window can exist, and pProblem (when given) says in
+// German what is wrong.
+QString CommFolder(QString* pProblem = nullptr);
 
 // The socket file's name for a process and a fixed name: "<pid>.<name>".
 QString CommSocketName(pid_t pid, const QString& name);

@@ -1,6 +1,7 @@
 #include "common/ui/AccessibleNames.h"
 
 #include <QAbstractButton>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QList>
@@ -17,16 +18,28 @@ bool IsField(const QWidget* widget)
            qobject_cast<const QGroupBox*>(widget) == nullptr;
 }
 
+// Whether both are pickers of a date or a time on one line: a date with its time shares its label.
+bool IsMomentPair(const QWidget* between, const QWidget* field)
+{
+    const int middle = between->geometry().center().y();
+    return qobject_cast<const QDateTimeEdit*>(between) != nullptr &&
+           qobject_cast<const QDateTimeEdit*>(field) != nullptr && middle >= field->geometry().top() &&
+           middle <= field->geometry().bottom();
+}
+
 // How far the label lies from the field, or max when it is neither left of it on its line with nothing in
 // between nor above it.
-int Distance(const QRect& label, const QRect& field, const QList<QWidget*>& controls)
+int Distance(const QRect& label, const QWidget* fieldWidget, const QList<QWidget*>& controls)
 {
+    const QRect field = fieldWidget->geometry();
     const int centre = label.center().y();
     if (label.right() < field.left() && centre >= field.top() && centre <= field.bottom()) {
         const QRect between(QPoint(label.right() + 1, field.top()), QPoint(field.left() - 1, field.bottom()));
         for (const QWidget* control : controls) {
-            // A frame drawn around label and field alike stands around them, not between them.
-            if (qobject_cast<const QGroupBox*>(control) == nullptr && control->geometry().intersects(between)) {
+            // A frame drawn around label and field alike stands around them, not between them; a date and its
+            // time after one label both belong to it.
+            const bool frame = qobject_cast<const QGroupBox*>(control) != nullptr;
+            if (!frame && !IsMomentPair(control, fieldWidget) && control->geometry().intersects(between)) {
                 return std::numeric_limits<int>::max();
             }
         }
@@ -71,7 +84,7 @@ void NameFieldsByLabels(QWidget* client)
         const QLabel* nearest = nullptr;
         int best = std::numeric_limits<int>::max();
         for (const QLabel* label : labels) {
-            const int distance = Distance(label->geometry(), field->geometry(), controls);
+            const int distance = Distance(label->geometry(), field, controls);
             if (distance < best) {
                 best = distance;
                 nearest = label;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/engine/InputRow.h"
+#include "main/input/EINGABE_DATEN.h"
 
 #include <QStringView>
 

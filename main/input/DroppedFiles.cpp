@@ -2,7 +2,7 @@
 
 #include "common/platform/Numbers.h"
 #include "common/platform/StringTable.h"
-#include "resources/MainIds.h"
+#include "resources/MainStringIds.h"
 
 #include <QDir>
 #include <QFile>

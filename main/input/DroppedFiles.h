@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/input/RecurseData.h"
+#include "main/input/CArrayRecurseData.h"
 
 #include <QByteArray>
 #include <QStringList>

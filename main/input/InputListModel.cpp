@@ -1,8 +1,8 @@
 #include "main/input/InputListModel.h"
 
 #include "common/platform/Numbers.h"
-#include "main/engine/InputRows.h"
 #include "main/input/CompareRows.h"
+#include "main/input/InputRows.h"
 #include "main/naming/DateTimeFormat.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main/engine/InputRow.h"
-#include "main/input/RecurseData.h"
+#include "main/input/CArrayRecurseData.h"
+#include "main/input/EINGABE_DATEN.h"
 
 #include <memory>
 

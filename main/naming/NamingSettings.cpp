@@ -2,6 +2,9 @@
 
 #include "main/settings/AppSettings.h"
 
+// A settings file without the key names the input's file name.
+static_assert(settings::kNamingMode.defaultValue == kModeOriginalName);
+
 NamingSettings ReadNamingSettings()
 {
     NamingSettings values;

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "resources/MainIds.h"
-
 #include <QString>
 
-// Naming modes: the id of the radio button chosen on the naming page is what is stored.
-inline constexpr int kModeOriginalName = IDC_NAME_ORIGINAL; // the input's file name
-inline constexpr int kModeDateName = IDC_NAME_DATE;         // date, optionally the input's name, then the appended text
-inline constexpr int kModeSizeName = IDC_NAME_SIZE;         // fixed name or the input's name, then the picture size
+// Naming modes as the settings file stores them ("Ausgabedatei"); the numbers are those of the naming
+// page's radio buttons, which settings files have always held.
+inline constexpr int kModeOriginalName = 1073; // the input's file name
+inline constexpr int kModeDateName = 1074;     // date, optionally the input's name, then the appended text
+inline constexpr int kModeSizeName = 1075;     // fixed name or the input's name, then the picture size
 
 // How the name part of an output file is formed.
 struct NameRule

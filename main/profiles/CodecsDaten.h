@@ -55,6 +55,10 @@ inline constexpr std::int32_t kDialogRename = 135;
 
 inline constexpr std::int32_t kFlagRename = 1;
 
+// cAudioTyp when neither MP4 audio type is checked, as saved profiles have always held it (no button's number,
+// 0, less the first button's, cut to a byte). Any value but 0 and 1 means no audio type.
+inline constexpr std::uint8_t kAudioTypNone = 214;
+
 // 0x00BBGGRR for green.
 inline constexpr std::uint32_t kColorGreen = 0x00FF00;
 

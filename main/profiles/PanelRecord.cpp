@@ -3,8 +3,7 @@
 #include "common/platform/Numbers.h"
 #include "common/platform/StringTable.h"
 #include "main/profiles/CodecsDaten.h"
-#include "main/profiles/PanelValuesFromRecord.h"
-#include "resources/MainIds.h"
+#include "resources/MainStringIds.h"
 
 #include <cstdint>
 
@@ -12,24 +11,15 @@ namespace {
 
 constexpr std::uint8_t kNoCodecSelected = 255;
 
-// The label that names a text field in the panel's template.
-QString FieldLabel(int nPanelId, int controlId)
-{
-    if (controlId == IDC_CODEC) {
-        return QStringLiteral("Codec");
-    }
-    return nPanelId == kDialogExtended ? QStringLiteral("Dateierweiterung") : QStringLiteral("Ext");
-}
-
-// Copies text into the array when it fits with its terminator; otherwise says why not.
+// Copies text into the array when it fits with its terminator; otherwise says why not, naming the field by
+// its label.
 template <std::size_t N>
-bool StoreText(char16_t (&field)[N], const QString& text, int nPanelId, int controlId, QString* refusal)
+bool StoreText(char16_t (&field)[N], const QString& text, const QString& label, QString* refusal)
 {
     constexpr int kMaxLength = static_cast<int>(N) - 1;
     if (text.size() > kMaxLength) {
         if (refusal != nullptr) {
-            *refusal = platform::LoadString(IDS_TEXT_TOO_LONG)
-                           .arg(FieldLabel(nPanelId, controlId), QString::number(kMaxLength));
+            *refusal = platform::LoadString(IDS_TEXT_TOO_LONG).arg(label, QString::number(kMaxLength));
         }
         return false;
     }
@@ -47,117 +37,126 @@ std::uint8_t CodecIndexByte(int index)
     return index < 0 ? kNoCodecSelected : LowByte(index);
 }
 
+std::int32_t Whole(const QString& text)
+{
+    return platform::ReadLeadingInt(text);
+}
+
+double Decimal(const QString& text)
+{
+    return platform::ReadLeadingDouble(text);
+}
+
+std::int32_t Flag(bool checked)
+{
+    return checked ? 1 : 0;
+}
+
 } // namespace
 
-bool RecordFromPanel(const PanelValues& panel, int nVideoIndex, int nAudioIndex, CODECS_DATEN& record, QString* refusal)
+bool RecordFromPanel(const PanelValues& panel, CODECS_DATEN& record, QString* refusal)
 {
-    const int id = panel.nPanelId;
-    auto has = [id](int control) { return PanelHasControl(id, control); };
-    auto whole = [&panel](int control) { return platform::ReadLeadingInt(panel.texts.value(control)); };
-    auto decimal = [&panel](int control) { return platform::ReadLeadingDouble(panel.texts.value(control)); };
-    auto checked = [&panel](int control) { return panel.checks.value(control) ? 1 : 0; };
-    auto selected = [&panel](int control) { return panel.selectedValues.value(control, 0); };
-
+    // A field whose control the panel lacks, or whose list has no selection, stays as the zero-filled record
+    // has it.
     CODECS_DATEN out{};
-    out.nDialog = id;
-    if (id == kDialogRename) {
+    out.nDialog = panel.nDialog;
+    if (panel.nDialog == kDialogRename) {
         // The rename panel stands for renaming only; a copy of it must rename, too.
         out.nFlags = kFlagRename;
     }
 
-    if (has(IDC_CODEC) && !StoreText(out.szCodec, panel.texts.value(IDC_CODEC), id, IDC_CODEC, refusal)) {
+    if (panel.csCodec && !StoreText(out.szCodec, *panel.csCodec, QStringLiteral("Codec"), refusal)) {
         return false;
     }
-    if (has(IDC_EXTENSION) && !StoreText(out.szExt, panel.texts.value(IDC_EXTENSION), id, IDC_EXTENSION, refusal)) {
+    const QString extLabel =
+        panel.nDialog == kDialogExtended ? QStringLiteral("Dateierweiterung") : QStringLiteral("Ext");
+    if (panel.csExt && !StoreText(out.szExt, *panel.csExt, extLabel, refusal)) {
         return false;
     }
 
-    if (has(IDC_FRAME_COUNT)) {
-        out.nFrameanzahl = whole(IDC_FRAME_COUNT);
+    if (panel.csFrameanzahl) {
+        out.nFrameanzahl = Whole(*panel.csFrameanzahl);
     }
-    if (has(IDC_START_POSITION)) {
-        out.nStartposition = whole(IDC_START_POSITION);
+    if (panel.csStartposition) {
+        out.nStartposition = Whole(*panel.csStartposition);
     }
-    if (has(IDC_LENGTH)) {
-        out.nLaenge = whole(IDC_LENGTH);
+    if (panel.csLaenge) {
+        out.nLaenge = Whole(*panel.csLaenge);
     }
-    if (has(IDC_WIDTH)) {
-        out.nBreite = whole(IDC_WIDTH);
+    if (panel.csBreite) {
+        out.nBreite = Whole(*panel.csBreite);
     }
-    if (has(IDC_HEIGHT)) {
-        out.nHoehe = whole(IDC_HEIGHT);
+    if (panel.csHoehe) {
+        out.nHoehe = Whole(*panel.csHoehe);
     }
-    if (has(IDC_FRAMERATE)) {
-        out.dFramerate = decimal(IDC_FRAMERATE);
+    if (panel.csFramerate) {
+        out.dFramerate = Decimal(*panel.csFramerate);
     }
-    if (has(IDC_VIDEO)) {
-        out.bVideo = checked(IDC_VIDEO);
+    if (panel.bVideo) {
+        out.bVideo = Flag(*panel.bVideo);
     }
-    if (has(IDC_AUDIO)) {
-        out.bAudio = checked(IDC_AUDIO);
+    if (panel.bAudio) {
+        out.bAudio = Flag(*panel.bAudio);
     }
-    if (has(IDC_VIDEO_CODEC)) {
-        out.cVideoCodec = CodecIndexByte(nVideoIndex);
-        out.bVideo = panel.codecNames.value(IDC_VIDEO_CODEC).isEmpty() ? 0 : 1;
+    // The codec boxes decide video and audio: an entry without a converter name stands for none.
+    if (panel.video) {
+        out.cVideoCodec = CodecIndexByte(panel.video->nIndex);
+        out.bVideo = Flag(!panel.video->csName.isEmpty());
     }
-    if (has(IDC_AUDIO_CODEC)) {
-        out.cAudioCodec = CodecIndexByte(nAudioIndex);
-        out.bAudio = panel.codecNames.value(IDC_AUDIO_CODEC).isEmpty() ? 0 : 1;
+    if (panel.audio) {
+        out.cAudioCodec = CodecIndexByte(panel.audio->nIndex);
+        out.bAudio = Flag(!panel.audio->csName.isEmpty());
     }
 
     if (out.bVideo == 1) {
-        if (has(IDC_BITRATE)) {
-            out.dBitrate = decimal(IDC_BITRATE);
+        if (panel.csBitrate) {
+            out.dBitrate = Decimal(*panel.csBitrate);
         }
-        if (has(IDC_PROGRESSIVE)) {
-            out.bProgressiv = checked(IDC_PROGRESSIVE);
+        if (panel.bProgressiv) {
+            out.bProgressiv = Flag(*panel.bProgressiv);
         }
-        if (has(IDC_FAST)) {
-            out.bSchnell = checked(IDC_FAST);
+        if (panel.bSchnell) {
+            out.bSchnell = Flag(*panel.bSchnell);
         }
-        if (has(IDC_LEVEL)) {
-            out.nLevel = selected(IDC_LEVEL);
+        if (panel.nLevel) {
+            out.nLevel = *panel.nLevel;
         }
-        if (has(IDC_MODE_143)) {
-            out.nModus = selected(IDC_MODE_143);
+        if (panel.nModusVp8) {
+            out.nModus = *panel.nModusVp8;
         }
-        if (has(IDC_CRF_143)) {
-            out.cCRF = LowByte(whole(IDC_CRF_143));
+        if (panel.csCRFVp8) {
+            out.cCRF = LowByte(Whole(*panel.csCRFVp8));
         }
-        if (has(IDC_QMIN)) {
-            out.cQMin = LowByte(whole(IDC_QMIN));
+        if (panel.csQMin) {
+            out.cQMin = LowByte(Whole(*panel.csQMin));
         }
-        if (has(IDC_QMAX)) {
-            out.cQMax = LowByte(whole(IDC_QMAX));
+        if (panel.csQMax) {
+            out.cQMax = LowByte(Whole(*panel.csQMax));
         }
     }
     if (out.bAudio == 1) {
-        if (has(IDC_AUDIO_BITRATE)) {
-            out.dAudioBitrate = decimal(IDC_AUDIO_BITRATE);
+        if (panel.csAudioBitrate) {
+            out.dAudioBitrate = Decimal(*panel.csAudioBitrate);
         }
-        if (has(IDC_SAMPLERATE)) {
-            out.dSamplerate = decimal(IDC_SAMPLERATE);
+        if (panel.csSamplerate) {
+            out.dSamplerate = Decimal(*panel.csSamplerate);
         }
-        if (has(IDC_AUDIO_AC3)) {
-            // Neither button checked gives the number of no button, cut to a byte: a type that means none.
-            const int button = panel.checks.value(IDC_AUDIO_AC3)
-                                   ? IDC_AUDIO_AC3
-                                   : (panel.checks.value(IDC_AUDIO_AAC) ? IDC_AUDIO_AAC : 0);
-            out.cAudioTyp = LowByte(button - IDC_AUDIO_AC3);
+        if (panel.cAudioTyp) {
+            out.cAudioTyp = *panel.cAudioTyp;
         }
     }
 
-    if (has(IDC_IMAGE_SERIES)) {
-        out.bBildserie = checked(IDC_IMAGE_SERIES);
+    if (panel.bBildserie) {
+        out.bBildserie = Flag(*panel.bBildserie);
     }
-    if (has(IDC_TRANSPARENT)) {
-        out.crTransparent = panel.crTransparent;
+    if (panel.crTransparent) {
+        out.crTransparent = *panel.crTransparent;
     }
-    if (has(IDC_CRF_144)) {
-        out.cCRF = LowByte(whole(IDC_CRF_144));
+    if (panel.csCRFEx) {
+        out.cCRF = LowByte(Whole(*panel.csCRFEx));
     }
-    if (has(IDC_MODE_144)) {
-        out.nModus = selected(IDC_MODE_144);
+    if (panel.nModusEx) {
+        out.nModus = *panel.nModusEx;
     }
 
     record = out;

@@ -1,27 +1,63 @@
 #pragma once
 
-#include <QMap>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
-// What the shown codec settings panel holds, control by control, as the user left it. The panel fills it
-// from its controls; the argument builder and the output naming read it, so neither touches a widget.
-// A control the panel lacks has no entry: its value keeps the reader's default.
+// The selected entry of a codec box of the extended panel.
+struct CodecChoice
+{
+    int nIndex = -1; // its position in the box; -1 when nothing is selected
+    QString csName;  // its converter codec name; empty when nothing is selected and for "ohne Audio"
+
+    bool operator==(const CodecChoice&) const = default;
+};
+
+// What the shown codec settings panel holds, as the user left it: filled once from the panel's controls and
+// read by the argument builder, the output naming and the record that "Profil speichern unter ..." saves,
+// so that none of them touches a widget. One member per control, named after the record field it shows; a
+// control that the panel's template lacks leaves its member empty, and each reader says what that means for
+// it. Edit fields keep their text as typed, so that every reader reads the number by the same lenient rule.
+//
+// A new control of a panel is a new member here, a row in the panel's table of controls and a line in each
+// reader that uses it.
 struct PanelValues
 {
-    int nPanelId = 0; // template of the shown panel: 109, 143, 144 or 135
+    std::int32_t nDialog = 0; // the panel's template: kDialogClassic, kDialogVp8, kDialogExtended, kDialogRename
 
-    QMap<int, QString> texts;        // edit controls by id: the text as typed
-    QMap<int, bool> checks;          // check boxes and radio buttons by id
-    QMap<int, int> selectedValues;   // drop-down lists by id: the value carried by the selected entry;
-                                     // no entry also when the list exists but nothing is selected
-    QMap<int, QString> codecNames;   // codec boxes (3000, 3001) by id: the converter codec name of the
-                                     // selected entry, empty when nothing is selected
-    std::uint32_t crTransparent = 0; // colour swatch 1077 (0x00BBGGRR); 0 when the panel has none
+    std::optional<QString> csCodec;         // "Codec": the codec keyword
+    std::optional<QString> csExt;           // "Ext" or "Dateierweiterung"
+    std::optional<QString> csFrameanzahl;   // "Frameanzahl"
+    std::optional<QString> csStartposition; // "Startposition (Sek)"
+    std::optional<QString> csLaenge;        // "Länge (Sek)"
+    std::optional<QString> csBreite;        // "Breite"
+    std::optional<QString> csHoehe;         // "Höhe"
+    std::optional<QString> csFramerate;     // "Framerate (Bilder/Sek)"
+    std::optional<bool> bVideo;             // "Video"
+    std::optional<bool> bAudio;             // "Audio"
+    std::optional<QString> csBitrate;       // "Bitrate (kBit/Sek)"
+    std::optional<bool> bProgressiv;        // "Progressiv"
+    std::optional<bool> bSchnell;           // "Schnelle Konvertierung"
 
-    bool HasControl(int id) const
-    {
-        return texts.contains(id) || checks.contains(id) || selectedValues.contains(id) || codecNames.contains(id);
-    }
+    // Drop-down lists give the value of the selected entry; empty also when the list has no selection.
+    std::optional<int> nLevel;        // "Level": the H.264 level times ten
+    std::optional<int> nModusVp8;     // "Modus" of the VP8 panel, by its mode table
+    std::optional<QString> csCRFVp8;  // "CRF" of the VP8 panel
+    std::optional<QString> csQMin;    // "QMin"
+    std::optional<QString> csQMax;    // "QMax"
+    std::optional<int> nModusEx;      // "Modus" of the extended panel, by its mode table
+    std::optional<QString> csCRFEx;   // "Qualitätswert (CRF)" of the extended panel
+    std::optional<CodecChoice> video; // "Videocodec"
+    std::optional<CodecChoice> audio; // "Audiocodec"
+
+    std::optional<QString> csAudioBitrate; // "Audio-Bitrate (kBit/Sek)"
+    std::optional<QString> csSamplerate;   // "Audio-Samplerate (kHz)"
+    // "MP4 Audio-Ausgabetyp": 0 "AC-3", 1 "AAC (LC) [Flash]", kAudioTypNone when neither is checked.
+    std::optional<std::uint8_t> cAudioTyp;
+
+    std::optional<bool> bBildserie;             // "Eingabedatei ist eine Bildserie"
+    std::optional<std::uint32_t> crTransparent; // the colour swatch of image series
+
+    bool operator==(const PanelValues&) const = default;
 };

@@ -4,7 +4,7 @@
 #include "common/platform/StringTable.h"
 #include "main/profiles/CodecsDaten.h"
 #include "main/profiles/ProfileStream.h"
-#include "resources/MainIds.h"
+#include "resources/MainStringIds.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +23,12 @@ QString EndOfFileText(const QString& path)
 QString ReadErrorText(const QString& path)
 {
     return QStringLiteral("Beim Lesen der Datei \"%1\" ist ein Fehler aufgetreten.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString NamelessText(const QString& path)
+{
+    return QStringLiteral("Die Datei \"%1\" enthält kein Profil: der Profilname fehlt.")
         .arg(QDir::toNativeSeparators(path));
 }
 
@@ -55,24 +61,46 @@ bool WriteProfile(const QString& path, const CODECS_DATEN& record)
     return true;
 }
 
-bool ReadProfile(const QString& path, CODECS_DATEN& record)
+ProfileReadResult ReadProfileFile(const QString& path, CODECS_DATEN& record)
 {
     // Only plain files: a pipe or a device would make the read wait or never end.
     if (!QFileInfo(path).isFile()) {
-        return false;
+        return ProfileReadResult::NotOpened;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return false;
+        return ProfileReadResult::NotOpened;
     }
     const QByteArray bytes = file.read(kProfileStreamSize);
     if (file.error() != QFileDevice::NoError) {
-        ShowFileError(ReadErrorText(path));
-        return false;
+        return ProfileReadResult::ReadError;
     }
     if (ParseProfile(bytes, record) != ProfileStreamResult::Complete) {
+        return ProfileReadResult::EndedEarly;
+    }
+    // The box lists profiles by name and selects by name: a record without one cannot be chosen.
+    if (record.szName[0] == 0) {
+        return ProfileReadResult::Nameless;
+    }
+    return ProfileReadResult::Read;
+}
+
+bool ReadProfile(const QString& path, CODECS_DATEN& record)
+{
+    switch (ReadProfileFile(path, record)) {
+    case ProfileReadResult::Read:
+        return true;
+    case ProfileReadResult::NotOpened:
+        return false;
+    case ProfileReadResult::ReadError:
+        ShowFileError(ReadErrorText(path));
+        return false;
+    case ProfileReadResult::EndedEarly:
         ShowFileError(EndOfFileText(path));
         return false;
+    case ProfileReadResult::Nameless:
+        ShowFileError(NamelessText(path));
+        return false;
     }
-    return true;
+    return false;
 }

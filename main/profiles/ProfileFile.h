@@ -13,7 +13,18 @@ inline constexpr QStringView kProfileExtension = u".profile";
 // The file is written beside its place and then renamed over it, so a failed write leaves no half file.
 bool WriteProfile(const QString& path, const CODECS_DATEN& record);
 
-// Reads a profile file into the zero-filled record (see ParseProfile). A file that cannot be opened fails
-// without a message; a file that ends early shows the standard "unexpected end of file" message and fails.
-// Never reads more than a version-8 stream's length.
+enum class ProfileReadResult {
+    Read,      // a complete stream with a name
+    NotOpened, // no plain file, or it cannot be opened
+    ReadError, // reading failed
+    EndedEarly,
+    Nameless, // complete but without a name, such as a file of zero bytes: no profile either
+};
+
+// Reads a profile file into the zero-filled record (see ParseProfile) and says how that went; shows
+// nothing. Never reads more than a version-8 stream's length, however long the file is.
+ProfileReadResult ReadProfileFile(const QString& path, CODECS_DATEN& record);
+
+// The same, with the messages: a file that cannot be opened fails without one; a file that ends early
+// shows the standard "unexpected end of file" message, a nameless one that it holds no profile.
 bool ReadProfile(const QString& path, CODECS_DATEN& record);

@@ -2,7 +2,7 @@
 
 #include "main/profiles/BuiltinProfiles.h"
 #include "main/profiles/CArrayCODECS_DATEN.h"
-#include "main/profiles/ProfileFolder.h"
+#include "main/profiles/ProfileFolderCache.h"
 #include "main/profiles/ProfileGroups.h"
 #include "main/settings/AppSettings.h"
 
@@ -75,11 +75,11 @@ ProfileListing ListProfiles(int group, const QString& storedName, std::span<cons
     return listing;
 }
 
-ProfileListing FillProfileListing(CArrayCODECS_DATEN& files)
+ProfileListing FillProfileListing(ProfileFolderCache& files)
 {
     const int group = ReadSetting(settings::kProfileGroup);
     if (GroupListsFiles(group)) {
-        LoadProfileFolder(files);
+        files.Load();
     }
-    return ListProfiles(group, ReadSetting(settings::kProfile), BuiltinProfiles(), files);
+    return ListProfiles(group, ReadSetting(settings::kProfile), BuiltinProfiles(), files.Records());
 }

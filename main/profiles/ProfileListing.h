@@ -9,6 +9,7 @@
 #include <vector>
 
 class CArrayCODECS_DATEN;
+class ProfileFolderCache;
 
 // What the profile box lists for a group and which entry it selects, without the box: the box shows the
 // entries' names in this order and selects nSelected.
@@ -36,5 +37,5 @@ ProfileListing ListProfiles(int group, const QString& storedName, std::span<cons
                             const CArrayCODECS_DATEN& files);
 
 // The profile box's filling as the main dialog does it: group "Profilgruppe", selection "Profile", the
-// built-in table, and for groups listing files the profile folder loaded into `files` first.
-ProfileListing FillProfileListing(CArrayCODECS_DATEN& files);
+// built-in table, and for groups listing files the profile folder brought up to date in `files` first.
+ProfileListing FillProfileListing(ProfileFolderCache& files);

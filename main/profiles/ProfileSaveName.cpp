@@ -2,7 +2,7 @@
 
 #include "common/platform/PathHelpers.h"
 #include "common/platform/StringTable.h"
-#include "resources/MainIds.h"
+#include "resources/MainStringIds.h"
 
 QString ProfileNameFromPath(const QString& path)
 {

@@ -8,7 +8,6 @@
 #include "main/profiles/H264Levels.h"
 #include "main/profiles/Keyword.h"
 #include "main/profiles/PanelRecord.h"
-#include "main/profiles/PanelValuesFromRecord.h"
 #include "main/profiles/RateModes.h"
 #include "resources/MainIds.h"
 
@@ -28,13 +27,47 @@ namespace {
 constexpr int kRenameTextHeight = 28;
 const QColor kRenameTextColor(10, 10, 250);
 
-// Every control a panel can have, by the kind of value it holds.
-constexpr int kEditIds[] = {IDC_CODEC,       IDC_EXTENSION,      IDC_WIDTH,  IDC_HEIGHT,        IDC_BITRATE,
-                            IDC_FRAMERATE,   IDC_CRF_143,        IDC_QMIN,   IDC_QMAX,          IDC_CRF_144,
-                            IDC_FRAME_COUNT, IDC_START_POSITION, IDC_LENGTH, IDC_AUDIO_BITRATE, IDC_SAMPLERATE};
-constexpr int kButtonIds[] = {IDC_VIDEO,        IDC_AUDIO,     IDC_PROGRESSIVE, IDC_FAST,
-                              IDC_IMAGE_SERIES, IDC_AUDIO_AC3, IDC_AUDIO_AAC};
-constexpr int kValueListIds[] = {IDC_LEVEL, IDC_MODE_143, IDC_MODE_144};
+// The controls of the panels, each with the member of PanelValues that it fills. A panel fills the members
+// of the controls that its template has.
+template <typename Value> struct PanelField
+{
+    int nID;
+    std::optional<Value> PanelValues::*pMember;
+};
+constexpr PanelField<QString> kEditFields[] = {
+    {IDC_CODEC, &PanelValues::csCodec},
+    {IDC_EXTENSION, &PanelValues::csExt},
+    {IDC_FRAME_COUNT, &PanelValues::csFrameanzahl},
+    {IDC_START_POSITION, &PanelValues::csStartposition},
+    {IDC_LENGTH, &PanelValues::csLaenge},
+    {IDC_WIDTH, &PanelValues::csBreite},
+    {IDC_HEIGHT, &PanelValues::csHoehe},
+    {IDC_FRAMERATE, &PanelValues::csFramerate},
+    {IDC_BITRATE, &PanelValues::csBitrate},
+    {IDC_CRF_143, &PanelValues::csCRFVp8},
+    {IDC_QMIN, &PanelValues::csQMin},
+    {IDC_QMAX, &PanelValues::csQMax},
+    {IDC_CRF_144, &PanelValues::csCRFEx},
+    {IDC_AUDIO_BITRATE, &PanelValues::csAudioBitrate},
+    {IDC_SAMPLERATE, &PanelValues::csSamplerate},
+};
+constexpr PanelField<bool> kCheckFields[] = {
+    {IDC_VIDEO, &PanelValues::bVideo},
+    {IDC_AUDIO, &PanelValues::bAudio},
+    {IDC_PROGRESSIVE, &PanelValues::bProgressiv},
+    {IDC_FAST, &PanelValues::bSchnell},
+    {IDC_IMAGE_SERIES, &PanelValues::bBildserie},
+};
+// Drop-down lists whose entries carry values.
+constexpr PanelField<int> kValueListFields[] = {
+    {IDC_LEVEL, &PanelValues::nLevel},
+    {IDC_MODE_143, &PanelValues::nModusVp8},
+    {IDC_MODE_144, &PanelValues::nModusEx},
+};
+
+// The template numbers are the panel numbers that profiles store.
+static_assert(IDD_CODECS == kDialogClassic && IDD_CODECS_WEBM == kDialogVp8 && IDD_CODECS_EX == kDialogExtended &&
+              IDD_RENAME == kDialogRename);
 
 // A font of the same face whose character cell (ascent plus descent) is at most the given height.
 QFont FontOfCellHeight(QFont font, int height)
@@ -269,31 +302,38 @@ void CDlgCodecs::UpdateModeFields()
 PanelValues CDlgCodecs::Values() const
 {
     PanelValues values;
-    const int panel = GetTemplateId();
-    values.nPanelId = panel;
-    for (int nID : kEditIds) {
-        if (PanelHasControl(panel, nID)) {
-            values.texts.insert(nID, GetDlgItemText(nID));
+    values.nDialog = GetTemplateId();
+    for (const auto& [nID, pMember] : kEditFields) {
+        if (GetDlgItem(nID) != nullptr) {
+            values.*pMember = GetDlgItemText(nID);
         }
     }
-    for (int nID : kButtonIds) {
-        if (PanelHasControl(panel, nID)) {
-            values.checks.insert(nID, IsDlgButtonChecked(nID) != 0);
+    for (const auto& [nID, pMember] : kCheckFields) {
+        if (GetDlgItem(nID) != nullptr) {
+            values.*pMember = IsDlgButtonChecked(nID) != 0;
         }
     }
-    for (int nID : kValueListIds) {
-        const int value = SelectedValue(nID);
-        if (PanelHasControl(panel, nID) && value >= 0) {
-            values.selectedValues.insert(nID, value);
+    for (const auto& [nID, pMember] : kValueListFields) {
+        if (const int value = SelectedValue(nID); value >= 0) {
+            values.*pMember = value;
         }
     }
-    if (PanelHasControl(panel, IDC_VIDEO_CODEC)) {
-        values.codecNames.insert(IDC_VIDEO_CODEC, CodecNameAt(m_pVideoCodecs, GetCurSel(IDC_VIDEO_CODEC)));
+    auto codecChoice = [this](int nID, const CODEC_ENTRY* list) {
+        const int index = GetCurSel(nID);
+        return CodecChoice{index, CodecNameAt(list, index)};
+    };
+    if (GetDlgItem(IDC_VIDEO_CODEC) != nullptr) {
+        values.video = codecChoice(IDC_VIDEO_CODEC, m_pVideoCodecs);
     }
-    if (PanelHasControl(panel, IDC_AUDIO_CODEC)) {
-        values.codecNames.insert(IDC_AUDIO_CODEC, CodecNameAt(m_pAudioCodecs, GetCurSel(IDC_AUDIO_CODEC)));
+    if (GetDlgItem(IDC_AUDIO_CODEC) != nullptr) {
+        values.audio = codecChoice(IDC_AUDIO_CODEC, m_pAudioCodecs);
     }
-    if (PanelHasControl(panel, IDC_TRANSPARENT)) {
+    if (GetDlgItem(IDC_AUDIO_AC3) != nullptr || GetDlgItem(IDC_AUDIO_AAC) != nullptr) {
+        values.cAudioTyp = IsDlgButtonChecked(IDC_AUDIO_AC3) != 0   ? std::uint8_t{0}
+                           : IsDlgButtonChecked(IDC_AUDIO_AAC) != 0 ? std::uint8_t{1}
+                                                                    : kAudioTypNone;
+    }
+    if (GetDlgItem(IDC_TRANSPARENT) != nullptr) {
         values.crTransparent = m_swatch.GetColor();
     }
     return values;
@@ -302,7 +342,7 @@ PanelValues CDlgCodecs::Values() const
 bool CDlgCodecs::ReadPanel(CODECS_DATEN& record) const
 {
     QString refusal;
-    if (!RecordFromPanel(Values(), GetCurSel(IDC_VIDEO_CODEC), GetCurSel(IDC_AUDIO_CODEC), record, &refusal)) {
+    if (!RecordFromPanel(Values(), record, &refusal)) {
         platform::ShowMessageBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
         return false;
     }

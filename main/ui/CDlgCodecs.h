@@ -55,7 +55,8 @@ public:
     // record array is refused with a message; then the result is false and record is left untouched.
     bool ReadPanel(CODECS_DATEN& record) const;
 
-    // What the controls hold now, as the argument builder and the output naming read them.
+    // What the controls hold now, as the argument builder, the output naming and ReadPanel read them: a
+    // member for each control that the panel's template has, the others left empty.
     PanelValues Values() const;
 
 protected:

@@ -3,9 +3,10 @@
 #include "common/platform/MessageBox.h"
 #include "common/platform/StringTable.h"
 #include "common/ui/CDataExchange.h"
-#include "main/engine/ConversionHost.h"
+#include "main/engine/run/ConversionHost.h"
 #include "resources/MainIds.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -36,7 +37,7 @@ CDlgOutput* CDlgOutput::Open(const std::shared_ptr<THREAD_PARAM>& run, bool conv
 
 CDlgOutput::CDlgOutput(const std::shared_ptr<THREAD_PARAM>& run, bool conversionRun, QWidget* pParentWnd)
     : CDialog(IDD_OUTPUT, pParentWnd), m_pRun(run), m_pList(run->pList), m_nRow(run->nRow),
-      m_bRunFinished(conversionRun ? 0 : 1), m_parser(this, [this](int percent) {
+      m_bRunFinished(conversionRun ? 0 : 1), m_bConversionRun(conversionRun), m_parser(this, [this](int percent) {
           if (m_pOwner != nullptr) {
               m_pOwner->ShowProgress(m_pList, m_nRow, percent);
           }
@@ -53,6 +54,11 @@ bool CDlgOutput::OnInitDialog()
     SlotRect slot;
     if (const std::shared_ptr<THREAD_PARAM> run = m_pRun.lock()) {
         slot = run->rcSlot;
+    }
+    // Behind a modal window this one could neither be read nor closed. A batch's windows stay modeless, so
+    // that they never hold up a dialog the user opens meanwhile.
+    if (!m_bConversionRun && QApplication::activeModalWidget() != nullptr) {
+        setWindowModality(Qt::ApplicationModal);
     }
     PlaceWindow(slot);
     FitTextCtrl();

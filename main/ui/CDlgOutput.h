@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/ui/CDialog.h"
-#include "main/engine/LineSink.h"
-#include "main/engine/OutputParser.h"
-#include "main/engine/RunSlot.h"
+#include "main/engine/output/LineSink.h"
+#include "main/engine/output/OutputParser.h"
+#include "main/engine/run/THREAD_PARAM.h"
 #include "main/ui/CTextCtrl.h"
 
 #include <memory>
@@ -26,6 +26,8 @@ class ConversionHost;
 // host as pMainDlg, and call CStartProg::Run(run, CStartProg::Mode::Version) on the UI thread. The host
 // opens this window with conversionRun false: it never asks before closing, never closes itself at the
 // end, and touches no row and no counter. Its rectangle is stored into that record when it closes by Enter.
+// Opened while a modal window runs (the parameters sheet asks for the version), it is modal itself, so that
+// it stands in front of that window and takes the keys and the mouse until it is closed.
 class CDlgOutput : public CDialog, private ILineSink
 {
     Q_OBJECT
@@ -73,6 +75,7 @@ private:
     InputRows* m_pList = nullptr;
     int m_nRow = -1;
     int m_bRunFinished = 1;
+    bool m_bConversionRun = false;
     bool m_bClosed = false;
     bool m_bAsking = false;             // the abort question is open
     bool m_bCloseAfterQuestion = false; // a close request arrived meanwhile

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ui/CDialog.h"
-#include "main/engine/BatchJob.h"
+#include "main/engine/run/JOB_PARAM.h"
 
 #include <functional>
 

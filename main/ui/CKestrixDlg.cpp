@@ -6,10 +6,10 @@
 #include "common/ui/CCmdUI.h"
 #include "common/ui/CDataExchange.h"
 #include "common/ui/ResourceTables.h"
-#include "main/engine/BatchJob.h"
-#include "main/engine/ConversionHost.h"
-#include "main/engine/OutputNames.h"
-#include "main/engine/PrepareRun.h"
+#include "main/engine/run/ConversionHost.h"
+#include "main/engine/run/JOB_PARAM.h"
+#include "main/engine/run/OutputNames.h"
+#include "main/engine/run/PrepareRun.h"
 #include "main/input/CompareRows.h"
 #include "main/input/DroppedFiles.h"
 #include "main/input/InputListModel.h"
@@ -163,7 +163,11 @@ void CKestrixDlg::SetUpHost()
             bar->SetPaneText(0, text);
         }
     });
-    m_pHost->SetRowStatusHandler([this](InputRows&, int row) { m_pModel->RowsChanged(row, row, kColStatus); });
+    m_pHost->SetRowStatusHandler([this](InputRows&, int row) {
+        m_pModel->RowsChanged(row, row, kColStatus);
+        // Texts such as "Fehler (Fehlercode = 8)" are wider than the column's first width.
+        m_pInputList->WidenColumn(kColStatus, row, row);
+    });
     m_pHost->SetOutputPathHandler([this](InputRows&, int row) { m_pModel->RowsChanged(row, row, kColOutputPath); });
     m_pHost->SetBatchEndedHandler([this] {
         if (std::exchange(m_bNamesPending, false)) {

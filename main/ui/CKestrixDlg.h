@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/engine/InputRows.h"
+#include "main/input/InputRows.h"
 #include "main/ui/CModelessMain.h"
 #include "main/update/CMyCommWndParent.h"
 

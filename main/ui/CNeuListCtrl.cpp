@@ -3,6 +3,7 @@
 #include "main/input/InputListModel.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <vector>
@@ -22,6 +23,8 @@ CNeuListCtrl::CNeuListCtrl(QWidget* parent) : QTableView(parent)
     setWordWrap(false);
     setSortingEnabled(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Tab moves between the controls of the window, as in every other control.
+    setTabKeyNavigation(false);
 
     // One line per row, all rows equally high, so that long lists scroll and paint quickly.
     QHeaderView* rows = verticalHeader();
@@ -85,6 +88,19 @@ void CNeuListCtrl::WidenColumn(int column, int firstRow, int lastRow)
     if (widest > 0 && columnWidth(column) < widest + kColumnPadding) {
         setColumnWidth(column, widest + kColumnPadding);
     }
+}
+
+void CNeuListCtrl::keyPressEvent(QKeyEvent* pEvent)
+{
+    // With Ctrl the window's own focus handling passes the key on; the table would move its current cell.
+    const int key = pEvent->key();
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (pEvent->modifiers() & Qt::ControlModifier) != 0) {
+        const bool backwards = key == Qt::Key_Backtab || (pEvent->modifiers() & Qt::ShiftModifier) != 0;
+        focusNextPrevChild(!backwards);
+        pEvent->accept();
+        return;
+    }
+    QTableView::keyPressEvent(pEvent);
 }
 
 int CNeuListCtrl::TextColumnWidth(const QString& text) const

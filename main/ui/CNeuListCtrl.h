@@ -8,7 +8,8 @@ class InputListModel;
 // The input list's view: a report of the model's rows, whole rows selected, grid lines, the columns
 // reorderable by dragging their titles, and column widths that grow with the texts and never shrink by
 // themselves. A click on a column title is reported as ColumnClicked with the column's own index,
-// wherever the user has dragged it to.
+// wherever the user has dragged it to. Tab, Shift+Tab, Ctrl+Tab and Ctrl+Shift+Tab move the focus to the
+// next or previous control, never from cell to cell, so that a keyboard user can leave the list.
 class CNeuListCtrl : public QTableView
 {
     Q_OBJECT
@@ -32,6 +33,9 @@ public:
 
 Q_SIGNALS:
     void ColumnClicked(int column);
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
     InputListModel* m_pModel = nullptr;

@@ -9,26 +9,20 @@
 #include "main/naming/NamingSettings.h"
 #include "resources/MainIds.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+
+// The page stores the id of the checked radio button as the naming mode.
+static_assert(IDC_NAME_ORIGINAL == kModeOriginalName && IDC_NAME_DATE == kModeDateName &&
+              IDC_NAME_SIZE == kModeSizeName);
 
 CPageDateiname::CPageDateiname() : CPropertyPage(IDD_DATEINAME), m_now(CurrentLocalDateTime)
 {
-    for (const int nID : {IDC_NAME_ORIGINAL, IDC_NAME_DATE, IDC_NAME_SIZE}) {
-        MapCommand(nID, [this] { OnModeClicked(); });
-    }
+    // The buttons are wired to their state in OnInitDialog (see ConnectButtons).
     for (const int nID : {IDC_OUTPUT_FOLDER, IDC_POST_STRING, IDC_FIXED_NAME}) {
         MapNotify(nID, EN_CHANGE, [this] { OnValueChanged(); });
     }
     MapNotify(IDC_DATE_FORMAT, CBN_SELCHANGE, [this] { OnValueChanged(); });
-    MapCommand(IDC_APPEND_ORIGINAL, [this] { OnValueChanged(); });
-    MapCommand(IDC_USE_ORIGINAL, [this] {
-        OnValueChanged();
-        ApplyEnableRule();
-    });
-    MapCommand(IDC_CHANGE_FILE_DATE, [this] {
-        m_bModified = 1;
-        SetModified(true);
-    });
 }
 
 // The browse edit is a member: it leaves the window before the page's own clean-up.
@@ -79,6 +73,7 @@ bool CPageDateiname::OnInitDialog()
     m_csExampleInput = QString::fromUtf16(kExampleInput);
     m_csExampleOutput.clear();
     UpdateData(false);
+    ConnectButtons();
 
     ApplyEnableRule();
     UpdateExample();
@@ -86,6 +81,34 @@ bool CPageDateiname::OnInitDialog()
     m_bModified = 0;
     SetModified(false);
     return true;
+}
+
+void CPageDateiname::ConnectButtons()
+{
+    // By their state, not by clicks: a screen reader's "toggle" changes a button without a click, and the
+    // rule, the example and the page's changed mark must follow it as well.
+    const auto onToggled = [this](int nID, auto handler) {
+        if (auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(nID))) {
+            connect(button, &QAbstractButton::toggled, this, handler);
+        }
+    };
+    for (const int nID : {IDC_NAME_ORIGINAL, IDC_NAME_DATE, IDC_NAME_SIZE}) {
+        // The button that is checked reports; the one that loses its mark says nothing new.
+        onToggled(nID, [this](bool bChecked) {
+            if (bChecked) {
+                OnModeClicked();
+            }
+        });
+    }
+    onToggled(IDC_APPEND_ORIGINAL, [this] { OnValueChanged(); });
+    onToggled(IDC_USE_ORIGINAL, [this] {
+        OnValueChanged();
+        ApplyEnableRule();
+    });
+    onToggled(IDC_CHANGE_FILE_DATE, [this] {
+        m_bModified = 1;
+        SetModified(true);
+    });
 }
 
 void CPageDateiname::OnModeClicked()

@@ -35,6 +35,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    void ConnectButtons();
     void OnModeClicked();
     void OnValueChanged();
     void ApplyEnableRule();

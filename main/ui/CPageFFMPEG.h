@@ -2,7 +2,7 @@
 
 #include "common/ui/CPropertyPage.h"
 #include "common/ui/EditBrowseCtrl.h"
-#include "main/engine/VersionRun.h"
+#include "main/engine/run/VersionRun.h"
 
 #include <QString>
 

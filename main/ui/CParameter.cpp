@@ -1,7 +1,7 @@
 #include "main/ui/CParameter.h"
 
 #include "common/platform/StringTable.h"
-#include "main/engine/ConversionHost.h"
+#include "main/engine/run/ConversionHost.h"
 #include "resources/MainIds.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ui/CPropertySheet.h"
-#include "main/engine/VersionRun.h"
+#include "main/engine/run/VersionRun.h"
 
 class ConversionHost;
 #include "main/ui/CPageDateiname.h"

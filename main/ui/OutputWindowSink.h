@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/engine/OutputSink.h"
+#include "main/engine/run/OutputSink.h"
 
 #include <QMetaObject>
 #include <QPointer>

@@ -60,7 +60,7 @@ void ProfileBoxes::FillGroupBox()
 
 void ProfileBoxes::FillProfileBox()
 {
-    // The box refers to the records; the listing reloads the folder's records first.
+    // The box refers to the records; the listing brings the folder's records up to date first.
     m_pProfileBox->clear();
     const ProfileListing listing = FillProfileListing(m_files);
     for (const CODECS_DATEN* record : listing.entries) {
@@ -177,6 +177,8 @@ void ProfileBoxes::SaveProfileAs()
     }
 
     WriteProfile(path, record);
+    // The folder's time may not show a file replaced within its last step.
+    m_files.Forget();
     WriteSetting(settings::kProfile, name);
     FillProfileBox();
 }

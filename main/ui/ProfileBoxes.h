@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/profiles/CArrayCODECS_DATEN.h"
+#include "main/profiles/ProfileFolderCache.h"
 
 #include <QRect>
 
@@ -28,8 +28,8 @@ struct CODECS_DATEN;
 //   The builder and the naming read m_boxes->Panel()->Values() (Panel() may be null).
 //
 // The profile box lists records by reference: the built-in table and the records of the profile folder,
-// which this object owns (CArrayCODECS_DATEN) and reloads whenever the box is filled for a group that lists
-// files.
+// which this object owns (ProfileFolderCache) and reads again when the box is filled for a group that lists
+// files and the folder changed since.
 class ProfileBoxes
 {
 public:
@@ -78,6 +78,6 @@ private:
     QComboBox* m_pProfileBox;
     QWidget* m_pPanelParent;
     Hooks m_hooks;
-    CArrayCODECS_DATEN m_files;
+    ProfileFolderCache m_files;
     std::unique_ptr<CDlgCodecs> m_pPanel;
 };

@@ -1,7 +1,7 @@
 #include "main/ui/WindowHost.h"
 
 #include "common/platform/UiThread.h"
-#include "main/engine/BatchJob.h"
+#include "main/engine/run/JOB_PARAM.h"
 #include "main/ui/CDlgOutput.h"
 #include "main/ui/OutputWindowSink.h"
 

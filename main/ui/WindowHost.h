@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main/engine/BatchScheduler.h"
-#include "main/engine/ConversionHost.h"
+#include "main/engine/run/BatchScheduler.h"
+#include "main/engine/run/ConversionHost.h"
 #include "main/ui/SoundPlayer.h"
 
 #include <QPointer>

@@ -99,7 +99,13 @@ bool CMyCommWndParent::CreateMyWindow()
 int CMyCommWndParent::LaunchUpdater()
 {
     if (!IsCreated()) {
-        platform::ShowMessageBox(QStringLiteral("Erst muss CreateMyWindow aufgerufen werden"));
+        // A window that could not be made says why; one never asked for says so.
+        if (CreateError().isEmpty()) {
+            platform::ShowMessageBox(QStringLiteral("Erst muss CreateMyWindow aufgerufen werden"));
+        } else {
+            platform::ShowMessageBox(QStringLiteral("Software - Update nicht möglich\n\n%1").arg(CreateError()),
+                                     platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+        }
         return 0;
     }
     const QString programPath = platform::OwnProgramFile();

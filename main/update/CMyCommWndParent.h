@@ -18,8 +18,9 @@
 // Launching writes the embedded updater into a new private temporary folder (mkdtemp), starts it without
 // arguments, waits for its window (up to 100 searches 100 ms apart, on the calling thread) and sends it the
 // parameter block from a worker thread. A value longer than its field in the block refuses the launch with
-// a message. Failures are told to the user as the protocol says; a missing window gives the message
-// "Erst muss CreateMyWindow aufgerufen werden".
+// a message. Failures are told to the user as the protocol says; a window that could not be made gives a
+// message saying why (its communication folder), one never asked for "Erst muss CreateMyWindow aufgerufen
+// werden".
 //
 // Answering: close requests (kind 3) and delete requests (kind 2) are accepted only from an updater that
 // this program started and that is still running, or from this program's own parent process (the updater

@@ -55,6 +55,10 @@ constexpr platform::StringEntry kMainStrings[] = {
     {IDS_PROFILE_NAME_TOO_LONG, "Der Profilname ist zu lang.\nEs sind höchstens %1 Zeichen erlaubt."},
     {IDS_PROFILE_NAME_UNUSABLE, "Dieser Dateiname kann nicht als Profilname verwendet werden.\nDer Name darf nicht "
                                 "leer sein und nicht mit einem Punkt beginnen."},
+    // %1 the profile folder, %2 how many files, %3 the first of their names.
+    {IDS_UNREADABLE_PROFILES, "Diese Profildateien im Verzeichnis \"%1\" wurden nicht geladen, weil sie "
+                              "unvollständig sind, keinen Profilnamen enthalten oder nicht gelesen werden "
+                              "konnten.\nAnzahl: %2\n\n%3"},
 
     // Controls of the main dialog.
     {IDC_INPUT_LIST, "\nListe der zu konvertierenden Videodateien"},

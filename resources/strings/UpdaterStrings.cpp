@@ -24,6 +24,9 @@ constexpr platform::StringEntry kUpdaterStrings[] = {
      "Mit dem Pushbutton \"Neue Software verschieben\" kann die heruntergeladene Datei verschoben "
      "werden.\n\nWird der Pushbutton \"Fenster schließen\" gedrückt, so wird die heruntergeladene Datei "
      "gelöscht und das alte Programm wird  wieder aufgerufen."},
+    {IDS_DISK_FULL, "Auf dem Datenträger ist kein Platz für die neue Software !"},
+    {IDS_SAVE_FAILED, "Die neue Software kann nicht gespeichert werden !"},
+    {IDS_NOT_SIGNED_FILE, "Die heruntergeladene Datei ist nicht die signierte Version !"},
 };
 
 } // namespace

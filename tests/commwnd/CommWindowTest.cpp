@@ -93,13 +93,54 @@ TEST_F(CommWindowTest, TheFolderIsPrivateAndAnOpenFolderIsNotUsed)
     EXPECT_TRUE(CommFolder().isEmpty());
     RecordingEndpoint endpoint;
     EXPECT_FALSE(endpoint.Create(QString::fromLatin1(kChildWindowName)));
+    const QString open = u"Der Ordner '"_s + folder +
+                         u"' für die Kommunikation der Programme ist auch anderen Benutzern zugänglich "
+                         u"(Rechte 755 statt 700)."_s;
+    QString problem;
+    EXPECT_TRUE(CommFolder(&problem).isEmpty());
+    EXPECT_EQ(problem, open);
+    EXPECT_EQ(endpoint.CreateError(), open);
+
+    // A folder of another user is never used, whatever its rights.
+    if (getuid() == 0) {
+        chmod(QFile::encodeName(folder).constData(), 0700);
+        ASSERT_EQ(chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+        EXPECT_TRUE(CommFolder(&problem).isEmpty());
+        EXPECT_EQ(problem, u"Der Ordner '"_s + folder +
+                               u"' für die Kommunikation der Programme gehört einem anderen Benutzer."_s);
+        EXPECT_FALSE(endpoint.Create(QString::fromLatin1(kChildWindowName)));
+        EXPECT_EQ(endpoint.CreateError(), problem);
+    }
 
     // A link in the folder's place is not followed.
     QDir(folder).removeRecursively();
     QDir().mkpath(m_runtime.path() + u"/elsewhere"_s);
     chmod(QFile::encodeName(m_runtime.path() + u"/elsewhere"_s).constData(), 0700);
     ASSERT_TRUE(QFile::link(m_runtime.path() + u"/elsewhere"_s, folder));
-    EXPECT_TRUE(CommFolder().isEmpty());
+    EXPECT_TRUE(CommFolder(&problem).isEmpty());
+    EXPECT_EQ(problem, u"An der Stelle des Ordners '"_s + folder +
+                           u"' für die Kommunikation der Programme steht eine Datei oder ein Verweis."_s);
+}
+
+// Sockets in a folder of 70 characters would pass the 107 bytes a socket address holds.
+TEST_F(CommWindowTest, ARuntimeFolderTooLongForASocketGivesWayToAShortPrivateFolder)
+{
+    QTemporaryDir temp(u"/tmp/kxt-XXXXXX"_s);
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray previousTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const QString runtime = m_runtime.path() + u'/' + QString(69 - m_runtime.path().size(), u'r');
+    ASSERT_EQ(runtime.size(), 70);
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+
+    EXPECT_EQ(CommFolder(), temp.path() + u"/kestrix-"_s + QString::number(getuid()));
+    {
+        RecordingEndpoint endpoint;
+        EXPECT_TRUE(endpoint.Create(QString::fromLatin1(kParentWindowName)));
+        EXPECT_EQ(FindWindowOfProcess(getpid(), QString::fromLatin1(kParentWindowName)), endpoint.Window());
+    }
+    qputenv("TMPDIR", previousTmp);
 }
 
 TEST_F(CommWindowTest, AMalformedMessageIsDroppedUnread)

@@ -1,7 +1,7 @@
 // The rows of the input list: the record of a new file, the texts of its columns, and the order by column.
 #include "main/input/InputListModel.h"
-#include "main/engine/InputRows.h"
 #include "main/input/CompareRows.h"
+#include "main/input/InputRows.h"
 #include "main/input/MakeInputRow.h"
 #include "main/naming/DateTime.h"
 

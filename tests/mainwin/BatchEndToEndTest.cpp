@@ -3,7 +3,7 @@
 // batch stopped after its first file.
 #include "tests/mainwin/MainWindowTestSupport.h"
 
-#include "main/engine/ConversionHost.h"
+#include "main/engine/run/ConversionHost.h"
 #include "main/input/CompareRows.h"
 #include "main/input/InputListModel.h"
 #include "main/settings/AppSettings.h"

@@ -2,7 +2,7 @@
 // sorting by a click on a column title, clearing, and the list standing still while a batch runs.
 #include "tests/mainwin/MainWindowTestSupport.h"
 
-#include "main/engine/ConversionHost.h"
+#include "main/engine/run/ConversionHost.h"
 #include "main/input/CompareRows.h"
 #include "main/ui/CKestrixDlg.h"
 #include "main/ui/CNeuListCtrl.h"

@@ -5,10 +5,11 @@
 
 #include "common/platform/StringTable.h"
 #include "common/ui/CCmdUI.h"
-#include "main/engine/ConversionHost.h"
+#include "main/engine/run/ConversionHost.h"
 #include "main/input/CompareRows.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/CDlgKorrekturzeit.h"
+#include "main/ui/CDlgOutput.h"
 #include "main/ui/CKestrixDlg.h"
 #include "main/ui/CNeuListCtrl.h"
 #include "main/ui/CParameter.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -283,6 +285,118 @@ TEST_F(MainDialogTest, EveryControlAUserCanReachHasAName)
     ASSERT_TRUE(calculator.Create());
     EXPECT_EQ(UnnamedControls(&calculator).join(u'|').toStdString(), "");
     calculator.ExecuteCommand(platform::IDCANCEL);
+    dialog.DestroyWindow();
+}
+
+TEST_F(MainDialogTest, TabKeysLeaveTheInputListAsTheyLeaveEveryControl)
+{
+    const QStringList inputs{TempPath(QStringLiteral("a.mts")), TempPath(QStringLiteral("b.mts"))};
+    for (const QString& input : inputs) {
+        ASSERT_TRUE(MakeFile(input, 10));
+    }
+    CKestrixDlg dialog;
+    dialog.Create();
+    DropFiles(dialog, inputs);
+    QApplication::setActiveWindow(&dialog);
+    CNeuListCtrl* list = dialog.InputList();
+    const QModelIndex first = list->model()->index(0, kColStatus);
+
+    // Where each key goes from the list: away from it, the Ctrl keys where the plain ones go.
+    const auto from = [&](int key, Qt::KeyboardModifiers modifiers) {
+        list->setFocus();
+        list->setCurrentIndex(first);
+        QTest::keyClick(list, static_cast<Qt::Key>(key), modifiers);
+        EXPECT_EQ(list->currentIndex(), first) << key << ' ' << modifiers;
+        return QApplication::focusWidget();
+    };
+    QWidget* next = from(Qt::Key_Tab, Qt::NoModifier);
+    QWidget* previous = from(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(previous, nullptr);
+    EXPECT_NE(next, list);
+    EXPECT_NE(previous, list);
+    EXPECT_NE(next, previous);
+    EXPECT_EQ(from(Qt::Key_Tab, Qt::ControlModifier), next);
+    EXPECT_EQ(from(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), previous);
+
+    // And back: the neighbours lead to the list.
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    previous->setFocus();
+    QTest::keyClick(previous, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    dialog.DestroyWindow();
+}
+
+TEST_F(MainDialogTest, TheStatusColumnWidensToItsTexts)
+{
+    const QString input = TempPath(QStringLiteral("a.mts"));
+    ASSERT_TRUE(MakeFile(input, 10));
+    CKestrixDlg dialog;
+    dialog.Create();
+    DropFiles(dialog, {input});
+    CNeuListCtrl* list = dialog.InputList();
+    const int start = list->columnWidth(kColStatus);
+    const QString failed = QStringLiteral("Fehler (Fehlercode = 8)");
+    ASSERT_GT(list->TextColumnWidth(failed), start) << "the text must not fit the first width";
+
+    dialog.Host().SetRowStatus(&dialog.Rows(), 0, failed);
+    EXPECT_EQ(ColumnTexts(dialog, kColStatus), QStringList{failed});
+    EXPECT_EQ(list->columnWidth(kColStatus), list->TextColumnWidth(failed));
+    // A shorter text later leaves the column as wide.
+    dialog.Host().SetRowStatus(&dialog.Rows(), 0, QStringLiteral(" 50 %"));
+    EXPECT_EQ(list->columnWidth(kColStatus), list->TextColumnWidth(failed));
+    dialog.DestroyWindow();
+}
+
+// The converter's version window, asked for on the parameters sheet, stands in front of the modal sheet: it
+// takes the keys (Escape closes it), and the sheet is usable again afterwards.
+TEST_F(MainDialogTest, TheVersionWindowOpensInFrontOfTheParametersSheet)
+{
+    CKestrixDlg dialog;
+    dialog.Create();
+    QPointer<CDlgOutput> version;
+    bool versionInFront = false;
+    bool closedByKey = false;
+    bool sheetInFrontAfter = false;
+    ASSERT_TRUE(AnswerNextModal(
+        [&](QWidget* modal) {
+            auto* sheet = qobject_cast<CParameter*>(modal);
+            ASSERT_NE(sheet, nullptr);
+            ASSERT_TRUE(sheet->SetActivePage(CParameter::kPageConverter));
+            QTest::mouseClick(sheet->ConverterPage().GetDlgItem(IDC_VERSION_QUERY), Qt::LeftButton);
+            const auto findVersion = [&] {
+                for (QWidget* window : QApplication::topLevelWidgets()) {
+                    if (auto* output = qobject_cast<CDlgOutput*>(window); output != nullptr && output->isVisible()) {
+                        version = output;
+                    }
+                }
+                if (version.isNull()) {
+                    return false;
+                }
+                const CTextCtrl& text = version->GetTextCtrl();
+                for (int line = 0; line < text.GetLineCount(); ++line) {
+                    if (text.GetLine(line).startsWith(QStringLiteral("ffmpeg version"))) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            EXPECT_TRUE(QTest::qWaitFor(findVersion, 10000));
+            if (!version.isNull()) {
+                versionInFront = QApplication::activeModalWidget() == version.data();
+                // Through the window system, where a window behind a modal one gets no keys.
+                QTest::keyClick(version->windowHandle(), Qt::Key_Escape);
+                closedByKey = QTest::qWaitFor([&] { return version.isNull() || !version->isVisible(); }, 5000);
+            }
+            sheetInFrontAfter = QApplication::activeModalWidget() == sheet;
+            QTest::mouseClick(sheet->GetDlgItem(CPropertySheet::IDCANCEL), Qt::LeftButton);
+        },
+        [&] { dialog.ExecuteCommand(ID_DATEI_PARAMETER); }));
+    EXPECT_TRUE(versionInFront);
+    EXPECT_TRUE(closedByKey);
+    EXPECT_TRUE(sheetInFrontAfter);
     dialog.DestroyWindow();
 }
 

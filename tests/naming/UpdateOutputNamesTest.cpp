@@ -1,5 +1,5 @@
-#include "main/engine/InputRows.h"
-#include "main/engine/OutputNames.h"
+#include "main/engine/run/OutputNames.h"
+#include "main/input/InputRows.h"
 #include "main/naming/NamingSettings.h"
 #include "main/settings/AppSettings.h"
 
@@ -18,8 +18,11 @@ protected:
         AddRow(QStringLiteral("/filme/00020.mts"), FromFields(2024, 5, 3, 14, 5, 9));
         AddRow(QStringLiteral("/filme/urlaub/b.MTS"), FromFields(2024, 5, 3, 23, 30, 0));
         AddRow(QStringLiteral("/filme/ohne"), DateTime::Invalid());
-        m_video.texts = {{1023, QStringLiteral("mpg")}, {2026, QStringLiteral("1920")}, {2027, QStringLiteral("1080")}};
-        m_video.checks = {{2028, true}, {2029, true}};
+        m_video.csExt = QStringLiteral("mpg");
+        m_video.csBreite = QStringLiteral("1920");
+        m_video.csHoehe = QStringLiteral("1080");
+        m_video.bVideo = true;
+        m_video.bAudio = true;
     }
 
     void AddRow(const QString& input, const DateTime& modified)
@@ -82,7 +85,8 @@ TEST_F(UpdateOutputNamesTest, RenameModeKeepsTheInputsFolderAndExtension)
     WriteSetting(settings::kDateFormat, QStringLiteral("%Y%m%d%H%M%S"));
     WriteSetting(settings::kAppendOriginalName, 0);
     PanelValues pictures = m_video;
-    pictures.checks = {{2028, false}, {2029, false}};
+    pictures.bVideo = false;
+    pictures.bAudio = false;
     UpdateOutputNames(m_rows, 0, 0, true, pictures);
     EXPECT_EQ(Paths(), (QStringList{"/filme/20240503140509.mts", "/filme/urlaub/20240503233000.MTS",
                                     "/filme/Invalid DateTime"}));
@@ -97,28 +101,35 @@ TEST_F(UpdateOutputNamesTest, RenameModeKeepsTheInputsFolderAndExtension)
 TEST_F(UpdateOutputNamesTest, PanelDecidesExtensionSizeAndPicturePattern)
 {
     WriteSetting(settings::kNamingMode, kModeSizeName);
+    // Extension, width and height (each absent where nullptr), "Video" and "Audio" (absent where empty).
     struct Case
     {
         const char* name;
-        QMap<int, QString> texts;
-        QMap<int, bool> checks;
+        const char* ext;
+        const char* width;
+        const char* height;
+        std::optional<bool> video;
+        std::optional<bool> audio;
         QString expected;
     };
     const Case cases[] = {
-        {"video", {{1023, "mkv"}, {2026, "1280"}, {2027, "720"}}, {{2028, true}, {2029, false}}, "00020_1280x720.mkv"},
-        {"lenient size", {{1023, "mkv"}, {2026, " 720px"}, {2027, "x"}}, {{2028, true}}, "00020_720x0.mkv"},
-        {"boxes missing count as checked", {{1023, "avi"}, {2026, "640"}, {2027, "480"}}, {}, "00020_640x480.avi"},
-        {"audio only: no size",
-         {{1023, "mp3"}, {2026, "640"}, {2027, "480"}},
-         {{2028, false}, {2029, true}},
-         "00020_.mp3"},
-        {"pictures", {{1023, "png"}, {2026, "640"}, {2027, "480"}}, {{2028, false}, {2029, false}}, "00020__%04d.png"},
-        {"no extension", {{2026, "640"}, {2027, "480"}}, {{2029, false}}, "00020_640x480"},
+        {"video", "mkv", "1280", "720", true, false, "00020_1280x720.mkv"},
+        {"lenient size", "mkv", " 720px", "x", true, {}, "00020_720x0.mkv"},
+        {"boxes missing count as checked", "avi", "640", "480", {}, {}, "00020_640x480.avi"},
+        {"audio only: no size", "mp3", "640", "480", false, true, "00020_.mp3"},
+        {"pictures", "png", "640", "480", false, false, "00020__%04d.png"},
+        {"no extension", nullptr, "640", "480", {}, false, "00020_640x480"},
+    };
+    auto text = [](const char* value) {
+        return value != nullptr ? std::optional<QString>(QString::fromUtf8(value)) : std::nullopt;
     };
     for (const Case& c : cases) {
         PanelValues panel;
-        panel.texts = c.texts;
-        panel.checks = c.checks;
+        panel.csExt = text(c.ext);
+        panel.csBreite = text(c.width);
+        panel.csHoehe = text(c.height);
+        panel.bVideo = c.video;
+        panel.bAudio = c.audio;
         UpdateOutputNames(m_rows, 0, 0, false, panel);
         EXPECT_EQ(m_rows.Row(0).csOutputPath, c.expected) << c.name;
     }

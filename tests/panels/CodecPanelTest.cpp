@@ -1,11 +1,11 @@
 // The settings panels with real widgets: filled from records, read back, and edited as a user does.
 #include "tests/panels/PanelTestSupport.h"
+#include "tests/support/PanelValuesFromRecord.h"
 
-#include "main/engine/ArgumentBuilder.h"
+#include "main/engine/command/ArgumentBuilder.h"
 #include "main/profiles/BuiltinProfiles.h"
 #include "main/profiles/CodecLists.h"
 #include "main/profiles/PanelRecord.h"
-#include "main/profiles/PanelValuesFromRecord.h"
 #include "main/profiles/ProfileFile.h"
 #include "main/ui/CDlgCodecs.h"
 #include "resources/MainIds.h"
@@ -50,22 +50,46 @@ protected:
     }
 };
 
+// Every member of the values, so that a failed comparison says which differs.
 std::string Dump(const PanelValues& v)
 {
-    QStringList lines{QStringLiteral("panel %1").arg(v.nPanelId)};
-    for (auto it = v.texts.begin(); it != v.texts.end(); ++it) {
-        lines << QStringLiteral("text %1=%2").arg(it.key()).arg(it.value());
-    }
-    for (auto it = v.checks.begin(); it != v.checks.end(); ++it) {
-        lines << QStringLiteral("check %1=%2").arg(it.key()).arg(it.value());
-    }
-    for (auto it = v.selectedValues.begin(); it != v.selectedValues.end(); ++it) {
-        lines << QStringLiteral("selected %1=%2").arg(it.key()).arg(it.value());
-    }
-    for (auto it = v.codecNames.begin(); it != v.codecNames.end(); ++it) {
-        lines << QStringLiteral("codec %1=%2").arg(it.key()).arg(it.value());
-    }
-    lines << QStringLiteral("colour %1").arg(v.crTransparent, 6, 16, QLatin1Char('0'));
+    QStringList lines{QStringLiteral("panel %1").arg(v.nDialog)};
+    auto line = [&lines](const char* name, const auto& member, auto format) {
+        lines << QStringLiteral("%1=%2").arg(QLatin1String(name), member ? format(*member) : QStringLiteral("-"));
+    };
+    auto text = [](const QString& value) { return u'"' + value + u'"'; };
+    auto number = [](auto value) { return QString::number(value); };
+    auto codec = [](const CodecChoice& choice) {
+        return QStringLiteral("%1 %2").arg(choice.nIndex).arg(choice.csName);
+    };
+    auto colour = [](std::uint32_t value) { return QStringLiteral("%1").arg(value, 6, 16, QLatin1Char('0')); };
+    line("csCodec", v.csCodec, text);
+    line("csExt", v.csExt, text);
+    line("csFrameanzahl", v.csFrameanzahl, text);
+    line("csStartposition", v.csStartposition, text);
+    line("csLaenge", v.csLaenge, text);
+    line("csBreite", v.csBreite, text);
+    line("csHoehe", v.csHoehe, text);
+    line("csFramerate", v.csFramerate, text);
+    line("bVideo", v.bVideo, number);
+    line("bAudio", v.bAudio, number);
+    line("csBitrate", v.csBitrate, text);
+    line("bProgressiv", v.bProgressiv, number);
+    line("bSchnell", v.bSchnell, number);
+    line("nLevel", v.nLevel, number);
+    line("nModusVp8", v.nModusVp8, number);
+    line("csCRFVp8", v.csCRFVp8, text);
+    line("csQMin", v.csQMin, text);
+    line("csQMax", v.csQMax, text);
+    line("nModusEx", v.nModusEx, number);
+    line("csCRFEx", v.csCRFEx, text);
+    line("video", v.video, codec);
+    line("audio", v.audio, codec);
+    line("csAudioBitrate", v.csAudioBitrate, text);
+    line("csSamplerate", v.csSamplerate, text);
+    line("cAudioTyp", v.cAudioTyp, number);
+    line("bBildserie", v.bBildserie, number);
+    line("crTransparent", v.crTransparent, colour);
     return lines.join(u'\n').toStdString();
 }
 
@@ -106,7 +130,7 @@ CODECS_DATEN ExpectedCopy(const CODECS_DATEN& record)
 {
     CODECS_DATEN expected{};
     const PanelValues values = PanelValuesFromRecord(record);
-    EXPECT_TRUE(RecordFromPanel(values, record.cVideoCodec, record.cAudioCodec, expected));
+    EXPECT_TRUE(RecordFromPanel(values, expected));
     return expected;
 }
 
@@ -169,6 +193,27 @@ TEST_F(CodecPanelTest, TheMp4ProfileShowsItsLevelFastConversionAndAc3)
     EXPECT_EQ(panel->geometry(), kPlaceholder);
 }
 
+TEST_F(CodecPanelTest, TheMp4AudioTypeIsReadFromItsRadioButtons)
+{
+    std::unique_ptr<CDlgCodecs> panel = Show(Builtin(13)); // AAC
+    CODECS_DATEN copy{};
+    ASSERT_TRUE(panel->ReadPanel(copy));
+    EXPECT_EQ(copy.cAudioTyp, 1);
+    EXPECT_TRUE(BuildArguments(panel->Values(), 0).csArguments.contains(QStringLiteral(" -acodec aac ")));
+
+    // Neither button checked: the type that means none, and no audio codec fragment.
+    panel->CheckRadioButton(IDC_AUDIO_AC3, IDC_AUDIO_AAC, 0);
+    ASSERT_TRUE(panel->ReadPanel(copy));
+    EXPECT_EQ(copy.cAudioTyp, 214);
+    EXPECT_FALSE(BuildArguments(panel->Values(), 0).csArguments.contains(QStringLiteral(" -acodec ")));
+
+    // Without audio the type is not stored, and the builder writes AC-3.
+    panel->CheckDlgButton(IDC_AUDIO, 0);
+    ASSERT_TRUE(panel->ReadPanel(copy));
+    EXPECT_EQ(copy.cAudioTyp, 0);
+    EXPECT_TRUE(BuildArguments(panel->Values(), 0).csArguments.contains(QStringLiteral(" -acodec ac3 ")));
+}
+
 TEST_F(CodecPanelTest, AnotherKeywordHidesTheLevelWhichStillCountsAfterSwitchingBack)
 {
     std::unique_ptr<CDlgCodecs> panel = Show(Builtin(5));
@@ -184,7 +229,7 @@ TEST_F(CodecPanelTest, AnotherKeywordHidesTheLevelWhichStillCountsAfterSwitching
     EXPECT_FALSE(Visible(*panel, IDC_LEVEL));
     EXPECT_FALSE(Visible(*panel, IDC_STATIC_LEVEL));
     EXPECT_FALSE(Visible(*panel, IDC_FAST));
-    EXPECT_EQ(panel->Values().selectedValues.value(IDC_LEVEL), 51) << "a hidden level still counts";
+    EXPECT_EQ(panel->Values().nLevel, 51) << "a hidden level still counts";
 
     codec->setFocus();
     codec->selectAll();
@@ -234,7 +279,7 @@ TEST_F(CodecPanelTest, TheExtendedPanelShowsModeAndQualityOnlyForWebmAndTheModeD
     ASSERT_EQ(mode->currentText(), u"Variable Bitrate");
     EXPECT_FALSE(webm->GetDlgItem(IDC_CRF_144)->isEnabled());
     EXPECT_TRUE(webm->GetDlgItem(IDC_BITRATE)->isEnabled());
-    EXPECT_EQ(webm->Values().selectedValues.value(IDC_MODE_144), 1);
+    EXPECT_EQ(webm->Values().nModusEx, 1);
     EXPECT_TRUE(BuildArguments(webm->Values(), 0).csArguments.contains(QStringLiteral(" -threads 0 -vb 700.00K ")));
 }
 
@@ -248,8 +293,8 @@ TEST_F(CodecPanelTest, AnExtendedRecordWithoutListsShowsEmptyCodecBoxes)
     EXPECT_EQ(Combo(*panel, IDC_VIDEO_CODEC)->count(), 0);
     EXPECT_EQ(Combo(*panel, IDC_AUDIO_CODEC)->count(), 0);
     const PanelValues values = panel->Values();
-    EXPECT_EQ(values.codecNames.value(IDC_VIDEO_CODEC, QStringLiteral("?")), u"");
-    EXPECT_EQ(values.codecNames.value(IDC_AUDIO_CODEC, QStringLiteral("?")), u"");
+    EXPECT_EQ(values.video.value_or(CodecChoice{-1, QStringLiteral("?")}).csName, u"");
+    EXPECT_EQ(values.audio.value_or(CodecChoice{-1, QStringLiteral("?")}).csName, u"");
     CODECS_DATEN copy{};
     ASSERT_TRUE(panel->ReadPanel(copy));
     EXPECT_EQ(copy.cVideoCodec, 255) << "no selection";
@@ -291,7 +336,9 @@ TEST_F(CodecPanelTest, TheRenamePanelShowsOnlyItsLargeBlueText)
     EXPECT_GT(QFontMetrics(larger).height(), 28);
     EXPECT_FALSE(text->autoFillBackground());
     EXPECT_EQ(panel->GetClientArea()->findChildren<QWidget*>().size(), 1);
-    EXPECT_EQ(panel->Values().texts.size(), 0);
+    PanelValues nothing;
+    nothing.nDialog = 135;
+    EXPECT_EQ(panel->Values(), nothing) << "no text field";
 }
 
 TEST_F(CodecPanelTest, AnyTextIsTakenWithoutHarmAndTextsTooLongForTheRecordAreRefused)

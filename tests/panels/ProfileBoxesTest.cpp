@@ -10,7 +10,13 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
 
 namespace {
 
@@ -229,6 +235,72 @@ TEST_F(ProfileBoxesTest, AProfileFileNamingNoPanelLeavesNoneShown)
     Choose(m_profiles, QStringLiteral("Unbekannt"), false);
     EXPECT_EQ(m_boxes->Panel(), nullptr);
     EXPECT_EQ(m_outputUpdates, 2);
+}
+
+// Sets a folder's modification time a minute back, as a folder looks that nobody changed lately.
+void AgeFolder(const QString& folder)
+{
+    const timespec minuteAgo{::time(nullptr) - 60, 0};
+    const timespec times[2] = {minuteAgo, minuteAgo};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0), 0);
+}
+
+TEST_F(ProfileBoxesTest, UnreadableFilesGiveOneMessageAndTheFolderIsReadOncePerChange)
+{
+    MakeFolder();
+    constexpr int kTruncated = 10000;
+    for (int i = 0; i < kTruncated; ++i) {
+        QFile truncated(m_folder + QStringLiteral("/kaputt%1.profile").arg(i, 5, 10, QChar(u'0')));
+        ASSERT_TRUE(truncated.open(QIODevice::WriteOnly));
+        truncated.write(QByteArray(100, '\x08'));
+    }
+    {
+        // 100 MB of zero bytes (sparse): a stream without a name.
+        QFile zeros(m_folder + QStringLiteral("/null.profile"));
+        ASSERT_TRUE(zeros.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(zeros.resize(100 * 1024 * 1024));
+    }
+    CODECS_DATEN good{};
+    SetText(good.szName, u"Gut");
+    good.nDialog = 109;
+    ASSERT_TRUE(WriteProfile(m_folder + QStringLiteral("/gut.profile"), good));
+    AgeFolder(m_folder);
+
+    Start(16, QString());
+    EXPECT_EQ(Listed(), QStringList{QStringLiteral("Gut")}) << "the nameless file is not listed nor selected";
+    EXPECT_EQ(m_profiles->currentText(), u"Gut");
+    ASSERT_EQ(m_messages.Texts().size(), 1);
+    const QString message = m_messages.Texts()[0];
+    EXPECT_TRUE(message.startsWith(
+        QStringLiteral("Diese Profildateien im Verzeichnis \"%1\" wurden nicht geladen").arg(m_folder)))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Anzahl: 10001\n\n"))) << message.toStdString();
+    const QStringList lines = message.section(QStringLiteral("\n\n"), 1).split(u'\n');
+    ASSERT_EQ(lines.size(), 11) << message.toStdString();
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(lines[i], QStringLiteral("kaputt%1.profile").arg(i, 5, 10, QChar(u'0'))) << "sorted by name";
+    }
+    EXPECT_EQ(lines[10], u"... und 9991 weitere");
+
+    // Switching groups lists the unchanged folder from memory: no second message.
+    Choose(m_groups, QStringLiteral("Alle internen Profile"), true);
+    Choose(m_groups, QStringLiteral("Alle externen Profile"), true);
+    Choose(m_groups, QStringLiteral("Alle internen und externen Profile"), true);
+    EXPECT_TRUE(Listed().contains(QStringLiteral("Gut")));
+    EXPECT_EQ(m_messages.Texts().size(), 1);
+
+    // A file added from outside changes the folder: it is read again, once.
+    CODECS_DATEN added{};
+    SetText(added.szName, u"Neu");
+    added.nDialog = 109;
+    ASSERT_TRUE(WriteProfile(m_folder + QStringLiteral("/neu.profile"), added));
+    AgeFolder(m_folder);
+    Choose(m_groups, QStringLiteral("Alle externen Profile"), true);
+    EXPECT_EQ(Listed(), (QStringList{QStringLiteral("Gut"), QStringLiteral("Neu")}));
+    EXPECT_EQ(m_messages.Texts().size(), 2);
+    Choose(m_groups, QStringLiteral("Alle internen Profile"), true);
+    Choose(m_groups, QStringLiteral("Alle externen Profile"), true);
+    EXPECT_EQ(m_messages.Texts().size(), 2);
 }
 
 TEST(SaveFileDialog, FilterPairsBecomeTheDialogsFiltersWithTheirTextsAsGiven)

@@ -3,7 +3,6 @@
 #include "common/platform/StringTable.h"
 #include "main/profiles/CodecsDaten.h"
 #include "main/profiles/ProfileSaveName.h"
-#include "resources/MainIds.h"
 #include "resources/strings/MainStrings.h"
 
 #include <gtest/gtest.h>
@@ -19,33 +18,37 @@ protected:
 TEST_F(PanelRecordTest, ByteFieldsKeepTheLowestBitsAndMissingChoicesHaveTheirOwnValues)
 {
     PanelValues classic;
-    classic.nPanelId = 109;
-    classic.checks = {{IDC_VIDEO, false}, {IDC_AUDIO, true}, {IDC_AUDIO_AC3, false}, {IDC_AUDIO_AAC, false}};
+    classic.nDialog = 109;
+    classic.bVideo = false;
+    classic.bAudio = true;
+    classic.cAudioTyp = kAudioTypNone; // neither radio button checked
     CODECS_DATEN record{};
-    ASSERT_TRUE(RecordFromPanel(classic, -1, -1, record));
+    ASSERT_TRUE(RecordFromPanel(classic, record));
     EXPECT_EQ(record.cAudioTyp, 214) << "neither radio button checked: a type that means none";
     EXPECT_EQ(record.nLevel, 0) << "no video, no level";
 
     PanelValues vp8;
-    vp8.nPanelId = 143;
-    vp8.checks = {{IDC_VIDEO, true}};
-    vp8.texts = {
-        {IDC_CRF_143, QStringLiteral("300")}, {IDC_QMIN, QStringLiteral("-1")}, {IDC_QMAX, QStringLiteral("x")}};
-    ASSERT_TRUE(RecordFromPanel(vp8, -1, -1, record));
+    vp8.nDialog = 143;
+    vp8.bVideo = true;
+    vp8.csCRFVp8 = QStringLiteral("300");
+    vp8.csQMin = QStringLiteral("-1");
+    vp8.csQMax = QStringLiteral("x");
+    ASSERT_TRUE(RecordFromPanel(vp8, record));
     EXPECT_EQ(record.cCRF, 44);
     EXPECT_EQ(record.cQMin, 255);
     EXPECT_EQ(record.cQMax, 0);
     EXPECT_EQ(record.nModus, 0) << "no mode chosen";
 
     PanelValues extended;
-    extended.nPanelId = 144;
-    extended.codecNames = {{IDC_VIDEO_CODEC, QStringLiteral("libx264")}, {IDC_AUDIO_CODEC, QString()}};
-    extended.texts = {{IDC_EXTENSION, QString(10, u'e')}};
+    extended.nDialog = 144;
+    extended.video = CodecChoice{0, QStringLiteral("libx264")};
+    extended.audio = CodecChoice{0, QString()};
+    extended.csExt = QString(10, u'e');
     QString refusal;
-    EXPECT_FALSE(RecordFromPanel(extended, 0, 0, record, &refusal));
+    EXPECT_FALSE(RecordFromPanel(extended, record, &refusal));
     EXPECT_EQ(refusal, u"Der Text im Feld \"Dateierweiterung\" ist zu lang.\nEs sind höchstens 9 Zeichen erlaubt.");
-    extended.texts = {{IDC_EXTENSION, QStringLiteral("mp4")}};
-    ASSERT_TRUE(RecordFromPanel(extended, 0, 0, record));
+    extended.csExt = QStringLiteral("mp4");
+    ASSERT_TRUE(RecordFromPanel(extended, record));
     EXPECT_EQ(record.bVideo, 1);
     EXPECT_EQ(record.bAudio, 0) << "\"ohne Audio\" has no codec name";
 }

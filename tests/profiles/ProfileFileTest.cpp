@@ -256,6 +256,53 @@ TEST_F(ProfileFile, ATruncatedFileFailsWithTheEndOfFileMessage)
     EXPECT_EQ(m_boxes.Texts().size(), 2);
 }
 
+// The bytes this process has read through read() and its kin so far.
+qint64 BytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:")) {
+            return line.mid(6).trimmed().toLongLong();
+        }
+    }
+    return -1;
+}
+
+TEST_F(ProfileFile, AZeroFilledFileIsNoProfileAndIsNotReadWhole)
+{
+    // 100 MB of zero bytes, as a sparse file: version 0, every field zero, no name.
+    {
+        QFile zeros(Path("null.profile"));
+        ASSERT_TRUE(zeros.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(zeros.resize(100 * 1024 * 1024));
+    }
+    const qint64 before = BytesReadSoFar();
+    ASSERT_GE(before, 0);
+    CODECS_DATEN r{};
+    EXPECT_EQ(ReadProfileFile(Path("null.profile"), r), ProfileReadResult::Nameless);
+    EXPECT_LT(BytesReadSoFar() - before, 1024 * 1024);
+    EXPECT_TRUE(m_boxes.Texts().isEmpty());
+
+    CODECS_DATEN again{};
+    EXPECT_FALSE(ReadProfile(Path("null.profile"), again));
+    ASSERT_EQ(m_boxes.Texts().size(), 1);
+    EXPECT_TRUE(m_boxes.Texts()[0].contains(QStringLiteral("null.profile")));
+    EXPECT_TRUE(m_boxes.Texts()[0].contains(QStringLiteral("der Profilname fehlt")));
+
+    // A complete stream whose name is empty is no profile either; one with a name is.
+    CODECS_DATEN nameless = SampleRecord();
+    SetText(nameless.szName, u"");
+    WriteBytes(Path("ohne.profile"), SerializeProfile(nameless));
+    CODECS_DATEN read{};
+    EXPECT_EQ(ReadProfileFile(Path("ohne.profile"), read), ProfileReadResult::Nameless);
+    WriteBytes(Path("mit.profile"), SerializeProfile(SampleRecord()));
+    CODECS_DATEN named{};
+    EXPECT_EQ(ReadProfileFile(Path("mit.profile"), named), ProfileReadResult::Read);
+}
+
 TEST_F(ProfileFile, AMissingFileOrAFolderFailsSilently)
 {
     CODECS_DATEN r{};

@@ -2,6 +2,7 @@
 #include "main/profiles/CArrayCODECS_DATEN.h"
 #include "main/profiles/CodecLists.h"
 #include "main/profiles/ProfileFile.h"
+#include "main/profiles/ProfileFolderCache.h"
 #include "main/profiles/ProfileStream.h"
 #include "main/settings/AppSettings.h"
 #include "resources/strings/MainStrings.h"
@@ -13,6 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
 
 namespace {
 
@@ -68,6 +74,11 @@ TEST_F(ProfileFolder, LoadsEveryReadableProfileFileOfTheFolderItself)
         ASSERT_TRUE(truncated.open(QIODevice::WriteOnly));
         truncated.write(QByteArray(100, '\x08'));
     }
+    {
+        QFile zeros(m_folder + QStringLiteral("/null.profile"));
+        ASSERT_TRUE(zeros.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(zeros.resize(1024 * 1024));
+    }
 
     WriteSetting(settings::kProfileFolder, m_folder);
     CArrayCODECS_DATEN profiles;
@@ -75,7 +86,9 @@ TEST_F(ProfileFolder, LoadsEveryReadableProfileFileOfTheFolderItself)
 
     EXPECT_EQ(Names(profiles), (QStringList{QStringLiteral("Gross geschrieben"), QStringLiteral("Matroska"),
                                             QStringLiteral("Name aus der Datei"), QStringLiteral("Web")}));
-    EXPECT_EQ(m_boxes.Texts().size(), 1); // the truncated file, which is skipped
+    ASSERT_EQ(m_boxes.Texts().size(), 1); // the truncated and the nameless file, which are skipped
+    EXPECT_TRUE(m_boxes.Texts()[0].endsWith(QStringLiteral("Anzahl: 2\n\nkaputt.profile\nnull.profile")))
+        << m_boxes.Texts()[0].toStdString();
     for (int i = 0; i < profiles.GetSize(); ++i) {
         const CODECS_DATEN* r = profiles.GetAt(i);
         const QString name = TextOf(r->szName);
@@ -108,6 +121,52 @@ TEST_F(ProfileFolder, ReloadingReplacesTheRecordsAndAMissingFolderKeepsThem)
     QFile::remove(m_folder + QStringLiteral("/a.profile"));
     LoadProfileFolder(m_folder, profiles);
     EXPECT_TRUE(profiles.IsEmpty());
+}
+
+TEST_F(ProfileFolder, TheCacheReadsTheFolderAgainOnlyWhenItChanged)
+{
+    Save(QStringLiteral("a.profile"), QStringLiteral("A"), 109, QStringLiteral("mpg"));
+    const auto age = [](const QString& folder) {
+        const timespec minuteAgo{::time(nullptr) - 60, 0};
+        const timespec times[2] = {minuteAgo, minuteAgo};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0) == 0;
+    };
+    ASSERT_TRUE(age(m_folder));
+    ProfileFolderCache cache;
+    EXPECT_TRUE(cache.Load(m_folder));
+    const CODECS_DATEN* first = cache.Records().GetAt(0);
+    EXPECT_FALSE(cache.Load(m_folder));
+    EXPECT_EQ(cache.Records().GetAt(0), first) << "the records stay";
+
+    // Writing into a file in place is no change of the folder; Forget reads it anyway.
+    {
+        CODECS_DATEN renamed{};
+        SetText(renamed.szName, u"B");
+        QFile file(m_folder + QStringLiteral("/a.profile"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly));
+        file.write(SerializeProfile(renamed));
+    }
+    EXPECT_FALSE(cache.Load(m_folder));
+    cache.Forget();
+    EXPECT_TRUE(cache.Load(m_folder));
+    EXPECT_EQ(Names(cache.Records()), QStringList{QStringLiteral("B")});
+
+    // A missing folder keeps the records; another folder is read.
+    EXPECT_FALSE(cache.Load(m_dir.filePath(QStringLiteral("fehlt"))));
+    EXPECT_EQ(cache.Records().GetSize(), 1);
+    const QString other = m_dir.filePath(QStringLiteral("Andere"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    EXPECT_TRUE(cache.Load(other));
+    EXPECT_TRUE(cache.Records().IsEmpty());
+
+    // A folder changed within the last seconds may change again without a new time: read each time.
+    Save(QStringLiteral("c.profile"), QStringLiteral("C"), 109, QStringLiteral("mpg"));
+    EXPECT_TRUE(cache.Load(m_folder));
+    EXPECT_TRUE(cache.Load(m_folder));
+    ASSERT_TRUE(age(m_folder));
+    EXPECT_TRUE(cache.Load(m_folder));
+    EXPECT_FALSE(cache.Load(m_folder));
+    EXPECT_EQ(Names(cache.Records()), (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "main/profiles/BuiltinProfiles.h"
 #include "main/profiles/CArrayCODECS_DATEN.h"
 #include "main/profiles/ProfileFile.h"
+#include "main/profiles/ProfileFolderCache.h"
 #include "main/settings/AppSettings.h"
 
 #include <gtest/gtest.h>
@@ -147,10 +148,10 @@ TEST(ProfileListing, FillingReadsTheSettingsAndLoadsTheFolderOnlyForGroupsWithFi
     WriteSetting(settings::kProfileFolder, folder);
     WriteSetting(settings::kProfile, QStringLiteral("gespeichert"));
 
-    CArrayCODECS_DATEN files;
+    ProfileFolderCache files;
     WriteSetting(settings::kProfileGroup, 0);
     ProfileListing listing = FillProfileListing(files);
-    EXPECT_TRUE(files.IsEmpty());
+    EXPECT_TRUE(files.Records().IsEmpty());
     EXPECT_EQ(listing.entries.size(), std::size_t{kBuiltinProfileCount});
     EXPECT_EQ(listing.nSelected, 0);
 
@@ -158,7 +159,7 @@ TEST(ProfileListing, FillingReadsTheSettingsAndLoadsTheFolderOnlyForGroupsWithFi
     listing = FillProfileListing(files);
     EXPECT_EQ(Names(listing), QStringList{QStringLiteral("Gespeichert")});
     EXPECT_EQ(listing.nSelected, 0);
-    EXPECT_EQ(files.GetSize(), 1);
+    EXPECT_EQ(files.Records().GetSize(), 1);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "tests/support/HeadlessHost.h"
 
-#include "main/engine/InputRows.h"
+#include "main/input/InputRows.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/platform/MessageBox.h"
-#include "main/engine/ConversionHost.h"
+#include "main/engine/run/ConversionHost.h"
 #include "tests/support/HeadlessOutputSink.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "tests/support/HeadlessOutputSink.h"
 
-#include "main/engine/ConversionHost.h"
+#include "main/engine/run/ConversionHost.h"
 
 HeadlessOutputSink::HeadlessOutputSink(ConversionHost& owner, const std::shared_ptr<THREAD_PARAM>& run,
                                        bool conversionRun)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "main/engine/LineSink.h"
-#include "main/engine/OutputParser.h"
-#include "main/engine/OutputSink.h"
-#include "main/engine/RunSlot.h"
+#include "main/engine/output/LineSink.h"
+#include "main/engine/output/OutputParser.h"
+#include "main/engine/run/OutputSink.h"
+#include "main/engine/run/THREAD_PARAM.h"
 
 #include <QList>
 #include <QString>

@@ -5,6 +5,7 @@
 #include "resources/MainIds.h"
 #include "tests/support/MessageBoxRecorder.h"
 
+#include <QAccessible>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,21 @@ TEST_F(CorrectionDialogTest, OpensAtNowWithResultZero)
     EXPECT_EQ(hint->font().pixelSize(), 14);
     EXPECT_EQ(hint->palette().color(QPalette::WindowText), QColor(10, 10, 250));
     EXPECT_TRUE(dialog.GetDlgItem(IDC_CORRECTION_LIMITED)->isHidden());
+}
+
+TEST_F(CorrectionDialogTest, EachPickerIsNamedByTheLabelOfItsLine)
+{
+    CDlgKorrekturzeit dialog;
+    ASSERT_TRUE(dialog.Create());
+    const QString file = QStringLiteral("Änderungsdatum der Originaldatei");
+    const QString reference = QStringLiteral("Referenzdatum (z.B. aus GPS)");
+    const std::pair<int, QString> cases[] = {
+        {IDC_FILE_DATE, file}, {IDC_FILE_TIME, file}, {IDC_REFERENCE_DATE, reference}, {IDC_REFERENCE_TIME, reference}};
+    for (const auto& [nID, label] : cases) {
+        QAccessibleInterface* picker = QAccessible::queryAccessibleInterface(dialog.GetDlgItem(nID));
+        ASSERT_NE(picker, nullptr) << nID;
+        EXPECT_EQ(picker->text(QAccessible::Name), label) << nID;
+    }
 }
 
 TEST_F(CorrectionDialogTest, EveryChangeRecomputesTheResult)

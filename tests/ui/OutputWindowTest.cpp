@@ -1,14 +1,14 @@
 // Runs shown in real output windows through the window host: real ffmpeg where it shows the behaviour, the
 // fake converter for runs that must be held open.
-#include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/run/EngineTestSupport.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/ui/UiTestResources.h"
 
 #include "common/platform/MessageBox.h"
 #include "common/platform/StringTable.h"
-#include "main/engine/BatchJob.h"
-#include "main/engine/InputRows.h"
-#include "main/engine/SlotRects.h"
+#include "main/engine/run/JOB_PARAM.h"
+#include "main/engine/run/SlotRect.h"
+#include "main/input/InputRows.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/CDlgOutput.h"
 #include "main/ui/OutputWindowSink.h"

@@ -4,7 +4,7 @@
 #include "common/ui/DataExchangeNumbers.h"
 #include "common/ui/EditBrowseCtrl.h"
 #include "common/ui/UpDownCtrl.h"
-#include "main/engine/VersionRun.h"
+#include "main/engine/run/VersionRun.h"
 #include "main/naming/DateTime.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/CParameter.h"
@@ -13,6 +13,7 @@
 #include "tests/support/MessageBoxRecorder.h"
 
 #include <QAbstractProxyModel>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -424,6 +425,41 @@ TEST_F(OutputNamePageTest, ExampleFollowsEachNamingMode)
         EXPECT_EQ(page.GetDlgItem(IDC_FIXED_NAME)->isEnabled(), c.fixedName) << c.modeButton;
         EXPECT_EQ(page.GetDlgItem(IDC_USE_ORIGINAL)->isEnabled(), c.fixedName) << c.modeButton;
     }
+}
+
+// A screen reader toggles a button through its accessibility action, without a click: the page follows it as
+// it follows the mouse, and the choice is saved.
+TEST_F(OutputNamePageTest, ButtonsToggledByAnAssistiveToolApplyTheRuleAndAreSaved)
+{
+    const auto toggle = [](CDialog& page, int nID) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(page.GetDlgItem(nID));
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->actionInterface(), nullptr);
+        ASSERT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    CParameter sheet(nullptr, CParameter::kPageOutputName);
+    sheet.OutputNamePage().SetClock(&OutputNamePageTest::ExampleMoment);
+    sheet.Create();
+    CPageDateiname& page = sheet.OutputNamePage();
+    ASSERT_TRUE(page.IsDlgButtonChecked(IDC_NAME_ORIGINAL));
+
+    toggle(page, IDC_NAME_SIZE);
+    EXPECT_TRUE(page.GetDlgItem(IDC_FIXED_NAME)->isEnabled());
+    EXPECT_TRUE(page.GetDlgItem(IDC_USE_ORIGINAL)->isEnabled());
+    EXPECT_FALSE(page.GetDlgItem(IDC_DATE_FORMAT)->isEnabled());
+    toggle(page, IDC_USE_ORIGINAL);
+    EXPECT_FALSE(page.GetDlgItem(IDC_FIXED_NAME)->isEnabled());
+
+    toggle(page, IDC_NAME_DATE);
+    EXPECT_TRUE(page.GetDlgItem(IDC_DATE_FORMAT)->isEnabled());
+    EXPECT_TRUE(page.GetDlgItem(IDC_APPEND_ORIGINAL)->isEnabled());
+    EXPECT_FALSE(page.GetDlgItem(IDC_FIXED_NAME)->isEnabled());
+    EXPECT_EQ(page.GetDlgItemText(IDC_EXAMPLE_OUTPUT), QStringLiteral("2024.05.03_14.05.09_00020.mpg"));
+
+    Press(sheet, CPropertySheet::IDOK);
+    EXPECT_EQ(sheet.NamesChanged(), 1);
+    EXPECT_EQ(ReadSetting(settings::kNamingMode), IDC_NAME_DATE);
 }
 
 TEST_F(OutputNamePageTest, ExampleFollowsTheTyping)

@@ -1,12 +1,12 @@
 // The start dialog: an edited argument text starts a batch, and reaches the converter as the argument list
 // the Windows command-line rules give, never through a shell.
-#include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/run/EngineTestSupport.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/ui/UiTestResources.h"
 
 #include "common/platform/ArgumentSplitter.h"
-#include "main/engine/BatchJob.h"
-#include "main/engine/InputRows.h"
+#include "main/engine/run/JOB_PARAM.h"
+#include "main/input/InputRows.h"
 #include "main/ui/CDlgStart.h"
 #include "main/ui/WindowHost.h"
 #include "resources/MainIds.h"

@@ -160,6 +160,22 @@ TEST_F(UpdaterLaunchTest, WithoutItsWindowNothingIsLaunched)
     EXPECT_TRUE(QDir(m_temp.path()).isEmpty());
 }
 
+// A communication folder that others may enter is not used; the user learns why instead of a riddle.
+TEST_F(UpdaterLaunchTest, AnOpenCommunicationFolderRefusesTheLaunchAndSaysWhy)
+{
+    const QString folder = m_runtime.path() + u"/kestrix"_s;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0770), 0);
+    MessageBoxRecorder boxes;
+    CMyCommWndParent window;
+    EXPECT_FALSE(window.CreateMyWindow());
+    EXPECT_EQ(window.LaunchUpdater(), 0);
+    EXPECT_EQ(boxes.Texts(), QStringList{u"Software - Update nicht möglich\n\nDer Ordner '"_s + folder +
+                                         u"' für die Kommunikation der Programme ist auch anderen Benutzern "
+                                         u"zugänglich (Rechte 770 statt 700)."_s});
+    EXPECT_TRUE(QDir(m_temp.path()).isEmpty());
+}
+
 TEST_F(UpdaterLaunchTest, AFolderPathTooLongForItsFieldRefusesTheLaunch)
 {
     MessageBoxRecorder boxes;

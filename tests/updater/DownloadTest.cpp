@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <thread>
+
 #include <sys/stat.h>
 
 namespace {
@@ -21,16 +24,9 @@ QByteArray Sha256(const QByteArray& bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
-class VerifiedDownloadTest : public ::testing::Test
+class VerifiedDownloadTest : public CertifiedServerTest
 {
 protected:
-    static void SetUpTestSuite() { s_certificate = new Certificate; }
-    static void TearDownTestSuite()
-    {
-        delete s_certificate;
-        s_certificate = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(s_certificate->IsValid());
@@ -53,14 +49,11 @@ protected:
                                Sha256(m_program), HttpSettings{s_certificate->CertFile()}};
     }
 
-    static Certificate* s_certificate;
     QTemporaryDir m_served;
     QTemporaryDir m_local;
     Server m_server{m_served.path(), s_certificate};
     QByteArray m_program;
 };
-
-Certificate* VerifiedDownloadTest::s_certificate = nullptr;
 
 TEST_F(VerifiedDownloadTest, AcceptsOnlyTheSignedBytesAndDeletesEverythingElse)
 {
@@ -70,25 +63,28 @@ TEST_F(VerifiedDownloadTest, AcceptsOnlyTheSignedBytesAndDeletesEverythingElse)
         const char* what;
         DownloadRequest request;
         int result;
+        DownloadFailure failure;
     };
     DownloadRequest untrusted = Request(QStringLiteral("Kestrix"));
     untrusted.http.caFile.clear();
     const Case cases[] = {
-        {"404", Request(QStringLiteral("fehlt")), kDownloadFailed},
-        {"shorter body", Request(QStringLiteral("kurz")), kDownloadFailed},
-        {"longer body", Request(QStringLiteral("lang")), kDownloadFailed},
-        {"wrong hash", Request(QStringLiteral("anders")), kDownloadFailed},
-        {"connection cut", Request(QStringLiteral("Kestrix.cut")), kDownloadFailed},
-        {"certificate not trusted", untrusted, kDownloadFailed},
-        {"the signed file", Request(QStringLiteral("Kestrix")), kDownloadComplete},
+        {"404", Request(QStringLiteral("fehlt")), kDownloadFailed, DownloadFailure::Transfer},
+        {"shorter body", Request(QStringLiteral("kurz")), kDownloadFailed, DownloadFailure::NotSigned},
+        {"longer body", Request(QStringLiteral("lang")), kDownloadFailed, DownloadFailure::NotSigned},
+        {"wrong hash", Request(QStringLiteral("anders")), kDownloadFailed, DownloadFailure::NotSigned},
+        {"connection cut", Request(QStringLiteral("Kestrix.cut")), kDownloadFailed, DownloadFailure::Transfer},
+        {"certificate not trusted", untrusted, kDownloadFailed, DownloadFailure::Transfer},
+        {"the signed file", Request(QStringLiteral("Kestrix")), kDownloadComplete, DownloadFailure::None},
     };
     for (const Case& c : cases) {
         std::atomic<int> cancel{0};
         qint64 last = -1;
         QString error;
+        DownloadFailure failure = DownloadFailure::None;
         const int result = DownloadVerified(
-            c.request, cancel, [&last](qint64 received) { last = received; }, &error);
+            c.request, cancel, [&last](qint64 received) { last = received; }, &error, &failure);
         EXPECT_EQ(result, c.result) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(failure, c.failure) << c.what;
         const QString local = c.request.localPath;
         if (c.result == kDownloadComplete) {
             EXPECT_EQ(ReadFile(local), m_program) << c.what;
@@ -110,6 +106,29 @@ TEST_F(VerifiedDownloadTest, CancelEndsAfterTheCurrentBlockAndDeletesThePartialF
     });
     EXPECT_EQ(result, kDownloadCancelled);
     EXPECT_EQ(blocks, 1);
+    EXPECT_FALSE(QFileInfo::exists(m_local.filePath(QStringLiteral("Kestrix"))));
+}
+
+// The server sends 64 KiB and then nothing more while holding the connection: cancel still ends it at once.
+TEST_F(VerifiedDownloadTest, CancelEndsAStalledTransferWithinASecond)
+{
+    std::atomic<int> cancel{0};
+    std::atomic<qint64> received{0};
+    std::chrono::steady_clock::time_point cancelledAt;
+    std::thread user([&] {
+        while (received < 65536) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the transfer is stalled by now
+        cancelledAt = std::chrono::steady_clock::now();
+        cancel = 1;
+    });
+    const int result = DownloadVerified(Request(QStringLiteral("Kestrix.stall")), cancel,
+                                        [&received](qint64 bytes) { received = bytes; });
+    const auto ended = std::chrono::steady_clock::now();
+    user.join();
+    EXPECT_EQ(result, kDownloadCancelled);
+    EXPECT_LT(ended - cancelledAt, std::chrono::seconds(1));
     EXPECT_FALSE(QFileInfo::exists(m_local.filePath(QStringLiteral("Kestrix"))));
 }
 

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "updater/logic/UpdateChannel.h"
+
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 struct evp_pkey_st;
 
@@ -53,6 +60,20 @@ private:
     bool m_valid = false;
 };
 
+// Tests against the local HTTPS server: one certificate for 127.0.0.1 per test suite.
+class CertifiedServerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { s_certificate = new Certificate; }
+    static void TearDownTestSuite()
+    {
+        delete s_certificate;
+        s_certificate = nullptr;
+    }
+
+    static Certificate* s_certificate;
+};
+
 // Serves the files of a folder on 127.0.0.1 (with TLS when a certificate is given) while it lives.
 class Server
 {
@@ -70,6 +91,57 @@ private:
     QProcess m_process;
     int m_port = 0;
     bool m_tls = false;
+};
+
+// A tmpfs of its own with room for only a few bytes, for a disk that fills up. IsMounted() is false where
+// this machine allows no mount.
+class SmallFileSystem
+{
+public:
+    explicit SmallFileSystem(qint64 bytes);
+    ~SmallFileSystem();
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool IsMounted() const { return m_mounted; }
+    QString Path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+// Records what the updater asks of the main program.
+class RecordingChannel : public UpdateChannel
+{
+public:
+    bool CreateMyWindow(QObject*, Events&) override { return true; }
+    UpdateParameters Parameters() const override { return parameters; }
+    void RequestClose() override { ++closeRequests; }
+    bool RequestDelete() override
+    {
+        ++deleteRequests;
+        return true;
+    }
+    bool CreateNewProcess(const QString& cmdLine) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_started.append(cmdLine);
+        return true;
+    }
+    QStringList Started() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_started;
+    }
+
+    UpdateParameters parameters;
+    std::atomic<int> closeRequests{0};
+    std::atomic<int> deleteRequests{0};
+
+private:
+    mutable std::mutex m_mutex;
+    QStringList m_started;
 };
 
 bool WriteFile(const QString& path, const QByteArray& bytes);

@@ -6,9 +6,8 @@
 #include "resources/updater/UpdaterDialogs.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/updater/UpdateTestSupport.h"
-#include "updater/CMyStaticTitel.h"
-#include "updater/CZephyrelDlg.h"
-#include "updater/UpdateChannel.h"
+#include "updater/ui/CMyStaticTitel.h"
+#include "updater/ui/CZephyrelDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -21,58 +20,18 @@
 #include <QTcpServer>
 #include <QTest>
 
-#include <mutex>
-
 namespace {
 
 using namespace updatetest;
 
-// Records what the dialog asks of the main program.
-class RecordingChannel : public UpdateChannel
-{
-public:
-    bool CreateMyWindow(CZephyrelDlg*) override { return true; }
-    UpdateParameters Parameters() const override { return parameters; }
-    void RequestClose() override { ++closeRequests; }
-    bool RequestDelete() override
-    {
-        ++deleteRequests;
-        return true;
-    }
-    bool CreateNewProcess(const QString& cmdLine) override
-    {
-        std::lock_guard lock(m_mutex);
-        m_started.append(cmdLine);
-        return true;
-    }
-    QStringList Started() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_started;
-    }
-
-    UpdateParameters parameters;
-    std::atomic<int> closeRequests{0};
-    std::atomic<int> deleteRequests{0};
-
-private:
-    mutable std::mutex m_mutex;
-    QStringList m_started;
-};
-
-class UpdaterDialogTest : public ::testing::Test
+class UpdaterDialogTest : public CertifiedServerTest
 {
 protected:
     static void SetUpTestSuite()
     {
         platform::InstallStringTable(UpdaterStringTable());
         ui::InstallResourceTables(UpdaterResourceTables());
-        s_certificate = new Certificate;
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_certificate;
-        s_certificate = nullptr;
+        CertifiedServerTest::SetUpTestSuite();
     }
 
     void SetUp() override
@@ -109,7 +68,6 @@ protected:
         return QTest::qWaitFor([&] { return Title(dialog) == platform::LoadString(nID); }, timeoutMs);
     }
 
-    static Certificate* s_certificate;
     QTemporaryDir m_install;
     QTemporaryDir m_temp;
     SigningKey m_key;
@@ -117,8 +75,6 @@ protected:
     UpdaterSettings m_settings;
     QByteArray m_oldProgram;
 };
-
-Certificate* UpdaterDialogTest::s_certificate = nullptr;
 
 TEST_F(UpdaterDialogTest, WaitsForItsParametersAndClosesThroughTheVisiblePage)
 {
@@ -218,7 +174,8 @@ TEST_F(UpdaterDialogTest, RefusalsLeaveTheProgramFileUnchanged)
     QByteArray forged = good;
     forged.replace("7,0,3,0", "7,1,0,0");
 
-    enum Action { None, Cancel, Unwritable };
+    SmallFileSystem disk(64 * 1024);
+    enum Action { None, Cancel, Unwritable, DiskFull };
     struct Case
     {
         const char* what;
@@ -231,9 +188,9 @@ TEST_F(UpdaterDialogTest, RefusalsLeaveTheProgramFileUnchanged)
     };
     const Case cases[] = {
         {"404", good, "fehlt", None, true, IDS_NO_CONNECTION, 0},
-        {"body shorter than signed", good, "kurz", None, true, IDS_NO_CONNECTION, 0},
-        {"body longer than signed", good, "lang", None, true, IDS_NO_CONNECTION, 0},
-        {"wrong hash", good, "anders", None, true, IDS_NO_CONNECTION, 0},
+        {"body shorter than signed", good, "kurz", None, true, IDS_NOT_SIGNED_FILE, 0},
+        {"body longer than signed", good, "lang", None, true, IDS_NOT_SIGNED_FILE, 0},
+        {"wrong hash", good, "anders", None, true, IDS_NOT_SIGNED_FILE, 0},
         {"bad signature", forged, "Kestrix", None, true, IDS_NO_NEWER_VERSION, 0},
         {"unknown key", SignedLine("Kestrix", "7,0,3,0", program, stranger, "k9"), "Kestrix", None, true,
          IDS_NO_NEWER_VERSION, 0},
@@ -242,12 +199,18 @@ TEST_F(UpdaterDialogTest, RefusalsLeaveTheProgramFileUnchanged)
         {"certificate not trusted", good, "Kestrix", None, false, IDS_NO_CONNECTION, 0},
         {"connection cut", good, "Kestrix.cut", None, true, IDS_NO_CONNECTION, 0},
         {"cancel during the download", good, "Kestrix.slow", Cancel, true, IDS_CANCELLED, 0},
+        {"cancel while the server holds the download", good, "Kestrix.stall", Cancel, true, IDS_CANCELLED, 0},
+        {"no room for the download", good, "Kestrix", DiskFull, true, IDS_DISK_FULL, 0},
         {"target folder not writable", good, "Kestrix", Unwritable, true, IDS_COPY_FAILED, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(WriteFile(served.filePath(QStringLiteral("inhalt.txt")), ListFile({c.line})));
+        if (c.action == DiskFull && !disk.IsMounted()) {
+            continue; // no tmpfs can be mounted here
+        }
         m_channel.parameters.szLoadModule = QString::fromLatin1(c.loadModule);
+        m_channel.parameters.szTempPath = (c.action == DiskFull ? disk.Path() : m_temp.path()) + u'/';
         m_channel.closeRequests = 0;
         m_channel.deleteRequests = 0;
         m_settings.http.caFile = c.trustCertificate ? s_certificate->CertFile() : QString();

@@ -72,7 +72,8 @@ TEST_F(CheckVersionList, EdgeCasesOfTheLookupAndTheComparison)
         {"upper-case name", ListFile({Line("KESTRIX", "7,0,3,0")}), "7,0,2,0", kNewerVersion},
         {"first line", Line("Kestrix", "7,0,3,0") + "\r\n", "7,0,2,0", kNoNewerVersion},
         {"list starts with CR", "\r" + Line("Kestrix", "7,0,3,0"), "7,0,2,0", kNewerVersion},
-        {"line feeds only", QByteArray("Kopf\n") + Line("Kestrix", "7,0,3,0") + "\n", "7,0,2,0", kNoNewerVersion},
+        {"line feeds only", QByteArray("Kopf\n") + Line("Kestrix", "7,0,3,0") + "\n", "7,0,2,0", kNewerVersion},
+        {"first line, line feeds only", Line("Kestrix", "7,0,3,0") + "\n", "7,0,2,0", kNoNewerVersion},
         {"no second bar", "Kopf\r\nKestrix|7,0,3,0\r\n", "7,0,2,0", kNoNewerVersion},
         {"first matching line wins", ListFile({Line("Kestrix", "7,0,1,0"), Line("Kestrix", "7,0,9,0")}), "7,0,2,0",
          kNoNewerVersion},
@@ -159,22 +160,12 @@ TEST(UpdateAddress, HttpsEverywhereAndPlainHttpOnlyToLoopback)
     }
 }
 
-class CheckVersionOnServer : public ::testing::Test
+class CheckVersionOnServer : public CertifiedServerTest
 {
 protected:
-    static void SetUpTestSuite() { s_certificate = new Certificate; }
-    static void TearDownTestSuite()
-    {
-        delete s_certificate;
-        s_certificate = nullptr;
-    }
-
-    static Certificate* s_certificate;
     QTemporaryDir m_folder;
     SigningKey m_key;
 };
-
-Certificate* CheckVersionOnServer::s_certificate = nullptr;
 
 TEST_F(CheckVersionOnServer, FetchesTheListOverHttpsWithTheTrustedCertificate)
 {
@@ -233,16 +224,19 @@ TEST(SignUpdateScript, WritesALineThatTheUpdaterTrusts)
     ASSERT_TRUE(QFile::exists(key));
     QByteArray pem = RunTool(QStringLiteral("openssl"), {"pkey", "-in", key, "-pubout"});
     pem.replace("-----BEGIN PUBLIC KEY-----", "").replace("-----END PUBLIC KEY-----", "").replace("\n", "");
-    const QByteArray line =
-        RunTool(QStringLiteral(KESTRIX_SCRIPTS_DIR "/sign-update.sh"), {program, "7,0,3,0", key, "release-1"})
-            .trimmed();
+    const QByteArray output =
+        RunTool(QStringLiteral(KESTRIX_SCRIPTS_DIR "/sign-update.sh"), {program, "7,0,3,0", key, "release-1"});
+    const QByteArray line = output.trimmed();
     ASSERT_FALSE(line.isEmpty());
 
-    const VersionCheckResult result =
-        CheckVersionInList(ListFile({line}), QStringLiteral("Kestrix"), QStringLiteral("7,0,2,0"),
-                           ParseTrustedKeys(QStringLiteral("release-1=") + QString::fromLatin1(pem)));
-    EXPECT_EQ(result.outcome, kNewerVersion) << result.reason.toStdString();
-    EXPECT_EQ(result.update.size, 14);
+    // With CR LF line ends, and as the README makes it: { echo 'Kestrix Updateliste'; sign-update.sh ...; }
+    for (const QByteArray& list : {ListFile({line}), QByteArray("Kestrix Updateliste\n") + output}) {
+        const VersionCheckResult result =
+            CheckVersionInList(list, QStringLiteral("Kestrix"), QStringLiteral("7,0,2,0"),
+                               ParseTrustedKeys(QStringLiteral("release-1=") + QString::fromLatin1(pem)));
+        EXPECT_EQ(result.outcome, kNewerVersion) << result.reason.toStdString();
+        EXPECT_EQ(result.update.size, 14);
+    }
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "common/ui/ResourceTables.h"
 #include "resources/strings/UpdaterStrings.h"
 #include "resources/updater/UpdaterDialogs.h"
-#include "updater/CZephyrelDlg.h"
 #include "updater/app/CommChannel.h"
+#include "updater/ui/CZephyrelDlg.h"
 
 int CZephyrelApp::InitInstance()
 {

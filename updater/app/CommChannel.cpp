@@ -1,15 +1,14 @@
 #include "updater/app/CommChannel.h"
 
-#include "updater/CZephyrelDlg.h"
-
-bool CommChannel::CreateMyWindow(CZephyrelDlg* dialog)
+bool CommChannel::CreateMyWindow(QObject* pContext, Events& events)
 {
-    QObject::connect(&m_wnd, &CMyCommWndChild::WindowTitle, dialog,
-                     [dialog](const QString& title) { dialog->setWindowTitle(title); });
-    QObject::connect(&m_wnd, &CMyCommWndChild::ShowText, dialog,
-                     [dialog](const QString& text) { dialog->OnCommNotify(CZephyrelDlg::kNotifyShowText, text); });
-    QObject::connect(&m_wnd, &CMyCommWndChild::ParametersArrived, dialog,
-                     [dialog] { dialog->OnCommNotify(CZephyrelDlg::kNotifyStartTest); });
+    Events* target = &events;
+    QObject::connect(&m_wnd, &CMyCommWndChild::WindowTitle, pContext,
+                     [target](const QString& title) { target->OnWindowTitle(title); });
+    QObject::connect(&m_wnd, &CMyCommWndChild::ShowText, pContext,
+                     [target](const QString& text) { target->OnCommNotify(Events::kNotifyShowText, text); });
+    QObject::connect(&m_wnd, &CMyCommWndChild::ParametersArrived, pContext,
+                     [target] { target->OnCommNotify(Events::kNotifyStartTest); });
     return m_wnd.CreateMyWindow();
 }
 

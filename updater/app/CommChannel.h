@@ -1,13 +1,13 @@
 #pragma once
 
 #include "common/commwnd/CMyCommWndChild.h"
-#include "updater/UpdateChannel.h"
+#include "updater/logic/UpdateChannel.h"
 
 // The updater's channel to the main program through its communication window.
 class CommChannel : public UpdateChannel
 {
 public:
-    bool CreateMyWindow(CZephyrelDlg* dialog) override;
+    bool CreateMyWindow(QObject* pContext, Events& events) override;
     UpdateParameters Parameters() const override;
     void RequestClose() override { m_wnd.RequestClose(); }
     bool RequestDelete() override { return m_wnd.RequestDelete() != 0; }

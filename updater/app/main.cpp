@@ -1,6 +1,6 @@
 #include "common/ui/GermanQtTexts.h"
-#include "updater/app/BuildSettings.h"
 #include "updater/app/CZephyrelApp.h"
+#include "updater/app/ZephyrelBuildSettings.h"
 
 #include <QApplication>
 

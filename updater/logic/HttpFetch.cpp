@@ -66,10 +66,58 @@ size_t WriteBlock(char* data, size_t size, size_t count, void* user)
     return bytes;
 }
 
+// How long the transfer waits for data before it looks at the flags again.
+constexpr int kPollMs = 100;
+
+struct AbortFlags
+{
+    const std::atomic<int>* abort;
+    const std::atomic<int>* cancel;
+
+    bool IsSet() const
+    {
+        return (abort != nullptr && abort->load() != 0) || (cancel != nullptr && cancel->load() != 0);
+    }
+};
+
 int CheckAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
-    const auto* abort = static_cast<const std::atomic<int>*>(user);
-    return abort != nullptr && abort->load() != 0 ? 1 : 0;
+    return static_cast<const AbortFlags*>(user)->IsSet() ? 1 : 0;
+}
+
+// Runs the transfer in short waits, so that a set flag ends it soon even while the server sends nothing
+// (the blocking call would look only about once a second).
+CURLcode Perform(CURL* handle, const AbortFlags& flags)
+{
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
+    if (!multi || curl_multi_add_handle(multi.get(), handle) != CURLM_OK) {
+        return CURLE_OUT_OF_MEMORY;
+    }
+    CURLcode code = CURLE_FAILED_INIT;
+    int running = 1;
+    while (running > 0) {
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            break;
+        }
+        if (running == 0) {
+            break;
+        }
+        if (flags.IsSet()) {
+            code = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        if (curl_multi_poll(multi.get(), nullptr, 0, kPollMs, nullptr) != CURLM_OK) {
+            break;
+        }
+    }
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == handle) {
+            code = message->data.result;
+        }
+    }
+    curl_multi_remove_handle(multi.get(), handle);
+    return code;
 }
 
 void InitCurlOnce()
@@ -128,20 +176,25 @@ FetchResult HttpFetch(const QString& url, const HttpSettings& settings, const Fe
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, WriteBlock);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-    if (settings.abort != nullptr) {
-        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, CheckAbort);
-        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic<int>*>(settings.abort));
-        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    }
+    AbortFlags flags{settings.abort, settings.cancel};
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, CheckAbort);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &flags);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     if (!caFile.isEmpty()) {
         curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData());
     }
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = Perform(handle, flags);
     if (code == CURLE_OK) {
         result.status = FetchStatus::Complete;
         return result;
     }
-    result.status = transfer.stopped ? FetchStatus::Stopped : FetchStatus::Failed;
+    if (transfer.stopped) {
+        result.status = FetchStatus::Stopped;
+    } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+        result.status = FetchStatus::Aborted;
+    } else {
+        result.status = FetchStatus::Failed;
+    }
     result.error = QString::fromUtf8(errorText[0] != '\0' ? errorText : curl_easy_strerror(code));
     return result;
 }

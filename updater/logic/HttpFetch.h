@@ -14,11 +14,14 @@ struct HttpSettings
     QString caFile; // the file of trusted authorities in place of the system's; empty: the system's
     // When set and nonzero, the transfer ends soon even while no data arrives (the program is closing).
     const std::atomic<int>* abort = nullptr;
+    // The same for the user's cancel: a transfer that waits for data ends within a fraction of a second.
+    const std::atomic<int>* cancel = nullptr;
 };
 
 enum class FetchStatus {
     Complete, // the whole body arrived
     Stopped,  // the receiver refused a block
+    Aborted,  // the abort or the cancel flag was set
     Failed,   // no connection, a refused address, an HTTP error, a certificate or transfer error
 };
 

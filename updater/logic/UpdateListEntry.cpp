@@ -3,7 +3,9 @@
 bool FindUpdateListEntry(const QByteArray& list, const QString& programName, UpdateListEntry& entry)
 {
     QString text = QString::fromLocal8Bit(list);
-    text.remove(u'\n');
+    // Lines end in CR LF, or in LF alone as a list written on this system does: both end a line.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    text.replace(u'\n', u'\r');
     const QString key = u'\r' + programName;
     const qsizetype match = text.indexOf(key, 0, Qt::CaseInsensitive);
     if (match < 0) {

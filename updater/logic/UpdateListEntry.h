@@ -4,10 +4,9 @@
 #include <QString>
 
 // The entry of one program in the update list "inhalt.txt". The list is text in the system's 8-bit code
-// page; a carriage return separates lines, line feeds are ignored. An entry is a line that begins with the
-// program's name (compared without regard to case; a line that begins with a longer name matches too),
-// then "|", the version text and another "|". Only a name that directly follows a carriage return is
-// found, so an entry on the very first line is not. The first matching line wins.
+// page; lines end in CR LF, CR or LF. An entry is a line that begins with the program's name (compared
+// without regard to case; a line that begins with a longer name matches too), then "|", the version text
+// and another "|". The very first line is never an entry. The first matching line wins.
 struct UpdateListEntry
 {
     QString nameField; // the line from its start up to the first "|", as written

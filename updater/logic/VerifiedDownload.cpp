@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -53,6 +54,11 @@ bool WriteAll(int fd, QByteArrayView block)
     return true;
 }
 
+bool IsDiskFull(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
 void SetError(QString* error, const QString& text)
 {
     if (error != nullptr) {
@@ -86,13 +92,20 @@ QByteArray Sha256OfFile(const QString& path)
 }
 
 int DownloadVerified(const DownloadRequest& request, const std::atomic<int>& cancel, const DownloadProgress& progress,
-                     QString* error)
+                     QString* error, DownloadFailure* failure)
 {
+    const auto fail = [failure](DownloadFailure cause) {
+        if (failure != nullptr) {
+            *failure = cause;
+        }
+    };
+    fail(DownloadFailure::None);
     const QByteArray localPath = request.localPath.toLocal8Bit();
     // A file of that name put there by someone else is never followed or written through.
     ::unlink(localPath.constData());
     const int fd = ::open(localPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700);
     if (fd < 0) {
+        fail(IsDiskFull(errno) ? DownloadFailure::DiskFull : DownloadFailure::LocalFile);
         SetError(error, QStringLiteral("Die Datei '%1' kann nicht angelegt werden.").arg(request.localPath));
         return kDownloadFailed;
     }
@@ -101,7 +114,11 @@ int DownloadVerified(const DownloadRequest& request, const std::atomic<int>& can
     bool cancelled = false;
     bool tooLong = false;
     bool writeFailed = false;
-    const FetchResult fetched = HttpFetch(request.url, request.http, [&](QByteArrayView block) {
+    int writeError = 0;
+    // The abort hook watches the user's cancel too: a transfer that waits for data ends as well.
+    HttpSettings http = request.http;
+    http.cancel = &cancel;
+    const FetchResult fetched = HttpFetch(request.url, http, [&](QByteArrayView block) {
         if (received + block.size() > request.size) {
             tooLong = true;
             return false;
@@ -110,6 +127,7 @@ int DownloadVerified(const DownloadRequest& request, const std::atomic<int>& can
         hash.Add(block);
         if (!WriteAll(fd, block)) {
             writeFailed = true;
+            writeError = errno;
             return false;
         }
         if (progress) {
@@ -122,25 +140,33 @@ int DownloadVerified(const DownloadRequest& request, const std::atomic<int>& can
         return true;
     });
     const bool closed = ::close(fd) == 0;
+    if (!closed && !writeFailed) {
+        writeError = errno;
+    }
 
     int result = kDownloadComplete;
-    if (cancelled) {
+    if (cancelled || (fetched.status == FetchStatus::Aborted && cancel.load() != 0)) {
         result = kDownloadCancelled;
         SetError(error, QStringLiteral("Abgebrochen."));
     } else if (tooLong) {
         result = kDownloadFailed;
+        fail(DownloadFailure::NotSigned);
         SetError(error, QStringLiteral("Der Server sendet mehr als die signierten %1 Bytes.").arg(request.size));
     } else if (writeFailed || !closed) {
         result = kDownloadFailed;
+        fail(IsDiskFull(writeError) ? DownloadFailure::DiskFull : DownloadFailure::LocalFile);
         SetError(error, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden.").arg(request.localPath));
     } else if (fetched.status != FetchStatus::Complete) {
         result = kDownloadFailed;
+        fail(DownloadFailure::Transfer);
         SetError(error, fetched.error);
     } else if (received != request.size) {
         result = kDownloadFailed;
+        fail(DownloadFailure::NotSigned);
         SetError(error, QStringLiteral("%1 Bytes erhalten, signiert sind %2.").arg(received).arg(request.size));
     } else if (hash.Result() != request.sha256) {
         result = kDownloadFailed;
+        fail(DownloadFailure::NotSigned);
         SetError(error, QStringLiteral("Die Prüfsumme der Datei ist nicht die signierte."));
     }
     if (result != kDownloadComplete) {

@@ -15,6 +15,15 @@ enum DownloadResult {
     kDownloadCancelled = 4, // the user cancelled
 };
 
+// Why a download ended with kDownloadFailed.
+enum class DownloadFailure {
+    None,
+    Transfer,  // no connection, a refused address, an HTTP error, a certificate error, a transfer cut short
+    NotSigned, // the bytes arrived, but their length or their SHA-256 is not the signed one
+    DiskFull,  // the local file system has no room left for the file
+    LocalFile, // the local file cannot be created or written for another reason
+};
+
 struct DownloadRequest
 {
     QString url;
@@ -28,9 +37,10 @@ struct DownloadRequest
 using DownloadProgress = std::function<void(qint64 received)>;
 
 // Downloads into localPath. More bytes than the signed size end the transfer. Any result but
-// kDownloadComplete deletes the local file. cancel is read after every block.
+// kDownloadComplete deletes the local file. cancel is read after every block and, while no data arrives,
+// several times a second. For kDownloadFailed, failure (when given) says why.
 int DownloadVerified(const DownloadRequest& request, const std::atomic<int>& cancel, const DownloadProgress& progress,
-                     QString* error = nullptr);
+                     QString* error = nullptr, DownloadFailure* failure = nullptr);
 
 // The SHA-256 of a file's bytes; empty when it cannot be read.
 QByteArray Sha256OfFile(const QString& path);

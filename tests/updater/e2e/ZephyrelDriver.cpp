@@ -1,9 +1,9 @@
 // Zephyrel as a user drives it in the end-to-end update test: the real program, whose user presses
 // "Zum Download ..." as soon as it is offered.
 #include "resources/UpdaterIds.h"
-#include "updater/CZephyrelDlg.h"
-#include "updater/app/BuildSettings.h"
 #include "updater/app/CZephyrelApp.h"
+#include "updater/app/ZephyrelBuildSettings.h"
+#include "updater/ui/CZephyrelDlg.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,0 +1,274 @@
+#include "main/engine/run/BatchScheduler.h"
+
+#include "common/platform/TickCount.h"
+#include "common/platform/UiThread.h"
+#include "main/engine/command/ConverterCommand.h"
+#include "main/engine/run/AbortedOutput.h"
+#include "main/engine/run/BatchTexts.h"
+#include "main/engine/run/CStartProg.h"
+#include "main/engine/run/ConversionHost.h"
+#include "main/engine/run/SlotRect.h"
+#include "main/input/InputRows.h"
+#include "main/naming/DateCorrection.h"
+#include "main/naming/FolderChain.h"
+#include "main/naming/NamingSettings.h"
+#include "main/naming/OutputFileTime.h"
+
+#include <QtGlobal>
+
+#include <chrono>
+
+namespace {
+
+// The longest a scheduler waits before it looks at its slots and the stop flag again.
+constexpr std::chrono::milliseconds kPollInterval{500};
+
+} // namespace
+
+BatchScheduler::BatchScheduler(ConversionHost& host) : m_host(host) {}
+
+BatchScheduler::~BatchScheduler()
+{
+    // The owner keeps the scheduler until the batch has ended (the main dialog refuses to close while one
+    // runs): the batch's threads call into the UI thread, so waiting for them here could never end.
+    Q_ASSERT(!m_bActive.load());
+    Stop();
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+}
+
+bool BatchScheduler::Start(std::unique_ptr<JOB_PARAM> job)
+{
+    HostState& state = m_host.State();
+    if (!job || job->pList == nullptr || m_bActive.load() || state.nRunning.load() != 0) {
+        return false;
+    }
+    if (m_thread.joinable()) {
+        m_thread.join(); // the last batch's thread has made its last call; it only returns now
+    }
+    // Without a slot no row could ever start, and the batch would never end.
+    job->nSlots = ClampSlotCount(job->nSlots);
+    m_bActive = true;
+    state.nRunning = 1;
+    m_host.EnableStartButtons(false);
+    // A start from the start dialog does not pass the batch preparation: neither a stop nor the counts and
+    // statuses of an earlier batch may carry over into this one.
+    state.nStop = 0;
+    state.nFinished = 0;
+    state.nErrors = 0;
+    state.nAborted = 0;
+    for (int row = 0; row < job->pList->Count(); ++row) {
+        m_host.SetRowStatus(job->pList, row, QString());
+    }
+    m_thread = std::thread(&BatchScheduler::RunBatch, this, std::move(job));
+    return true;
+}
+
+void BatchScheduler::Stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_host.State().nStop = 1;
+    }
+    m_slotFreed.notify_all();
+}
+
+void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
+{
+    InputRows& rows = *job->pList;
+    HostState& state = m_host.State();
+
+    // The runs fail on their own when the folder cannot be made.
+    const NamingSettings naming = ReadNamingSettings();
+    CreateFolderChain(naming.csOutPath);
+
+    const SlotRect window = platform::CallOnUiThread([this]() { return m_host.NormalWindowRect(); });
+    CThreadParamArray slots;
+    for (int k = 0; k < job->nSlots; ++k) {
+        const std::shared_ptr<THREAD_PARAM> slot = slots.Add();
+        slot->pList = &rows;
+        slot->pMainDlg = &m_host;
+        slot->nCorrection = job->nCorrection;
+        slot->nChangeDate = naming.bChangeFileDate ? 1 : 0;
+        slot->rcSlot = SlotRectangle(window, k);
+    }
+    for (int k = 0; k < slots.Count(); ++k) {
+        m_workers.push_back(std::make_unique<SlotWorker>());
+    }
+
+    std::int64_t totalKB = 0;
+    for (int row = 0; row < rows.Count(); ++row) {
+        totalKB += rows.Row(row).nSizeKB;
+    }
+    const std::uint64_t startMs = platform::TickCountMs();
+    std::int64_t doneKB = 0;
+
+    for (int row = 0; row < rows.Count(); ++row) {
+        const EINGABE_DATEN& input = rows.Row(row);
+        const ConverterCommand command =
+            ComposeCommandLine(job->csConverterPath, job->csArguments, input.csInputPath, input.csOutputPath,
+                               job->bBildserie, job->crTransparent, job->dFramerate);
+        if (!command.bOk) {
+            state.nErrors = 1; // an image series without numbers: set, not added
+            break;
+        }
+        const int free = WaitForFreeSlot(slots);
+        if (free < 0) {
+            break;
+        }
+        THREAD_PARAM& slot = slots.At(free);
+        if (slot.nRow != -1) {
+            // A row counts as done when its slot is handed the next file.
+            doneKB += rows.Row(slot.nRow).nSizeKB;
+            const QString progress = FormatOverallProgress(doneKB, totalKB, platform::TickCountMs() - startMs);
+            // Nothing to wait for: the text is shown in order, before the batch's last call.
+            platform::PostToUiThread([host = &m_host, progress]() { host->SetStatusBarText(progress); });
+        }
+        slot.csCommandLine = command.csDisplay;
+        slot.aszArguments = command.arguments;
+        slot.nRow = row;
+        slot.csOutputPath = input.csOutputPath;
+        slot.csTitle = command.csTitle;
+        slot.bIdle = 0;
+        HandOver(*m_workers[static_cast<std::size_t>(free)], slots.Shared(free));
+    }
+
+    WaitUntilAllIdle(slots);
+    EndWorkers();
+
+    platform::CallOnUiThread([this, &state]() {
+        m_host.SetStatusBarText(QString());
+        state.nRunning = 0;
+        m_host.EnableStartButtons(true);
+        if (state.bSound.load() != 0) {
+            m_host.PlayEndSound(EndSoundId(state.nErrors.load()));
+        }
+    });
+    ShowStatistic(state);
+    // Open output windows keep only weak links to the slots: releasing them here is safe.
+    slots.RemoveAll();
+    job.reset();
+    // The last call: from here on the thread only returns, so the UI thread may join it without waiting.
+    platform::CallOnUiThread([this]() {
+        m_bActive = false;
+        m_host.BatchEnded();
+    });
+}
+
+int BatchScheduler::WaitForFreeSlot(CThreadParamArray& slots)
+{
+    const HostState& state = m_host.State();
+    for (;;) {
+        const std::uint64_t seen = FreedCount();
+        for (int k = 0; k < slots.Count(); ++k) {
+            if (state.nStop.load() != 0) {
+                return -1;
+            }
+            if (slots.At(k).bIdle.load() != 0) {
+                return k;
+            }
+        }
+        WaitForFreedSlot(seen, true);
+    }
+}
+
+void BatchScheduler::WaitUntilAllIdle(CThreadParamArray& slots)
+{
+    for (;;) {
+        const std::uint64_t seen = FreedCount();
+        bool allIdle = true;
+        for (int k = 0; k < slots.Count(); ++k) {
+            allIdle = allIdle && slots.At(k).bIdle.load() != 0;
+        }
+        if (allIdle) {
+            return;
+        }
+        WaitForFreedSlot(seen, false);
+    }
+}
+
+void BatchScheduler::HandOver(SlotWorker& worker, const std::shared_ptr<THREAD_PARAM>& slot)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        worker.bHasFile = true;
+    }
+    if (!worker.thread.joinable()) {
+        worker.thread = std::thread(&BatchScheduler::WorkerLoop, this, &worker, slot);
+    } else {
+        worker.wake.notify_one();
+    }
+}
+
+void BatchScheduler::WorkerLoop(SlotWorker* worker, std::shared_ptr<THREAD_PARAM> slot)
+{
+    // One thread per slot for the whole batch: a run costs no thread of its own.
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            worker->wake.wait(lock, [worker]() { return worker->bHasFile || worker->bQuit; });
+            if (!worker->bHasFile) {
+                return;
+            }
+            worker->bHasFile = false;
+        }
+        RunOneFile(slot);
+    }
+}
+
+void BatchScheduler::EndWorkers()
+{
+    // Every slot is idle: each worker waits for a file that will not come.
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const std::unique_ptr<SlotWorker>& worker : m_workers) {
+            worker->bQuit = true;
+        }
+    }
+    for (const std::unique_ptr<SlotWorker>& worker : m_workers) {
+        worker->wake.notify_one();
+        if (worker->thread.joinable()) {
+            worker->thread.join();
+        }
+    }
+    m_workers.clear();
+}
+
+void BatchScheduler::RunOneFile(const std::shared_ptr<THREAD_PARAM>& slot)
+{
+    CStartProg runner;
+    runner.Run(slot, CStartProg::Mode::Conversion);
+    if (runner.IsAborted()) {
+        DeleteAbortedOutput(slot->csOutputPath, slot->pList->Row(slot->nRow).csInputPath);
+    } else if (slot->nChangeDate != 0) {
+        // Also after a failed run: the file the converter left gets its date.
+        const DateTime modified = slot->pList->Row(slot->nRow).dtModified;
+        SetOutputFileTime(slot->csOutputPath, CorrectedDate(modified, slot->nCorrection));
+    }
+    slot->bIdle = 1;
+    SignalSlotFreed();
+}
+
+void BatchScheduler::SignalSlotFreed()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_nFreedCount;
+    }
+    m_slotFreed.notify_all();
+}
+
+std::uint64_t BatchScheduler::FreedCount()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nFreedCount;
+}
+
+void BatchScheduler::WaitForFreedSlot(std::uint64_t seenCount, bool wakeOnStop)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_slotFreed.wait_for(lock, kPollInterval, [this, seenCount, wakeOnStop]() {
+        return m_nFreedCount != seenCount || (wakeOnStop && m_host.State().nStop.load() != 0);
+    });
+}

@@ -1,0 +1,229 @@
+#include "main/engine/run/CStartProg.h"
+
+#include "common/platform/ChildProcess.h"
+#include "common/platform/MessageBox.h"
+#include "common/platform/Numbers.h"
+#include "common/platform/StringTable.h"
+#include "common/platform/UiThread.h"
+#include "common/platform/Utf8ChunkDecoder.h"
+#include "main/engine/run/ConversionHost.h"
+#include "main/engine/run/OutputSink.h"
+#include "resources/MainStringIds.h"
+
+namespace {
+
+constexpr std::size_t kChunkBytes = 4095;
+// How long a chunk waits for the text that follows: one display frame, which the window's repaints wait
+// anyway, so the wait shows no later while a converter's bursts of lines (its header, its stream list, its
+// output) come in fewer reads, each of which wakes the runner and the window.
+constexpr int kGatherMs = 16;
+
+} // namespace
+
+CStartProg::CStartProg(std::size_t maxPendingBytes) : m_nMaxPendingBytes(maxPendingBytes) {}
+
+CStartProg::~CStartProg()
+{
+    ReleaseHandles();
+}
+
+void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
+{
+    ReleaseHandles();
+    m_bAborted = 0;
+    m_bLastReadFull = false;
+    m_nPeakPendingBytes = 0;
+    m_csCommandLine = run->csCommandLine;
+    m_aszArguments = run->aszArguments;
+    m_csTitle = run->csTitle;
+    m_pList = run->pList;
+    m_nRow = run->nRow;
+    m_pMainDlg = run->pMainDlg;
+
+    const bool piped = m_child.OpenPipe();
+
+    // One call into the UI thread opens the window, shows the command line as its first lines and, when the
+    // child is about to start, marks the row "In Arbeit".
+    platform::CallOnUiThread([this, &run, mode, piped]() {
+        std::shared_ptr<IOutputSink> output;
+        if (m_pMainDlg != nullptr) {
+            output = m_pMainDlg->CreateOutputWindow(run, mode == Mode::Conversion);
+        }
+        if (output) {
+            output->SetTitle(m_csTitle);
+            output->OnOutputText(m_csCommandLine);
+            output->OnOutputText(QStringLiteral("\r\n\r\n"));
+        }
+        if (piped && m_pList != nullptr && m_pMainDlg != nullptr) {
+            m_pMainDlg->SetRowStatus(m_pList, m_nRow, platform::LoadString(IDS_STATUS_WORKING));
+        }
+        m_pOutput = output;
+        m_pChannel = OutputChannel::Open(output, m_nMaxPendingBytes);
+    });
+
+    if (!piped) {
+        ReleaseWindow();
+        platform::ShowMessageBox(QStringLiteral("Stdout pipe creation failed\n"));
+        return;
+    }
+    if (StartChild() == 0) {
+        ReleaseHandles();
+        ReleaseWindow();
+        // A row whose converter never ran has failed: the statistic, its icon and the end sound must say so.
+        if (m_pList != nullptr && m_pMainDlg != nullptr) {
+            m_pMainDlg->State().nErrors.fetch_add(1);
+        }
+        platform::ShowMessageBox(QStringLiteral("Create process failed with"));
+        return;
+    }
+
+    bool succeeded = PumpOutput() == 1;
+    ReleaseHandles();
+    // The converter has ended; its window may still be taking the last texts.
+    m_pChannel->WaitUntilDelivered();
+    m_nPeakPendingBytes = m_pChannel->PeakPendingBytes();
+
+    // The end in one call into the UI thread: the window's verdict, its auto-close, the counters and the row.
+    platform::CallOnUiThread([this, &succeeded, mode]() {
+        // Every text has been shown by now. A window closed before this answer aborted its run, however the
+        // output ended.
+        if (m_pOutput && !m_pOutput->IsOpen()) {
+            m_bAborted = 1;
+        }
+        const bool failedAtEnd = m_pOutput && m_pOutput->OnEndOfOutput() != 0;
+        if (failedAtEnd || m_pChannel->HadErrorLine()) {
+            succeeded = false;
+        }
+        if (m_pMainDlg != nullptr && m_pMainDlg->State().bAutoClose.load() != 0 && succeeded &&
+            mode == Mode::Conversion && m_pOutput) {
+            platform::PostToUiThread([output = m_pOutput]() { output->RequestClose(); });
+        }
+        if (m_pList != nullptr && m_pMainDlg != nullptr) {
+            HostState& state = m_pMainDlg->State();
+            int status = IDS_STATUS_FAILED;
+            if (m_bAborted != 0) {
+                state.nAborted.fetch_add(1);
+                status = IDS_STATUS_ABORTED;
+            } else if (succeeded) {
+                state.nFinished.fetch_add(1);
+                status = IDS_STATUS_FINISHED;
+            } else {
+                state.nErrors.fetch_add(1);
+            }
+            m_pMainDlg->SetRowStatus(m_pList, m_nRow, platform::LoadString(status));
+        }
+        m_pChannel->Detach();
+        m_pChannel.reset();
+        m_pOutput.reset();
+    });
+}
+
+int CStartProg::StartChild()
+{
+    const int error = m_child.Start(m_aszArguments);
+    if (error != 0) {
+        if (m_pList != nullptr) {
+            const QString code =
+                platform::LoadString(IDS_ERROR_CODE).replace(QLatin1String("%d"), platform::FormatInt(error));
+            SetRowStatus(platform::LoadString(IDS_STATUS_FAILED) + u' ' + code);
+        }
+        return 0;
+    }
+    return 1;
+}
+
+int CStartProg::PumpOutput()
+{
+    // The child holds its own copy now; without closing ours the pipe would never report its end.
+    if (!m_child.CloseWriteEnd()) {
+        platform::ShowMessageBox(QStringLiteral("Closing handle failed"));
+    }
+
+    int result = 1;
+    Utf8ChunkDecoder decoder;
+    char buffer[kChunkBytes];
+    // The waits end at once when the window closes: a silent converter is ended then, too.
+    const platform::WakeSignal& windowClosed = m_pChannel->Closed();
+    for (;;) {
+        const platform::ChildProcess::Wait waited = m_child.WaitForOutput(windowClosed);
+        if (waited == platform::ChildProcess::Wait::Failed) {
+            break;
+        }
+        if (waited == platform::ChildProcess::Wait::Woken) {
+            Terminate();
+            break;
+        }
+        bool ended = false;
+        const std::size_t count = ReadChunk(buffer, &ended);
+        if (count > 0 && !m_pChannel->Put(decoder.Decode(buffer, count))) {
+            Terminate();
+            break;
+        }
+        if (ended) {
+            break;
+        }
+    }
+    if (m_bAborted == 0) {
+        const QString rest = decoder.Flush();
+        if (!rest.isEmpty()) {
+            m_pChannel->Put(rest);
+        }
+        // Success is read from the text, but a converter that crashed has not finished, whatever it printed.
+        switch (m_child.WaitForExit(windowClosed)) {
+        case platform::ChildProcess::Exit::Signalled:
+            result = 0;
+            break;
+        case platform::ChildProcess::Exit::Running: // its window was closed meanwhile
+            Terminate();
+            break;
+        case platform::ChildProcess::Exit::Exited:
+            break;
+        }
+    }
+    return result;
+}
+
+std::size_t CStartProg::ReadChunk(char* buffer, bool* ended)
+{
+    // A converter writes its console text line by line. Waiting a moment before reading lets the lines that
+    // follow at once join the same chunk, so that the window gets a handful of texts per run instead of one
+    // per line. A full buffer says that more is waiting already: then the runner reads on at once, so that a
+    // flood of output is never slowed to one buffer per pause.
+    if (!m_bLastReadFull) {
+        m_child.PauseUnlessEnded(kGatherMs);
+    }
+    const std::size_t count = m_child.Read(buffer, kChunkBytes, ended);
+    m_bLastReadFull = count == kChunkBytes;
+    return count;
+}
+
+void CStartProg::Terminate()
+{
+    m_bAborted = 1;
+    m_child.Terminate();
+}
+
+void CStartProg::SetRowStatus(const QString& status)
+{
+    if (m_pMainDlg == nullptr) {
+        return;
+    }
+    platform::CallOnUiThread([this, &status]() { m_pMainDlg->SetRowStatus(m_pList, m_nRow, status); });
+}
+
+void CStartProg::ReleaseWindow()
+{
+    // The window object belongs to the UI thread; the runner's reference ends there too.
+    platform::CallOnUiThread([this]() {
+        if (m_pChannel) {
+            m_pChannel->Detach();
+            m_pChannel.reset();
+        }
+        m_pOutput.reset();
+    });
+}
+
+void CStartProg::ReleaseHandles()
+{
+    m_child.Release();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "common/platform/ChildProcess.h"
+#include "main/engine/run/OutputChannel.h"
+#include "main/engine/run/THREAD_PARAM.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <memory>
+
+class ConversionHost;
+class InputRows;
+class IOutputSink;
+
+// Runs one program for one run record: shows the command line and everything the program prints in the run's
+// output window, and records the outcome in the row ("Fertig", "Fehler", "Abbruch") and the host's counters.
+// Success is judged from the console text, never from the exit code. Standard output and standard error share
+// one pipe; standard input is /dev/null. Closing the output window aborts the run, even while the program is
+// silent. The child is always reaped and every descriptor closed, whatever happens.
+//
+// The program never waits for its window: the runner reads its output as fast as it comes and the window
+// takes the texts in order behind it (see OutputChannel); only beyond a bound of waiting text does reading
+// wait for the window. The row's status and the window's closing banner come after every text was shown.
+class CStartProg
+{
+public:
+    enum class Mode {
+        Conversion, // a batch row: auto-close, status and counters
+        Version     // the converter's version query: no row, no counter, the window stays open
+    };
+
+    // maxPendingBytes: how much read text may wait for the window before reading waits for it.
+    explicit CStartProg(std::size_t maxPendingBytes = OutputChannel::kDefaultMaxPendingBytes);
+    virtual ~CStartProg();
+
+    CStartProg(const CStartProg&) = delete;
+    CStartProg& operator=(const CStartProg&) = delete;
+
+    // Returns when the program has closed its output (or was terminated) and the outcome is recorded.
+    // Reads the run record; writes nothing into it. A runner may be used for several runs one after another.
+    void Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode);
+
+    // Set when the run ended because its output window was closed; the output file is then deleted.
+    bool IsAborted() const { return m_bAborted != 0; }
+    // The most text that waited for the window at once during the last run.
+    std::size_t PeakPendingBytes() const { return m_nPeakPendingBytes; }
+
+private:
+    // The steps of Run. StartChild starts the program on the pipe and returns nonzero on success; on failure
+    // the row reads "Fehler (Fehlercode = n)" with the system error code n (2 for a missing program), and Run
+    // counts it as an error. Run has
+    // marked the row "In Arbeit" before, in the same call into the UI thread that opened the window.
+    int StartChild();
+    // Forwards the output to the window until the program closes it; 0 when the program died by a signal,
+    // else 1. The window's answers to the texts ("Error" lines) count when the run ends.
+    int PumpOutput();
+
+    std::size_t ReadChunk(char* buffer, bool* ended);
+    void Terminate();
+    void SetRowStatus(const QString& status);
+    void ReleaseWindow();
+    void ReleaseHandles();
+
+    int m_bAborted = 0;
+    bool m_bLastReadFull = false; // the last read filled the buffer
+    QString m_csTitle;
+    platform::ChildProcess m_child;
+    QString m_csCommandLine;
+    QStringList m_aszArguments;
+    std::shared_ptr<IOutputSink> m_pOutput;
+    InputRows* m_pList = nullptr;
+    int m_nRow = -1;
+    ConversionHost* m_pMainDlg = nullptr;
+    const std::size_t m_nMaxPendingBytes;
+    std::shared_ptr<OutputChannel> m_pChannel; // the texts on their way to m_pOutput
+    std::size_t m_nPeakPendingBytes = 0;
+};

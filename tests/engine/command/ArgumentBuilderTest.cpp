@@ -1,0 +1,223 @@
+#include "main/engine/command/ArgumentBuilder.h"
+#include "main/profiles/BuiltinProfiles.h"
+#include "main/profiles/CodecsDaten.h"
+#include "resources/strings/MainStrings.h"
+
+#include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/PanelValuesFromRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A built-in profile's panel as the user left it after an edit, and the string it must give.
+struct BuildCase
+{
+    const char* what;
+    int row; // of the built-in table
+    std::function<void(PanelValues&)> edit;
+    int threads;
+    const char* expected; // after the leading blank
+};
+
+const BuildCase kCases[] = {
+    {"MPEG2 example", 2, nullptr, 0,
+     "-y -threads 0 -g 15 -mbd rd -trellis 2 -cmp 2 -subcmp 2 -bf 2 -bufsize 30000K -minrate 30000.00K -maxrate "
+     "30000.00K -vb 30000.00K -ab 384.00K -ar 48.000K -r 25.00 -s 1920x1080 -vcodec mpeg2video -flags +ilme+ildct"},
+    {"MPEG2 progressive", 4, nullptr, 0,
+     "-y -threads 0 -g 15 -mbd rd -trellis 2 -cmp 2 -subcmp 2 -bf 2 -bufsize 30000K -minrate 30000.00K -maxrate "
+     "30000.00K -vb 30000.00K -ab 384.00K -ar 48.000K -filter:v yadif -r 25.00 -s 1920x1080 -vcodec mpeg2video"},
+    {"bitrate 1500.5", 2, [](PanelValues& v) { v.csBitrate = QStringLiteral("1500.5"); }, 0,
+     "-y -threads 0 -g 15 -mbd rd -trellis 2 -cmp 2 -subcmp 2 -bf 2 -bufsize 1500K -minrate 1500.50K -maxrate "
+     "1500.50K -vb 1500.50K -ab 384.00K -ar 48.000K -r 25.00 -s 1920x1080 -vcodec mpeg2video -flags +ilme+ildct"},
+    {"sample rate 44,1 and lenient numbers", 2,
+     [](PanelValues& v) {
+         v.csSamplerate = QStringLiteral("44,1");
+         v.csBreite = QStringLiteral(" 720px");
+         v.csHoehe = QStringLiteral("576");
+         v.csFramerate = QStringLiteral("abc");
+         v.csFrameanzahl = QStringLiteral("-5");
+         v.csLaenge = QStringLiteral("12s");
+     },
+     0,
+     "-y -threads 0 -g 15 -mbd rd -trellis 2 -cmp 2 -subcmp 2 -bf 2 -bufsize 30000K -minrate 30000.00K -maxrate "
+     "30000.00K -vb 30000.00K -ab 384.00K -ar 44.000K -t 12 -s 720x576 -vcodec mpeg2video -flags +ilme+ildct"},
+    {"JPG one picture", 26, nullptr, 0, "-y -threads 0 -vframes 1 -ss 1 -r 1.00 -f image2 -c:v mjpeg"},
+    {"WAV", 23, nullptr, 4, "-y -threads 4 -ab 384.00K -ar 48.000K -vn"},
+    {"FLV thread count 0", 22, nullptr, 0,
+     "-y -g 15 -mbd rd -trellis 2 -cmp 2 -subcmp 2 -vb 500.00K -ab 64.00K -ar 11.025K -r 25.00 -s 576x324 -flags "
+     "+mv4+aic -vcodec flv -f flv -acodec libmp3lame -ac 2"},
+    {"FLV thread count 2", 22, nullptr, 2,
+     "-y -threads 2 -g 15 -mbd rd -trellis 2 -cmp 2 -subcmp 2 -vb 500.00K -ab 64.00K -ar 11.025K -r 25.00 -s 576x324 "
+     "-flags +mv4+aic -vcodec flv -f flv -acodec libmp3lame -ac 2"},
+    {"mp4 level 3.1, width below 1000, fast", 13, nullptr, 0,
+     "-y -threads 0 -level 31 -bt 144K -coder 1 -flags +loop -cmp chroma -partitions "
+     "+parti8x8+parti4x4+partp8x8+partb8x8 -subq 7 -keyint_min 25 -sc_threshold 40 -i_qfactor 0.71 -b_strategy 1 "
+     "-qcomp 0.6 -qmin 10 -qmax 51 -qdiff 4 -f mp4 -me_range 16 -bf 2 -trellis 0 -vb 700.00K -ab 96.00K -ar 48.000K "
+     "-r 25.00 -s 640x360 -vcodec libx264 -acodec aac -movflags faststart"},
+    {"mp4 width 999, not fast", 13,
+     [](PanelValues& v) {
+         v.csBreite = QStringLiteral("999");
+         v.bSchnell = false;
+     },
+     0,
+     "-y -threads 0 -level 31 -bt 144K -coder 1 -flags +loop -cmp chroma -partitions "
+     "+parti8x8+parti4x4+partp8x8+partb8x8 -subq 7 -keyint_min 25 -sc_threshold 40 -i_qfactor 0.71 -b_strategy 1 "
+     "-qcomp 0.6 -qmin 10 -qmax 51 -qdiff 4 -f mp4 -me_range 16 -bf 2 -trellis 0 -me_method hex -vb 700.00K -ab "
+     "96.00K -ar 48.000K -r 25.00 -s 999x360 -vcodec libx264 -acodec aac -movflags faststart"},
+    {"mp4 width 1000, fast", 6, [](PanelValues& v) { v.csBreite = QStringLiteral("1000"); }, 0,
+     "-y -threads 0 -level 51 -bt 144K -coder 1 -flags +loop -cmp chroma -partitions "
+     "+parti8x8+parti4x4+partp8x8+partb8x8 -subq 7 -keyint_min 25 -sc_threshold 40 -i_qfactor 0.71 -b_strategy 1 "
+     "-qcomp 0.6 -qmin 10 -qmax 51 -qdiff 4 -f mp4 -me_range 23 -bf 16 -bidir_refine 1  -trellis 1 -weightb 1 "
+     "-mixed-refs 0 -8x8dct 0 -vb 8000.00K -ab 384.00K -ar 48.000K -r 50.00 -s 1000x1080 -vcodec libx264 -acodec aac "
+     "-movflags faststart"},
+    {"mp4 width 1499, not fast", 5, [](PanelValues& v) { v.csBreite = QStringLiteral("1499"); }, 0,
+     "-y -threads 0 -level 51 -bt 144K -coder 1 -flags +loop -cmp chroma -partitions "
+     "+parti8x8+parti4x4+partp8x8+partb8x8 -subq 7 -keyint_min 25 -sc_threshold 40 -i_qfactor 0.71 -b_strategy 1 "
+     "-qcomp 0.6 -qmin 10 -qmax 51 -qdiff 4 -f mp4 -me_range 23 -bf 16 -bidir_refine 1  -trellis 1 -weightb 1 "
+     "-mixed-refs 0 -8x8dct 0 -me_method esa -vb 15000.00K -ab 384.00K -ar 48.000K -r 50.00 -s 1499x1080 -vcodec "
+     "libx264 -acodec ac3 -movflags faststart"},
+    {"mp4 width 1500, not fast", 5, [](PanelValues& v) { v.csBreite = QStringLiteral("1500"); }, 0,
+     "-y -threads 0 -level 51 -bt 144K -coder 1 -flags +loop -cmp chroma -partitions "
+     "+parti8x8+parti4x4+partp8x8+partb8x8 -subq 7 -keyint_min 25 -sc_threshold 40 -i_qfactor 0.71 -b_strategy 1 "
+     "-qcomp 0.6 -qmin 10 -qmax 51 -qdiff 4 -f mp4 -me_range 23 -bf 16 -bidir_refine 1  -trellis 1 -weightb 1 "
+     "-mixed-refs 1 -8x8dct 1 -me_method esa -vb 15000.00K -ab 384.00K -ar 48.000K -r 50.00 -s 1500x1080 -vcodec "
+     "libx264 -acodec ac3 -movflags faststart"},
+    {"mp4 width 1920, fast", 7, nullptr, 0,
+     "-y -threads 0 -level 51 -bt 144K -coder 1 -flags +loop -cmp chroma -partitions "
+     "+parti8x8+parti4x4+partp8x8+partb8x8 -subq 7 -keyint_min 25 -sc_threshold 40 -i_qfactor 0.71 -b_strategy 1 "
+     "-qcomp 0.6 -qmin 10 -qmax 51 -qdiff 4 -f mp4 -me_range 23 -bf 16 -bidir_refine 1  -trellis 1 -weightb 1 "
+     "-mixed-refs 1 -8x8dct 1 -vb 8000.00K -ab 384.00K -ar 48.000K -r 25.00 -s 1920x1080 -vcodec libx264 -acodec aac "
+     "-movflags faststart"},
+    {"mp4 without audio keeps -acodec ac3", 13,
+     [](PanelValues& v) {
+         v.bAudio = false;
+         v.cAudioTyp = 1; // AAC
+     },
+     0,
+     "-y -threads 0 -level 31 -bt 144K -coder 1 -flags +loop -cmp chroma -partitions "
+     "+parti8x8+parti4x4+partp8x8+partb8x8 -subq 7 -keyint_min 25 -sc_threshold 40 -i_qfactor 0.71 -b_strategy 1 "
+     "-qcomp 0.6 -qmin 10 -qmax 51 -qdiff 4 -f mp4 -me_range 16 -bf 2 -trellis 0 -vb 700.00K -r 25.00 -s 640x360 "
+     "-vcodec libx264 -acodec ac3 -movflags faststart"},
+    {"mp4 with neither audio type", 13,
+     [](PanelValues& v) {
+         v.cAudioTyp = kAudioTypNone;
+         v.csCodec = QStringLiteral("mP4");
+         v.nLevel.reset();
+     },
+     0,
+     "-y -threads 0 -level 0 -bt 144K -coder 1 -flags +loop -cmp chroma -partitions "
+     "+parti8x8+parti4x4+partp8x8+partb8x8 -subq 7 -keyint_min 25 -sc_threshold 40 -i_qfactor 0.71 -b_strategy 1 "
+     "-qcomp 0.6 -qmin 10 -qmax 51 -qdiff 4 -f mp4 -me_range 16 -bf 2 -trellis 0 -vb 700.00K -ab 96.00K -ar 48.000K "
+     "-r 25.00 -s 640x360 -vcodec libx264 -movflags faststart"},
+    {"VP8 constant quality", 17, nullptr, 0,
+     "-y -threads 0 -crf 10 -qmin 4 -qmax 63 -vb 700.00K -ab 64.00K -ar 48.000K -r 25.00 -s 640x360 -vcodec libvpx "
+     "-acodec libvorbis"},
+    {"VP8 mode 3 is constant bitrate", 17,
+     [](PanelValues& v) {
+         v.nModusVp8 = 3;
+         v.bAudio = false;
+     },
+     0, "-y -threads 0 -minrate 700.00K -maxrate 700.00K -vb 700.00K -r 25.00 -s 640x360 -vcodec libvpx"},
+    {"webm mode 1", 18, [](PanelValues& v) { v.nModusEx = 1; }, 3,
+     "-y -threads 3 -vb 700.00K -vcodec libvpx-vp9 -r 25.00 -s 640x360 -acodec libvorbis -ab 96.00K -ar 48.000K"},
+    {"webm mode 2", 18, nullptr, 0,
+     "-y -threads 0 -crf 40 -vb 0 -vcodec libvpx-vp9 -r 25.00 -s 640x360 -acodec libvorbis -ab 96.00K -ar 48.000K"},
+    {"webm mode 3 is constrained quality", 18, [](PanelValues& v) { v.nModusEx = 3; }, 0,
+     "-y -threads 0 -crf 40 -vb 700.00K -vcodec libvpx-vp9 -r 25.00 -s 640x360 -acodec libvorbis -ab 96.00K -ar "
+     "48.000K"},
+    {"webm mode 4", 18, [](PanelValues& v) { v.nModusEx = 4; }, 0,
+     "-y -threads 0 -vb 700.00K -minrate 700.00K -maxrate 700.00K -vcodec libvpx-vp9 -r 25.00 -s 640x360 -acodec "
+     "libvorbis -ab 96.00K -ar 48.000K"},
+    {"webm without a mode", 18,
+     [](PanelValues& v) {
+         v.nModusEx.reset();
+         v.csExt = QStringLiteral("WebM");
+     },
+     0, "-y -threads 0 -vcodec libvpx-vp9 -r 25.00 -s 640x360 -acodec libvorbis -ab 96.00K -ar 48.000K"},
+    {"mp4 extended ignores the mode", 14, [](PanelValues& v) { v.nModusEx = 2; }, 0,
+     "-y -threads 0 -vb 700.00K -vcodec libx264 -r 25.00 -s 640x360 -acodec aac -ab 96.00K -ar 48.000K -movflags "
+     "faststart"},
+    {"mp4 extended without audio", 14, [](PanelValues& v) { v.audio->csName.clear(); }, 0,
+     "-y -threads 0 -vb 700.00K -vcodec libx264 -r 25.00 -s 640x360 -an -movflags faststart"},
+    {"extended with no codec chosen", 16,
+     [](PanelValues& v) {
+         v.video->csName.clear();
+         v.audio->csName.clear();
+         v.csExt = QStringLiteral("mkv");
+         v.csBreite = QString();
+     },
+     0, "-y -threads 0 -vb 3000.00K -vcodec  -r 25.00 -an"},
+};
+
+class ArgumentBuilder : public ::testing::Test
+{
+protected:
+    void SetUp() override { platform::InstallStringTable(MainStringTable()); }
+    MessageBoxRecorder m_boxes;
+};
+
+TEST_F(ArgumentBuilder, WritesEveryFragmentInItsPlace)
+{
+    for (const BuildCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        PanelValues values = PanelValuesFromRecord(BuiltinProfiles()[static_cast<std::size_t>(c.row - 1)]);
+        if (c.edit) {
+            c.edit(values);
+        }
+        const BatchArguments result = BuildArguments(values, c.threads);
+        EXPECT_TRUE(result.bAccepted);
+        EXPECT_EQ(result.csArguments, u' ' + QString::fromUtf8(c.expected));
+    }
+    EXPECT_TRUE(m_boxes.Texts().isEmpty());
+}
+
+TEST_F(ArgumentBuilder, AnUnknownKeywordRefusesTheBatchWithMessage203)
+{
+    for (const char16_t* keyword : {u"XVID", u"", u"mpeg 2", u"ＭＰ４"}) {
+        PanelValues values = PanelValuesFromRecord(BuiltinProfiles()[1]);
+        values.csCodec = QString::fromUtf16(keyword);
+        const BatchArguments result = BuildArguments(values, 0);
+        EXPECT_FALSE(result.bAccepted);
+        EXPECT_TRUE(result.csArguments.isEmpty());
+    }
+    EXPECT_EQ(m_boxes.Texts(), QStringList(4, QStringLiteral("Codec ist unerlaubt")));
+    EXPECT_EQ(m_boxes.Boxes()[0].buttons, platform::MsgButtons::Ok);
+}
+
+TEST_F(ArgumentBuilder, HandsTheImageSeriesValuesToTheScheduler)
+{
+    PanelValues values = PanelValuesFromRecord(BuiltinProfiles()[12]);
+    values.bBildserie = true;
+    values.crTransparent = 0x00332211;
+    values.csFramerate = QStringLiteral("12.5");
+    const BatchArguments result = BuildArguments(values, 0);
+    EXPECT_EQ(result.bBildserie, 1);
+    EXPECT_EQ(result.crTransparent, 0x00332211u);
+    EXPECT_EQ(result.dFramerate, 12.5);
+
+    // The VP8 panel has neither the check box nor the swatch.
+    const BatchArguments vp8 = BuildArguments(PanelValuesFromRecord(BuiltinProfiles()[16]), 0);
+    EXPECT_EQ(vp8.bBildserie, 0);
+    EXPECT_EQ(vp8.crTransparent, 0u);
+}
+
+TEST_F(ArgumentBuilder, AMissingControlKeepsItsDefault)
+{
+    // Only a keyword: video and audio count as on, every number as 0.
+    PanelValues values;
+    values.nDialog = 109;
+    values.csCodec = QStringLiteral("mpeg2");
+    EXPECT_EQ(
+        BuildArguments(values, 0).csArguments,
+        QStringLiteral(" -y -threads 0 -g 15 -mbd rd -trellis 2 -cmp 2 -subcmp 2 -bf 2 -bufsize 0K -minrate 0.00K "
+                       "-maxrate 0.00K -vb 0.00K -ab 0.00K -ar 0.000K -vcodec mpeg2video -flags +ilme+ildct"));
+
+    // A bitrate beyond every whole number keeps -bufsize inside the range of one.
+    values.csBitrate = QStringLiteral("1e30");
+    EXPECT_TRUE(BuildArguments(values, 0).csArguments.contains(QStringLiteral(" -bufsize 2147483647K ")));
+}
+
+} // namespace

@@ -1,0 +1,430 @@
+#include "common/platform/UiThread.h"
+#include "main/engine/run/CStartProg.h"
+#include "main/input/InputRows.h"
+#include "tests/engine/run/EngineTestSupport.h"
+#include "tests/engine/run/OneRowRunTest.h"
+#include "tests/support/HeadlessHost.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <csignal>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace enginetest;
+
+namespace {
+
+const QString kWorking = QStringLiteral("In Arbeit");
+const QString kFinished = QStringLiteral("Fertig");
+const QString kFailed = QStringLiteral("Fehler");
+const QString kAborted = QStringLiteral("Abbruch");
+const QString kBanner = QStringLiteral("************** Fertig **************");
+
+class StartProgTest : public OneRowRunTest
+{
+protected:
+    // The fake converter on an input file that names its behaviour.
+    std::shared_ptr<THREAD_PARAM> MakeFakeRun(const QString& behaviour)
+    {
+        const QString input = Path(QStringLiteral("-in \"") + behaviour + QStringLiteral("\" 1.wav"));
+        EXPECT_TRUE(WriteTextFile(input, behaviour + u'\n'));
+        return MakeRun(FakeConverterPath(), input, Path(behaviour + QStringLiteral(" out.wav")));
+    }
+
+    void RunOnce(CStartProg& runner, const std::shared_ptr<THREAD_PARAM>& run,
+                 CStartProg::Mode mode = CStartProg::Mode::Conversion)
+    {
+        ASSERT_TRUE(RunOnWorker(m_host, [&]() { runner.Run(run, mode); }));
+        // Let a posted close request arrive.
+        m_host.ProcessEventsUntil([]() { return false; }, 30);
+    }
+};
+
+struct FakeCase
+{
+    const char* behaviour;
+    bool autoClose;
+    QString status;
+    QList<int> counters; // finished, errors, aborted
+    bool windowStaysOpen;
+    QString expectedLine; // a line the window must show; empty for none
+};
+
+void PrintTo(const FakeCase& c, std::ostream* out)
+{
+    *out << c.behaviour;
+}
+
+class FakeConverterRuns : public StartProgTest, public ::testing::WithParamInterface<FakeCase>
+{};
+
+TEST_P(FakeConverterRuns, StatusCountersWindowAndArguments)
+{
+    const FakeCase& c = GetParam();
+    m_host.State().bAutoClose = c.autoClose ? 1 : 0;
+    const std::shared_ptr<THREAD_PARAM> run = MakeFakeRun(QString::fromLatin1(c.behaviour));
+    CStartProg runner;
+    RunOnce(runner, run);
+
+    EXPECT_FALSE(runner.IsAborted());
+    const QStringList statuses = m_host.RowStatusHistory(0);
+    ASSERT_GE(statuses.size(), 2);
+    EXPECT_EQ(statuses.first(), kWorking);
+    EXPECT_EQ(statuses.last(), c.status);
+    EXPECT_EQ(m_rows.Row(0).csStatus, c.status);
+    EXPECT_EQ(RunCounters(m_host), c.counters);
+
+    ASSERT_EQ(m_host.Windows().size(), 1u);
+    const HeadlessOutputSink& window = *m_host.Windows().front();
+    EXPECT_EQ(window.Title(), run->csTitle);
+    EXPECT_EQ(window.IsOpen(), c.windowStaysOpen);
+    EXPECT_TRUE(window.RunFinished());
+    ASSERT_GE(window.Lines().size(), 3);
+    EXPECT_EQ(window.Lines().mid(0, 2), (QStringList{run->csCommandLine, QString()}));
+    EXPECT_EQ(window.Lines().at(window.Lines().size() - 2), kBanner);
+    if (!c.expectedLine.isEmpty()) {
+        EXPECT_TRUE(window.Lines().contains(c.expectedLine)) << window.Lines().join(u'|').toStdString();
+    }
+
+    // The child got every path as one argument, unchanged, and is gone (reaped, not a zombie).
+    const QString recorded = ReadTextFile(run->csOutputPath);
+    EXPECT_EQ(recorded.section(u'\n', 1), run->aszArguments.mid(1).join(u'\n') + u'\n');
+    EXPECT_FALSE(ProcessExists(RecordedPid(run->csOutputPath)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Behaviours, FakeConverterRuns,
+    ::testing::Values(
+        FakeCase{"ok", true, QStringLiteral("Fertig"), {1, 0, 0}, false, {}},
+        FakeCase{"ok", false, QStringLiteral("Fertig"), {1, 0, 0}, true, {}},
+        FakeCase{"noduration", true, QStringLiteral("Fehler"), {0, 1, 0}, true, {}},
+        FakeCase{"error",
+                 true,
+                 QStringLiteral("Fehler"),
+                 {0, 1, 0},
+                 true,
+                 QStringLiteral("Error while decoding stream #0:0: Invalid data found when processing input")},
+        FakeCase{
+            "na", true, QStringLiteral("Fertig"), {1, 0, 0}, false, QStringLiteral("  Duration: N/A, bitrate: N/A")},
+        FakeCase{"crash",
+                 true,
+                 QStringLiteral("Fehler"),
+                 {0, 1, 0},
+                 true,
+                 QStringLiteral("size=       1kB time=00:00:01.00 bitrate=   8.0kbits/s speed=10x")},
+        FakeCase{"utf8split",
+                 true,
+                 QStringLiteral("Fertig"),
+                 {1, 0, 0},
+                 false,
+                 QStringLiteral("    title           : Größe")}),
+    [](const ::testing::TestParamInfo<FakeCase>& info) {
+        return std::string(info.param.behaviour) + (info.param.autoClose ? "" : "_noAutoClose");
+    });
+
+TEST_F(StartProgTest, ProgressReachesTheRowAndNotAvailableShowsAsNA)
+{
+    CStartProg runner;
+    RunOnce(runner, MakeFakeRun(QStringLiteral("ok")));
+    EXPECT_EQ(m_host.RowStatusHistory(0),
+              (QStringList{kWorking, QStringLiteral(" 50 %"), QStringLiteral("100 %"), kFinished}));
+
+    m_host.State().nFinished = 0;
+    RunOnce(runner, MakeFakeRun(QStringLiteral("na")));
+    EXPECT_TRUE(m_host.RowStatusHistory(0).contains(QStringLiteral("N/A")));
+}
+
+class ClosingTheWindow : public StartProgTest, public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(ClosingTheWindow, AbortsTheRunAtOnce)
+{
+    // The fake prints its duration and then nothing (silent) or a progress line every 50 ms (chatty), for 30 s;
+    // the user closes the window after 300 ms.
+    m_host.SetWindowOpenedHook([](const std::shared_ptr<HeadlessOutputSink>& window) {
+        QTimer::singleShot(300, [window]() { window->CloseByUser(); });
+    });
+    const std::shared_ptr<THREAD_PARAM> run = MakeFakeRun(QString::fromLatin1(GetParam()));
+    CStartProg runner;
+    QElapsedTimer clock;
+    clock.start();
+    RunOnce(runner, run);
+
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_TRUE(runner.IsAborted());
+    EXPECT_EQ(m_host.RowStatusHistory(0).last(), kAborted);
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 0, 1}));
+    EXPECT_FALSE(ProcessExists(RecordedPid(run->csOutputPath))) << "the child is terminated and reaped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Converters, ClosingTheWindow, ::testing::Values("silent", "chatty"));
+
+TEST_F(StartProgTest, AFloodOfOutputArrivesWholeAndInOrder)
+{
+    CStartProg runner;
+    RunOnce(runner, MakeFakeRun(QStringLiteral("flood")));
+    EXPECT_EQ(m_rows.Row(0).csStatus, kFinished);
+    ASSERT_EQ(m_host.Windows().size(), 1u);
+    const QStringList& lines = m_host.Windows().front()->Lines();
+    const qsizetype first = lines.indexOf(QStringLiteral("Zeile 00001 äöü"));
+    ASSERT_GE(first, 0);
+    ASSERT_GE(lines.size(), first + 20000);
+    for (int k = 0; k < 20000; ++k) {
+        const QString expected = QStringLiteral("Zeile %1 äöü").arg(k + 1, 5, 10, QLatin1Char('0'));
+        if (lines.at(first + k) != expected) {
+            FAIL() << "line " << k + 1 << " reads " << lines.at(first + k).toStdString();
+        }
+    }
+}
+
+struct BusyWindowCase
+{
+    const char* name;
+    std::size_t maxPendingBytes; // how much text may wait for the window
+    bool converterEndsWhileBusy;
+};
+
+void PrintTo(const BusyWindowCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class AFloodWhileTheWindowIsBusy : public StartProgTest, public ::testing::WithParamInterface<BusyWindowCase>
+{};
+
+TEST_P(AFloodWhileTheWindowIsBusy, TheConverterWaitsOnlyBeyondTheBoundAndEveryLineArrivesBeforeTheEnd)
+{
+    // 200000 lines; once the window has opened, the UI thread takes no text for a while (as a window busy
+    // with other work), then serves the run to its end.
+    const std::shared_ptr<THREAD_PARAM> run = MakeFakeRun(QStringLiteral("bigflood"));
+    CStartProg runner(GetParam().maxPendingBytes);
+    std::atomic<bool> done{false};
+    std::thread worker([&]() {
+        runner.Run(run, CStartProg::Mode::Conversion);
+        done = true;
+        platform::PostToUiThread([]() {});
+    });
+    ASSERT_TRUE(m_host.ProcessEventsUntil([&]() { return !m_host.Windows().empty(); }, 10000));
+
+    QElapsedTimer busy;
+    busy.start();
+    long pid = 0;
+    while (pid <= 0 && busy.elapsed() < 5000) {
+        pid = RecordedPid(run->csOutputPath);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    bool ended = false;
+    // Long enough for the flood to end many times over when nothing holds it up.
+    const qint64 busyMs = GetParam().converterEndsWhileBusy ? 10000 : 1500;
+    while (!ended && busy.elapsed() < busyMs) {
+        ended = !ProcessExists(pid);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GT(pid, 0);
+    EXPECT_EQ(ended, GetParam().converterEndsWhileBusy);
+
+    EXPECT_TRUE(m_host.ProcessEventsUntil([&]() { return done.load(); }, 60000));
+    worker.join();
+    // Beyond the bound the reader waited: what was waiting never grew past it by more than one read.
+    EXPECT_LE(runner.PeakPendingBytes(), GetParam().maxPendingBytes + 4096 * sizeof(QChar));
+
+    const QStringList& lines = m_host.Windows().front()->Lines();
+    const qsizetype first = lines.indexOf(QStringLiteral("Zeile 000001"));
+    ASSERT_GE(first, 0);
+    ASSERT_GE(lines.size(), first + 200000);
+    for (int k = 0; k < 200000; ++k) {
+        if (lines.at(first + k) != QStringLiteral("Zeile %1").arg(k + 1, 6, 10, QLatin1Char('0'))) {
+            FAIL() << "line " << k + 1 << " reads " << lines.at(first + k).toStdString();
+        }
+    }
+    // The closing banner ends the text: nothing arrived after the end.
+    EXPECT_EQ(lines.mid(first + 200000),
+              (QStringList{QStringLiteral("size=       2kB time=00:00:02.00 bitrate=   8.0kbits/s speed=10x"),
+                           QString(), kBanner, QString()}));
+    const QStringList statuses = m_host.RowStatusHistory(0);
+    EXPECT_EQ(statuses.mid(statuses.size() - 2), (QStringList{QStringLiteral("100 %"), kFinished}));
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{1, 0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, AFloodWhileTheWindowIsBusy,
+                         ::testing::Values(BusyWindowCase{"default", OutputChannel::kDefaultMaxPendingBytes, true},
+                                           BusyWindowCase{"small", 256 * 1024, false}),
+                         [](const ::testing::TestParamInfo<BusyWindowCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(StartProgTest, WithoutAWindowTheRunIsAbortedOnItsFirstOutput)
+{
+    m_host.SetWindowCreationFails(true);
+    const std::shared_ptr<THREAD_PARAM> run = MakeFakeRun(QStringLiteral("ok"));
+    CStartProg runner;
+    RunOnce(runner, run);
+    EXPECT_TRUE(runner.IsAborted());
+    EXPECT_EQ(m_rows.Row(0).csStatus, kAborted);
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 0, 1}));
+}
+
+struct StartFailure
+{
+    const char* name;
+    int code;
+};
+
+void PrintTo(const StartFailure& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class StartFailures : public StartProgTest, public ::testing::WithParamInterface<StartFailure>
+{};
+
+TEST_P(StartFailures, RowShowsTheErrorCodeAndCountsAnError)
+{
+    const StartFailure& c = GetParam();
+    const std::string name = c.name;
+    QString program = Path(QStringLiteral("no converter here"));
+    if (name == "NotExecutable") {
+        program = Path(QStringLiteral("not executable"));
+        ASSERT_TRUE(WriteTextFile(program, QStringLiteral("#!/bin/sh\n")));
+    } else if (name == "NoProgramFormat") {
+        // Executable, but neither a program nor a script: only the exec itself can fail.
+        program = Path(QStringLiteral("no program"));
+        ASSERT_TRUE(WriteTextFile(program, QStringLiteral("\x01\x02 kein Programm\n")));
+        ASSERT_EQ(chmod(QFile::encodeName(program).constData(), 0755), 0);
+    } else if (name == "AFolder") {
+        program = Path(QString());
+    }
+    const std::shared_ptr<THREAD_PARAM> run =
+        MakeRun(program, Path(QStringLiteral("in.wav")), Path(QStringLiteral("out.wav")));
+    if (std::string(c.name) == "EmptyArgumentList") {
+        run->aszArguments.clear();
+    }
+    CStartProg runner;
+    RunOnce(runner, run);
+
+    EXPECT_EQ(m_host.RowStatusHistory(0),
+              (QStringList{kWorking, QStringLiteral("Fehler (Fehlercode = %1)").arg(c.code)}));
+    EXPECT_EQ(m_host.MessageBoxTexts(), QStringList{QStringLiteral("Create process failed with")});
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 1, 0}));
+    EXPECT_FALSE(runner.IsAborted());
+    ASSERT_EQ(m_host.Windows().size(), 1u);
+    EXPECT_EQ(m_host.Windows().front()->Lines(), (QStringList{run->csCommandLine, QString()}))
+        << "the window shows only the command line";
+    EXPECT_FALSE(m_host.Windows().front()->RunFinished()) << "no end-of-output for a run that never started";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, StartFailures,
+                         ::testing::Values(StartFailure{"MissingProgram", ENOENT},
+                                           StartFailure{"NotExecutable", EACCES},
+                                           StartFailure{"NoProgramFormat", ENOEXEC}, StartFailure{"AFolder", EACCES},
+                                           StartFailure{"EmptyArgumentList", ENOENT}),
+                         [](const ::testing::TestParamInfo<StartFailure>& info) { return info.param.name; });
+
+TEST_F(StartProgTest, TheConverterInheritsNothingButItsPipe)
+{
+    // What the program may have set up by the time a run starts: SIGPIPE ignored, a handler of its own, a
+    // signal blocked in the starting thread and a descriptor without close-on-exec.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction previousPipe = {};
+    sigaction(SIGPIPE, &ignore, &previousPipe);
+    struct sigaction handler = {};
+    handler.sa_handler = +[](int) {};
+    struct sigaction previousUsr1 = {};
+    sigaction(SIGUSR1, &handler, &previousUsr1);
+    sigset_t usr2;
+    sigemptyset(&usr2);
+    sigaddset(&usr2, SIGUSR2);
+    sigset_t previousMask;
+    pthread_sigmask(SIG_BLOCK, &usr2, &previousMask); // the runner's thread starts with this mask
+    const int stray = open("/dev/null", O_RDONLY);
+    ASSERT_GE(stray, 0);
+
+    const QString report = Path(QStringLiteral("bericht.txt"));
+    CStartProg runner;
+    RunOnce(runner, MakeRun(QStringLiteral(START_PROBE_PATH), Path(QStringLiteral("in.wav")), report));
+
+    close(stray);
+    pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+    sigaction(SIGUSR1, &previousUsr1, nullptr);
+    sigaction(SIGPIPE, &previousPipe, nullptr);
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the probe did not run";
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{QStringLiteral("own-group=1"), QStringLiteral("stdin=/dev/null"),
+                           QStringLiteral("descriptors="), QStringLiteral("blocked=0"),
+                           QStringLiteral("sigpipe=default"), QStringLiteral("sigusr1=default")}));
+}
+
+TEST_F(StartProgTest, NoDescriptorOrChildIsLeftOnAnyPath)
+{
+    CStartProg runner;
+    RunOnce(runner, MakeFakeRun(QStringLiteral("ok"))); // lets the threads and queues settle
+    const int before = OpenDescriptorCount();
+
+    RunOnce(runner, MakeFakeRun(QStringLiteral("ok")));
+    RunOnce(runner, MakeFakeRun(QStringLiteral("crash")));
+    RunOnce(runner, MakeRun(Path(QStringLiteral("missing")), QString(), Path(QStringLiteral("x"))));
+    m_host.SetWindowOpenedHook([](const std::shared_ptr<HeadlessOutputSink>& window) {
+        QTimer::singleShot(150, [window]() { window->CloseByUser(); });
+    });
+    const std::shared_ptr<THREAD_PARAM> silent = MakeFakeRun(QStringLiteral("silent"));
+    RunOnce(runner, silent);
+
+    EXPECT_EQ(OpenDescriptorCount(), before);
+    EXPECT_FALSE(ProcessExists(RecordedPid(silent->csOutputPath)));
+}
+
+TEST_F(StartProgTest, RealConverterConvertsAndReportsProgress)
+{
+    const QString input = Path(QStringLiteral("tone -a.wav"));
+    ASSERT_TRUE(MakeMedia(input, QStringLiteral("sine=f=440:d=0.4")));
+    const std::shared_ptr<THREAD_PARAM> run = MakeRun(FfmpegPath(), input, Path(QStringLiteral("Ergebnis 1.wav")));
+    run->aszArguments.insert(run->aszArguments.size() - 1, QStringLiteral("-ar"));
+    run->aszArguments.insert(run->aszArguments.size() - 1, QStringLiteral("8000"));
+    CStartProg runner;
+    RunOnce(runner, run);
+
+    EXPECT_EQ(m_host.RowStatusHistory(0).first(), kWorking);
+    EXPECT_EQ(m_host.RowStatusHistory(0).last(), kFinished);
+    EXPECT_TRUE(m_host.RowStatusHistory(0).contains(QStringLiteral("100 %")));
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{1, 0, 0}));
+    EXPECT_TRUE(QFile::exists(run->csOutputPath));
+    EXPECT_FALSE(m_host.Windows().front()->IsOpen()) << "auto-close after success";
+}
+
+TEST_F(StartProgTest, VersionQueryTouchesNoRowOrCounterAndKeepsItsWindow)
+{
+    auto run = std::make_shared<THREAD_PARAM>();
+    run->aszArguments = QStringList{FfmpegPath(), QStringLiteral("-version")};
+    run->csCommandLine = DisplayText({FfmpegPath()}) + QStringLiteral(" -version");
+    run->csTitle = QStringLiteral("Version");
+    run->pMainDlg = &m_host;
+    CStartProg runner;
+    runner.Run(run, CStartProg::Mode::Version); // on the UI thread, as the settings page does
+    m_host.ProcessEventsUntil([]() { return false; }, 30);
+
+    EXPECT_TRUE(m_host.RowStatusHistory(0).isEmpty());
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 0, 0}));
+    ASSERT_EQ(m_host.Windows().size(), 1u);
+    const HeadlessOutputSink& window = *m_host.Windows().front();
+    EXPECT_EQ(window.Title(), QStringLiteral("Version"));
+    EXPECT_TRUE(window.IsOpen());
+    ASSERT_GE(window.Lines().size(), 3);
+    EXPECT_TRUE(window.Lines().at(2).startsWith(QStringLiteral("ffmpeg version")))
+        << window.Lines().at(2).toStdString();
+}
+
+} // namespace
