@@ -9,9 +9,10 @@
 namespace ui {
 
 // Keeps the width of the widest of many lines in one font without shaping every line. Lines of printable
-// ASCII have a cheap bound: their length times the widest such character. A line whose bound is no wider
-// than the widest so far cannot change it and is not measured at all; in a font whose printable ASCII
-// characters are all equally wide the bound is the width itself. Every other line is measured.
+// ASCII have a cheap bound: the sum of their characters' own advances, with room for kerning and rounding.
+// A line whose bound is no wider than the widest so far cannot change it and is not measured at all; in a
+// font whose printable ASCII characters are all equally wide the width is the character count times that
+// width. Every other line is measured.
 class LineWidthGauge
 {
 public:
@@ -26,8 +27,9 @@ public:
 
 private:
     QFontMetrics m_metrics;
-    double m_dWidestChar = 0;  // the widest printable ASCII character
-    bool m_bEvenAscii = false; // every printable ASCII character is as wide as any other
+    std::array<double, 0x7f> m_aAdvance{}; // each printable ASCII character's own advance
+    double m_dWidestChar = 0;              // the widest printable ASCII character
+    bool m_bEvenAscii = false;             // every printable ASCII character is as wide as any other
     int m_nWidest = 0;
     long m_nMeasured = 0;
 };
