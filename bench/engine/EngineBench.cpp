@@ -1,7 +1,8 @@
 // The batch engine against the plainest parallel runner there is: the same converter command lines, once
 // through the scheduler, the runner and the output parser of a window-less host, once through "xargs -P".
-// Prints the wall-time ratio (engine / xargs, medians over the rounds) and the front end's own CPU time as a
-// share of the CPU time of the converters it ran.
+// Prints the wall-time ratio (engine / xargs: the median of the rounds' own ratios, with min and max) and the front
+// end's own CPU time as a share of the CPU time of the converters it ran.
+#include "bench/common/PairedRatios.h"
 #include "main/engine/command/ConverterCommand.h"
 #include "main/engine/run/BatchScheduler.h"
 #include "main/engine/run/PrepareRun.h"
@@ -48,13 +49,6 @@ double CpuSeconds(int who)
     getrusage(who, &usage);
     return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 bool Run(const QString& program, const QStringList& arguments, const QString& inputFile = QString())
@@ -242,13 +236,13 @@ int main(int argc, char* argv[])
         xargsChildCpu += xargs.childCpuSeconds;
         std::printf("round %d: engine %.3f s, xargs %.3f s\n", round + 1, engine.wallSeconds, xargsWall.back());
     }
-    const double engineMedian = Median(engineWall);
-    const double xargsMedian = Median(xargsWall);
+    const double engineMedian = bench::Median(engineWall);
+    const double xargsMedian = bench::Median(xargsWall);
     std::printf("%d files of 0.1 s audio, %d slots, %d rounds\n", fileCount, slots, rounds);
     std::printf("wall time, median: engine %.3f s, xargs -P %d %.3f s\n", engineMedian, slots, xargsMedian);
-    std::printf("wall-time ratio engine / xargs: %.3f\n", engineMedian / xargsMedian);
+    bench::PrintPairedRatio("wall-time ratio engine / xargs:", engineWall, xargsWall);
     std::printf("front end CPU %.3f s of converters' CPU %.3f s: share %.2f %% (median per round %.2f %%)\n", ownCpu,
-                childCpu, 100.0 * ownCpu / childCpu, 100.0 * Median(shares));
+                childCpu, 100.0 * ownCpu / childCpu, 100.0 * bench::Median(shares));
     std::printf("xargs CPU %.3f s of converters' CPU %.3f s: share %.2f %%\n", xargsOwnCpu, xargsChildCpu,
                 100.0 * xargsOwnCpu / xargsChildCpu);
     return 0;

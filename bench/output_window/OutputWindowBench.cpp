@@ -4,8 +4,11 @@
 // the lines per second the window takes, and how late the window answers input (a wheel turn over its text)
 // during the flood.
 //
-// Two converters: a flood converter printing short lines as fast as it can, and the real ffmpeg with
-// "-loglevel debug" converting a short clip made at the start. Each is run several times; medians are shown.
+// Three converters: a flood converter printing ffmpeg-like lines of about 55 bytes (progress lines ended by a
+// carriage return among them), the same printing short lines, both as fast as they can, and the real ffmpeg
+// with "-loglevel debug" converting a short clip made at the start. Each is run in several rounds; a round
+// runs the converter each way once, and every ratio is the median of the rounds' own ratios (min and max).
+#include "bench/common/PairedRatios.h"
 #include "common/platform/ChildProcess.h"
 #include "common/platform/UiThread.h"
 #include "common/ui/ResourceTables.h"
@@ -108,16 +111,6 @@ struct Measurement
     int lines = 0;
     std::vector<double> latenciesMs;
 };
-
-double Median(std::vector<double> values)
-{
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 double Percentile(std::vector<double> values, double share)
 {
@@ -237,32 +230,41 @@ void Compare(RecordingHost& host, const char* name, const QStringList& command, 
     std::vector<double> run;
     std::vector<double> null;
     std::vector<double> plain;
+    std::vector<double> linesPerSecond;
     std::vector<double> latencies;
     int lines = 0;
     for (int round = 0; round < rounds; ++round) {
-        null.push_back(ToNull(timeFile, command));
-        plain.push_back(ToPlainReader(timeFile, command));
-        Measurement measured = ThroughWindow(host, timeFile, command);
-        converter.push_back(measured.converterSeconds);
-        run.push_back(measured.wallSeconds);
-        lines = measured.lines;
-        latencies.insert(latencies.end(), measured.latenciesMs.begin(), measured.latenciesMs.end());
+        // The three runs of a round in turn, every other round the other way round, so that neither side of a
+        // ratio always runs first.
+        const auto throughWindow = [&]() {
+            Measurement measured = ThroughWindow(host, timeFile, command);
+            converter.push_back(measured.converterSeconds);
+            run.push_back(measured.wallSeconds);
+            lines = measured.lines;
+            linesPerSecond.push_back(measured.lines / measured.wallSeconds);
+            latencies.insert(latencies.end(), measured.latenciesMs.begin(), measured.latenciesMs.end());
+        };
+        if (round % 2 == 0) {
+            null.push_back(ToNull(timeFile, command));
+            plain.push_back(ToPlainReader(timeFile, command));
+            throughWindow();
+        } else {
+            throughWindow();
+            plain.push_back(ToPlainReader(timeFile, command));
+            null.push_back(ToNull(timeFile, command));
+        }
     }
-    const double converterSeconds = Median(converter);
-    const double runSeconds = Median(run);
-    const double nullSeconds = Median(null);
-    const double plainSeconds = Median(plain);
-    std::printf("%s\n", name);
+    std::printf("%s (%d rounds)\n", name, rounds);
     std::printf("  lines shown:                    %d\n", lines);
-    std::printf("  converter wall, window open:    %.3f s (median of %d)\n", converterSeconds, rounds);
-    std::printf("  converter wall, to /dev/null:   %.3f s\n", nullSeconds);
-    std::printf("  converter wall, pipe read away: %.3f s (the pipe alone)\n", plainSeconds);
-    std::printf("  ratio window / dev/null:        %.3f\n", converterSeconds / nullSeconds);
-    std::printf("  ratio window / pipe read away:  %.3f\n", converterSeconds / plainSeconds);
-    std::printf("  run until \"Fertig\":             %.3f s\n", runSeconds);
-    std::printf("  lines per second (window):      %.0f\n", lines / runSeconds);
+    std::printf("  converter wall, window open:    %.3f s (median)\n", bench::Median(converter));
+    std::printf("  converter wall, to /dev/null:   %.3f s\n", bench::Median(null));
+    std::printf("  converter wall, pipe read away: %.3f s (the pipe alone)\n", bench::Median(plain));
+    bench::PrintPairedRatio("  ratio window / dev/null:       ", converter, null);
+    bench::PrintPairedRatio("  ratio window / pipe read away: ", converter, plain);
+    std::printf("  run until \"Fertig\":             %.3f s\n", bench::Median(run));
+    std::printf("  lines per second (window):      %.0f\n", bench::Median(linesPerSecond));
     std::printf("  input answered after:           median %.1f ms, 99%% %.1f ms, max %.1f ms (%zu wheel turns)\n",
-                Median(latencies), Percentile(latencies, 0.99), Percentile(latencies, 1.0), latencies.size());
+                bench::Median(latencies), Percentile(latencies, 0.99), Percentile(latencies, 1.0), latencies.size());
 }
 
 bool MakeClip(const QString& path)
@@ -295,7 +297,10 @@ int main(int argc, char* argv[])
     RecordingHost host(&mainWindow);
     host.State().bAutoClose = 0;
 
-    Compare(host, "flood converter", {QStringLiteral(KESTRIX_FLOOD_CONVERTER), QString::number(lines)}, rounds);
+    Compare(host, "flood converter, ffmpeg-like lines of 55 bytes (progress lines ended by a carriage return)",
+            {QStringLiteral(KESTRIX_FLOOD_CONVERTER), QString::number(lines), QStringLiteral("long")}, rounds);
+    Compare(host, "flood converter, short lines of 13 bytes",
+            {QStringLiteral(KESTRIX_FLOOD_CONVERTER), QString::number(lines), QStringLiteral("short")}, rounds);
 
     QTemporaryDir folder;
     const QString clip = folder.filePath(QStringLiteral("clip.mkv"));

@@ -1,6 +1,7 @@
-// Lines per second and memory per line of CTextCtrl, fed as the output window feeds it: every line is
-// appended and the view is then moved to its last line, without the event loop in between (the repaints
-// wait for the end of the display frame, so this measures what a line costs besides painting).
+// Lines per second and memory per line of CTextCtrl while it is shown, fed as the output window feeds it:
+// the lines come in turns of a few milliseconds (each line appended, then the view moved to its last line),
+// and the event loop runs between the turns, so that the view repaints once per display frame as it does
+// on the screen. The time runs until every line is appended and the last repaint has been painted.
 #include "main/ui/CTextCtrl.h"
 
 #include <QApplication>
@@ -83,19 +84,32 @@ int main(int argc, char* argv[])
     const std::size_t heapBefore = mallinfo2().uordblks;
     const long residentBefore = ResidentKiB();
 
+    // A turn as long as the output window's (8 ms), then the event loop: timers, repaints, input.
+    constexpr qint64 kTurnNs = 8'000'000;
     QElapsedTimer timer;
     timer.start();
-    for (const QString& line : lines) {
-        view->AppendLine(line);
-        view->ScrollToEnd();
+    std::size_t next = 0;
+    int turns = 0;
+    while (next < lines.size()) {
+        const qint64 turnEnd = timer.nsecsElapsed() + kTurnNs;
+        do {
+            view->AppendLine(lines[next++]);
+            view->ScrollToEnd();
+        } while (next < lines.size() && (next % 64 != 0 || timer.nsecsElapsed() < turnEnd));
+        ++turns;
+        QCoreApplication::processEvents();
     }
+    while (view->IsRefreshPending()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    QCoreApplication::processEvents();
     const qint64 elapsedMs = std::max<qint64>(timer.elapsed(), 1);
 
     const std::size_t heapAfter = mallinfo2().uordblks;
     const long residentAfter = ResidentKiB();
     std::printf("lines:              %d (visible %d, painted per repaint %d)\n", count, view->GetVerticalInfo().Page(),
                 view->GetPaintedLineCount());
-    std::printf("time:               %.2f s\n", elapsedMs / 1000.0);
+    std::printf("time:               %.2f s (%d turns of the event loop)\n", elapsedMs / 1000.0, turns);
     std::printf("lines per second:   %.0f\n", count * 1000.0 / elapsedMs);
     std::printf("heap per line:      %.1f bytes\n", static_cast<double>(heapAfter - heapBefore) / count);
     std::printf("resident per line:  %.1f bytes\n", (residentAfter - residentBefore) * 1024.0 / count);

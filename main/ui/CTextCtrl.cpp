@@ -65,7 +65,7 @@ void CTextCtrl::CTextCtrlIntern::paintEvent(QPaintEvent*)
 
 CTextCtrl::CTextCtrl(QWidget* parent)
     : QWidget(parent), m_pHScroll(new QScrollBar(Qt::Horizontal, this)), m_pVScroll(new QScrollBar(Qt::Vertical, this)),
-      m_pArea(new CTextCtrlIntern(this)), m_font(font()), m_metrics(m_font)
+      m_pArea(new CTextCtrlIntern(this)), m_font(font()), m_metrics(m_font), m_gauge(m_font)
 {
     ui::SetDlgCtrlID(m_pHScroll, IDC_HSCROLL);
     ui::SetDlgCtrlID(m_pVScroll, IDC_VSCROLL);
@@ -97,6 +97,7 @@ void CTextCtrl::PreSubclassWindow()
         QMutexLocker lock(&m_lock);
         m_font = font();
         m_metrics = QFontMetrics(m_font);
+        m_gauge = ui::LineWidthGauge(m_font);
         ++m_nGeneration;
     }
     m_pArea->setFont(m_font);
@@ -109,8 +110,8 @@ void CTextCtrl::AppendLine(const QString& text)
     QString line = ui::ExpandTabs(text);
     {
         QMutexLocker lock(&m_lock);
-        // Each line is measured once; the horizontal range only needs the widest so far.
-        m_nWidestLine = std::max(m_nWidestLine, m_metrics.horizontalAdvance(line));
+        // The horizontal range only needs the widest line so far: a line that cannot be wider goes unmeasured.
+        m_nWidestLine = m_gauge.Add(line);
         m_lines.push_back(std::move(line));
     }
     Refresh();
@@ -122,6 +123,7 @@ void CTextCtrl::Clear()
         QMutexLocker lock(&m_lock);
         std::vector<QString>().swap(m_lines);
         m_nWidestLine = 0;
+        m_gauge.Reset();
         ++m_nGeneration;
     }
     if (platform::IsUiThread()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/CSubclassedCtrl.h"
+#include "common/ui/LineWidthGauge.h"
 #include "common/ui/ScrollInfo.h"
 
 #include <QElapsedTimer>
@@ -108,6 +109,7 @@ private:
     CTextCtrlIntern* m_pArea;
     QFont m_font;
     QFontMetrics m_metrics;
+    ui::LineWidthGauge m_gauge; // the widest line, measured only where it can change
     std::vector<QString> m_lines;
     int m_nWidestLine = 0;
     int m_nGeneration = 0; // counts clears, so that painting knows its laid-out lines are stale

@@ -190,6 +190,26 @@ TEST_F(StartProgTest, AFloodOfOutputArrivesWholeAndInOrder)
     }
 }
 
+TEST_F(StartProgTest, ALineLongerThanAReadAndProgressLinesEndedByACarriageReturnArriveWhole)
+{
+    // The long line's two-byte characters straddle the read borders: none may be split into replacement
+    // characters, and the line must arrive as one.
+    CStartProg runner;
+    RunOnce(runner, MakeFakeRun(QStringLiteral("longline")));
+    EXPECT_EQ(m_rows.Row(0).csStatus, kFinished);
+    ASSERT_EQ(m_host.Windows().size(), 1u);
+    const QStringList& lines = m_host.Windows().front()->Lines();
+    const QString longLine = u'x' + QString(100000, QChar(u'ä'));
+    const qsizetype at = lines.indexOf(longLine);
+    ASSERT_GE(at, 0) << "the long line is missing or split";
+    ASSERT_GE(lines.size(), at + 5);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(lines.at(at + k),
+                  QStringLiteral("frame=   %1 fps=25 size=       1kB time=00:00:01.00 speed=10x").arg(k));
+    }
+    EXPECT_EQ(lines.at(at + 4), QStringLiteral("size=       2kB time=00:00:02.00 bitrate=   8.0kbits/s speed=10x"));
+}
+
 struct BusyWindowCase
 {
     const char* name;
