@@ -199,7 +199,8 @@ TEST_F(StartProgTest, ALineLongerThanAReadAndProgressLinesEndedByACarriageReturn
     EXPECT_EQ(m_rows.Row(0).csStatus, kFinished);
     ASSERT_EQ(m_host.Windows().size(), 1u);
     const QStringList& lines = m_host.Windows().front()->Lines();
-    const QString longLine = u'x' + QString(100000, QChar(u'ä'));
+    // Long, yet short enough to be shown whole (longer lines are shown cut around their middle).
+    const QString longLine = u'x' + QString(10000, QChar(u'ä'));
     const qsizetype at = lines.indexOf(longLine);
     ASSERT_GE(at, 0) << "the long line is missing or split";
     ASSERT_GE(lines.size(), at + 5);
