@@ -1,6 +1,6 @@
 #include "main/engine/run/BatchScheduler.h"
-#include "main/input/InputRows.h"
 #include "main/engine/run/PrepareRun.h"
+#include "main/input/InputRows.h"
 #include "main/naming/DateCorrection.h"
 #include "main/profiles/PanelValues.h"
 #include "main/settings/AppSettings.h"
@@ -57,14 +57,7 @@ protected:
                                   {QStringLiteral("-f"), QStringLiteral("mpegts")}));
             AddFileRow(m_rows, input);
         }
-        PanelValues panel;
-        panel.nDialog = 109;
-        panel.csCodec = QStringLiteral("WAV");
-        panel.csExt = QStringLiteral("wav");
-        panel.csAudioBitrate = QStringLiteral("64");
-        panel.csSamplerate = QStringLiteral("8");
-        panel.bVideo = false;
-        panel.bAudio = true;
+        const PanelValues panel = enginetest::WavPanel();
         START_PARAM start;
         EXPECT_TRUE(PrepareRun(m_host, m_rows, panel, &start));
         return start;

@@ -1,6 +1,6 @@
 #include "common/ui/ResourceTables.h"
-#include "main/input/InputRows.h"
 #include "main/engine/run/PrepareRun.h"
+#include "main/input/InputRows.h"
 #include "main/profiles/PanelValues.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/CDlgOutput.h"
@@ -61,14 +61,7 @@ TEST(SlurmWindows, FiveHundredParallelRunsOpenNoWindowByThemselves)
         ASSERT_TRUE(k == 0 || QFile::copy(first, input));
         AddFileRow(rows, input);
     }
-    PanelValues panel;
-    panel.nDialog = 109;
-    panel.csCodec = QStringLiteral("WAV");
-    panel.csExt = QStringLiteral("wav");
-    panel.csAudioBitrate = QStringLiteral("64");
-    panel.csSamplerate = QStringLiteral("8");
-    panel.bVideo = false;
-    panel.bAudio = true;
+    const PanelValues panel = enginetest::WavPanel();
 
     MessageBoxRecorder boxes;
     QWidget mainWindow;

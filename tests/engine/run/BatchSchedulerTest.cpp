@@ -87,14 +87,7 @@ TEST_F(BatchSchedulerTest, FiveFilesInTwoSlotsWithTheRealConverter)
                               {QStringLiteral("-f"), QStringLiteral("mpegts")}));
         AddFileRow(m_rows, input);
     }
-    PanelValues panel;
-    panel.nDialog = 109;
-    panel.csCodec = QStringLiteral("WAV");
-    panel.csExt = QStringLiteral("wav");
-    panel.csAudioBitrate = QStringLiteral("64");
-    panel.csSamplerate = QStringLiteral("8");
-    panel.bVideo = false;
-    panel.bAudio = true;
+    const PanelValues panel = enginetest::WavPanel();
     START_PARAM start;
     ASSERT_TRUE(PrepareRun(m_host, m_rows, panel, &start));
     RunBatch(start);

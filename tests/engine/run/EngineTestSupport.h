@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/profiles/PanelValues.h"
 #include "tests/support/MediaFiles.h"
 
 #include <QList>
@@ -20,6 +21,9 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace enginetest {
+
+// The classic panel as the WAV profile fills it: audio only, 64 kBit/s at 8 kHz.
+PanelValues WavPanel();
 
 // Installs the main program's string table (status texts, messages).
 void InstallMainStrings();
