@@ -13,6 +13,7 @@
 #include "main/input/InputRows.h"
 #include "main/naming/LocalTime.h"
 #include "main/profiles/PanelValues.h"
+#include "tests/support/WavPanel.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/WindowHost.h"
 #include "resources/dialogs/MainResources.h"
@@ -68,19 +69,6 @@ double Median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-PanelValues WavPanel()
-{
-    PanelValues panel;
-    panel.nDialog = 109;
-    panel.csCodec = QStringLiteral("WAV");
-    panel.csExt = QStringLiteral("wav");
-    panel.csAudioBitrate = QStringLiteral("64");
-    panel.csSamplerate = QStringLiteral("8");
-    panel.bVideo = false;
-    panel.bAudio = true;
-    return panel;
 }
 
 void Fail(const char* what)

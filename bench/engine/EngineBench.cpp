@@ -9,6 +9,7 @@
 #include "main/input/InputRows.h"
 #include "main/naming/LocalTime.h"
 #include "main/profiles/PanelValues.h"
+#include "tests/support/WavPanel.h"
 #include "main/settings/AppSettings.h"
 #include "resources/strings/MainStrings.h"
 #include "tests/support/HeadlessHost.h"
@@ -59,20 +60,6 @@ bool Run(const QString& program, const QStringList& arguments, const QString& in
     process.setStandardInputFile(inputFile.isEmpty() ? QProcess::nullDevice() : inputFile);
     process.start(program, arguments);
     return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// Panel 109 with the WAV keyword: audio at 8 kHz.
-PanelValues WavPanel()
-{
-    PanelValues panel;
-    panel.nDialog = 109;
-    panel.csCodec = QStringLiteral("WAV");
-    panel.csExt = QStringLiteral("wav");
-    panel.csAudioBitrate = QStringLiteral("64");
-    panel.csSamplerate = QStringLiteral("8");
-    panel.bVideo = false;
-    panel.bAudio = true;
-    return panel;
 }
 
 Measurement RunEngine(InputRows& rows)

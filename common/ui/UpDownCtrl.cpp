@@ -25,6 +25,11 @@ UpDownCtrl::UpDownCtrl(QWidget* parent) : QWidget(parent), m_pUp(new QToolButton
 
 UpDownCtrl::~UpDownCtrl() = default;
 
+QLineEdit* UpDownCtrl::GetBuddy() const
+{
+    return m_pBuddy;
+}
+
 void UpDownCtrl::SetBuddy(QLineEdit* pBuddy)
 {
     if (m_pBuddy != nullptr) {

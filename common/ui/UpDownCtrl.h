@@ -17,7 +17,7 @@ public:
     ~UpDownCtrl() override;
 
     void SetBuddy(QLineEdit* pBuddy);
-    QLineEdit* GetBuddy() const { return m_pBuddy; }
+    QLineEdit* GetBuddy() const;
     void SetRange(int nLower, int nUpper);
     int GetLower() const { return m_nLower; }
     int GetUpper() const { return m_nUpper; }

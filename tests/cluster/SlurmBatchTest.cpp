@@ -57,7 +57,7 @@ protected:
                                   {QStringLiteral("-f"), QStringLiteral("mpegts")}));
             AddFileRow(m_rows, input);
         }
-        const PanelValues panel = enginetest::WavPanel();
+        const PanelValues panel = WavPanel();
         START_PARAM start;
         EXPECT_TRUE(PrepareRun(m_host, m_rows, panel, &start));
         return start;

@@ -61,7 +61,7 @@ TEST(SlurmWindows, FiveHundredParallelRunsOpenNoWindowByThemselves)
         ASSERT_TRUE(k == 0 || QFile::copy(first, input));
         AddFileRow(rows, input);
     }
-    const PanelValues panel = enginetest::WavPanel();
+    const PanelValues panel = WavPanel();
 
     MessageBoxRecorder boxes;
     QWidget mainWindow;

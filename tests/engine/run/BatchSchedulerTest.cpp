@@ -87,7 +87,7 @@ TEST_F(BatchSchedulerTest, FiveFilesInTwoSlotsWithTheRealConverter)
                               {QStringLiteral("-f"), QStringLiteral("mpegts")}));
         AddFileRow(m_rows, input);
     }
-    const PanelValues panel = enginetest::WavPanel();
+    const PanelValues panel = WavPanel();
     START_PARAM start;
     ASSERT_TRUE(PrepareRun(m_host, m_rows, panel, &start));
     RunBatch(start);

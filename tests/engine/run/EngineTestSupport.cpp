@@ -19,19 +19,6 @@
 
 namespace enginetest {
 
-PanelValues WavPanel()
-{
-    PanelValues panel;
-    panel.nDialog = 109;
-    panel.csCodec = QStringLiteral("WAV");
-    panel.csExt = QStringLiteral("wav");
-    panel.csAudioBitrate = QStringLiteral("64");
-    panel.csSamplerate = QStringLiteral("8");
-    panel.bVideo = false;
-    panel.bAudio = true;
-    return panel;
-}
-
 void InstallMainStrings()
 {
     platform::InstallStringTable(MainStringTable());

@@ -2,6 +2,7 @@
 
 #include "main/profiles/PanelValues.h"
 #include "tests/support/MediaFiles.h"
+#include "tests/support/WavPanel.h"
 
 #include <QList>
 #include <QString>
@@ -21,9 +22,6 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace enginetest {
-
-// The classic panel as the WAV profile fills it: audio only, 64 kBit/s at 8 kHz.
-PanelValues WavPanel();
 
 // Installs the main program's string table (status texts, messages).
 void InstallMainStrings();

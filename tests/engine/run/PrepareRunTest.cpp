@@ -15,20 +15,6 @@ using namespace enginetest;
 
 namespace {
 
-// Panel 109 with the WAV keyword: audio only.
-PanelValues WavPanel(const QString& keyword = QStringLiteral("WAV"))
-{
-    PanelValues panel;
-    panel.nDialog = 109;
-    panel.csCodec = keyword;
-    panel.csExt = QStringLiteral("wav");
-    panel.csAudioBitrate = QStringLiteral("64");
-    panel.csSamplerate = QStringLiteral("8");
-    panel.bVideo = false;
-    panel.bAudio = true;
-    return panel;
-}
-
 class PrepareRunTest : public ::testing::Test
 {
 protected:
