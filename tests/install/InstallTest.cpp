@@ -351,7 +351,10 @@ TEST_F(DebianPackage, CarriesTheProgramAndItsUpdaterStripped)
                                    "ELF"));
     EXPECT_FALSE(program.contains(".symtab"));
     EXPECT_FALSE(program.contains(".debug_info"));
-    EXPECT_LE(program.size(), 3 * 1024 * 1024);
+    // The sanitizers' instrumentation makes any program several times larger: the size is a release figure.
+    if (!KESTRIX_SANITIZED) {
+        EXPECT_LE(program.size(), 3 * 1024 * 1024);
+    }
     // The updater is in there whole: its own ELF header follows the program's.
     EXPECT_GT(program.indexOf("\x7f"
                               "ELF",
