@@ -32,6 +32,7 @@
 #include <cctype>
 #include <climits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,12 @@ struct Look
     std::string style;
     bool dark;
 };
+
+// Test names and messages show the look by its name.
+void PrintTo(const Look& look, std::ostream* os)
+{
+    *os << look.style << (look.dark ? " with a dark palette" : " with its own palette");
+}
 
 // Every style installed here (Qt's own and those of the installed style packages), each with its own palette
 // and with a dark one.
