@@ -6,6 +6,7 @@
 
 #include "common/ui/CDialog.h"
 #include "common/ui/DialogControls.h"
+#include "common/ui/DialogStyleFit.h"
 #include "common/ui/DialogUnits.h"
 #include "common/ui/ResourceTables.h"
 #include "common/ui/UpDownCtrl.h"
@@ -168,6 +169,11 @@ void ExpectControlsApart(const CDialog& dialog, const char* program)
                 << program << " dialog " << dialog.GetTemplateId() << ": " << qPrintable(NameOf(control))
                 << " is lower than the style draws it";
         }
+        if (qobject_cast<const QDateTimeEdit*>(control) != nullptr) {
+            EXPECT_GE(control->width(), control->minimumSizeHint().width())
+                << program << " dialog " << dialog.GetTemplateId() << ": " << qPrintable(NameOf(control))
+                << " is narrower than the style draws it";
+        }
         for (qsizetype j = i + 1; j < shown.size(); ++j) {
             if (!MayShare(control, shown[j])) {
                 EXPECT_FALSE(control->geometry().intersects(shown[j]->geometry()))
@@ -253,6 +259,30 @@ TEST_P(UnderAnyLook, EveryDialogOfTheMainProgramKeepsItsControlsApartAndWhole)
 TEST_P(UnderAnyLook, EveryDialogOfTheUpdaterKeepsItsControlsApartAndWhole)
 {
     ExpectEveryDialogLaidOut(UpdaterResourceTables(), "Zephyrel");
+}
+
+// The pickers of the correction dialog widen along their line as the style asks; the other windows keep the
+// width their own controls need.
+TEST_P(UnderAnyLook, PickersWidenTheirDialogAloneAndShowWhole)
+{
+    ui::InstallResourceTables(MainResourceTables());
+    CDlgKorrekturzeit correction;
+    ASSERT_TRUE(correction.Create());
+    ExpectTextsFit(correction, "Kestrix");
+    ExpectControlsApart(correction, "Kestrix");
+    const QFont font = correction.font();
+    const ui::DialogScale withPickers = ui::StyleScale(font);
+    correction.DestroyWindow();
+
+    std::vector<const ui::DialogTemplate*> others;
+    for (const ui::DialogTemplate* dialogTemplate : MainResourceTables().dialogs) {
+        if (dialogTemplate->nId != IDD_KORREKTURZEIT) {
+            others.push_back(dialogTemplate);
+        }
+    }
+    ui::InstallResourceTables(ui::ResourceTables{others, MainResourceTables().menus});
+    EXPECT_EQ(withPickers.x, ui::StyleScale(font).x);
+    ui::InstallResourceTables(MainResourceTables());
 }
 
 TEST_P(UnderAnyLook, BlueTextsAreReadableOnThePalette)
