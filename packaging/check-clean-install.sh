@@ -9,8 +9,9 @@
 # Usage (as root): packaging/check-clean-install.sh [PACKAGE.deb] [DISPLAY]
 #   PACKAGE.deb  default: the one scripts/package.sh made in build/
 #   DISPLAY      an X display of this machine, default :15; an Xvfb is started there when none runs
-# Environment: MIRROR (default http://deb.debian.org/debian), KEEP_CHROOT=1 keeps the system it made,
-# CACHE (default /var/cache/kestrix-clean-install) keeps the downloaded packages for the next run.
+# Environment: MIRROR (default http://deb.debian.org/debian), WORKDIR (default /var/tmp) holds the system it
+# makes and the pictures it takes, KEEP_CHROOT=1 keeps that system, CACHE (default
+# /var/cache/kestrix-clean-install) keeps the downloaded packages for the next run.
 # Downloads a base system and the package's dependencies, so it is no part of the test command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,7 +38,8 @@ for tool in debootstrap xdotool Xvfb import; do
     fi
 done
 
-root=$(mktemp -d /var/tmp/kestrix-clean.XXXXXX)
+mkdir -p "${WORKDIR:-/var/tmp}"
+root=$(mktemp -d "$(realpath "${WORKDIR:-/var/tmp}")/kestrix-clean.XXXXXX")
 chmod 755 "$root" # the system's root folder, open to its users
 pids=()
 mounts=()
@@ -58,8 +60,9 @@ cleanup() {
 }
 trap cleanup EXIT
 in_root() { chroot "$root" "$@"; }
+# The environment of a desktop session: logind gives every user a runtime folder of their own.
 as_user() { chroot --userspec="$user:$user" "$root" env -i HOME=/home/$user USER=$user DISPLAY="$display" \
-    PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"; }
+    XDG_RUNTIME_DIR=/run/user/1000 PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"; }
 # Every file of the system that a program or a package may leave, one path a line.
 snapshot() {
     in_root find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /run -o -path /var/cache \
@@ -80,11 +83,17 @@ wait_window() {
     return 1
 }
 count_windows() { { DISPLAY=$display xdotool search --onlyvisible "$1" "$2" 2>/dev/null || true; } | wc -l; }
-# Starts a Kestrix program file as the user; sets main to its main window. The converter is only recommended,
-# so none is installed here: Kestrix says so at start (OK) and opens its parameters sheet (Escape).
+# Whether the process $1 (a child of this script) is still running: an ended one stays a zombie until waited.
+running() { [ -e "/proc/$1" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
+# Starts a Kestrix program file as the user; sets kestrix to its process and main to its main window. The
+# converter is only recommended, so none is installed here: Kestrix says so at start (OK) and opens its
+# parameters sheet (Escape).
 start_kestrix() {
-    as_user "$1" &
-    pids+=($!)
+    # chroot and env each replace themselves by the next program: the process started here is Kestrix itself.
+    (exec chroot --userspec="$user:$user" "$root" env -i HOME=/home/$user USER=$user DISPLAY="$display" \
+        XDG_RUNTIME_DIR=/run/user/1000 PATH=/usr/bin:/bin LANG=C.UTF-8 "$1") &
+    kestrix=$!
+    pids+=("$kestrix")
     local sheet window width
     for _ in $(seq 100); do
         sheet=$(DISPLAY=$display xdotool search --onlyvisible --name '^Parameter$' 2>/dev/null | head -n 1 || true)
@@ -107,6 +116,23 @@ start_kestrix() {
         sleep 0.2
     done
     main=$(wait_window --name '^Kestrix$') || fail "no main window"
+}
+# Ends the running Kestrix as a user would, with "Programmende" (Strg+Q) in its main window, and waits until
+# its process has ended and none of its windows is left.
+end_kestrix() {
+    DISPLAY=$display xdotool windowfocus --sync "$main" key --clearmodifiers ctrl+q
+    for _ in $(seq 100); do
+        running "$kestrix" || break
+        sleep 0.2
+    done
+    running "$kestrix" && fail "Kestrix did not end with Strg+Q"
+    wait "$kestrix" || fail "Kestrix ended with status $?"
+    for _ in $(seq 50); do
+        [ "$(count_windows --classname Kestrix)" -eq 0 ] && break
+        sleep 0.2
+    done
+    [ "$(count_windows --classname Kestrix)" -eq 0 ] || fail "a window of Kestrix stayed"
+    echo "ended with Strg+Q"
 }
 # Opens "Hilfe / Zephyrel ..." of the main window $1 with the keyboard: Alt goes to the menu bar, Left to
 # its last menu "Hilfe", Down opens it on its first entry, Return chooses that.
@@ -138,16 +164,16 @@ rm -f "$root.debootstrap.log"
 echo "made in $(($(date +%s) - start)) s: $(du -sh --one-file-system "$root" | cut -f1)"
 mount -t proc proc "$root/proc" && mounts+=("$root/proc")
 mount --bind /dev "$root/dev" && mounts+=("$root/dev")
+mount --bind /dev/pts "$root/dev/pts" && mounts+=("$root/dev/pts")
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix" && mounts+=("$root/tmp/.X11-unix")
 mount --bind "$cache/apt" "$root/var/cache/apt/archives" && mounts+=("$root/var/cache/apt/archives")
 in_root useradd --create-home --uid 1000 "$user"
+in_root install -d -m 700 -o "$user" -g "$user" /run/user/1000
 cp "$deb" "$root/tmp/"
 in_root apt-get update -qq
 
 step "apt install ./$(basename "$deb") (no recommended packages)"
-before=$(mktemp)
-snapshot >"$before"
 start=$(date +%s)
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "/tmp/$(basename "$deb")" \
     >"$root/tmp/install.log" 2>&1 || { tail -n 20 "$root/tmp/install.log"; fail "apt install"; }
@@ -176,9 +202,8 @@ echo "after Hilfe / Zephyrel ...: $dialogs Kestrix windows, $zephyrel updater wi
 box=$(DISPLAY=$display xdotool search --onlyvisible --name '^Kestrix$' | grep -vx "$main" | head -n 1 || true)
 import -display "$display" -window "$box" "$root.message.png" && echo "its message: $root.message.png"
 DISPLAY=$display xdotool windowfocus --sync "$box" key Return
-sleep 0.5
-kill "${pids[-1]}" && wait "${pids[-1]}" 2>/dev/null || true
-for _ in $(seq 50); do [ "$(count_windows --classname Kestrix)" -eq 0 ] && break; sleep 0.2; done
+for _ in $(seq 25); do [ "$(count_windows --name '^Kestrix$')" -eq 1 ] && break; sleep 0.2; done
+end_kestrix
 
 step "A copy of the program in the user's home (not the package's): the updater starts"
 as_user cp /usr/bin/Kestrix /home/$user/Kestrix
@@ -196,9 +221,8 @@ sleep 1
 leftover=$(in_root sh -c 'ls -d /tmp/Zephyrel-* 2>/dev/null' || true)
 [ -z "$leftover" ] || fail "the updater's folder stayed: $leftover"
 echo "closed with \"Fenster schließen\"; its folder is gone"
-kill "${pids[-1]}" && wait "${pids[-1]}" 2>/dev/null || true
+end_kestrix
 rm -f "$root/home/$user/Kestrix"
-sleep 1
 
 step "apt remove kestrix"
 in_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kestrix >/dev/null
@@ -207,15 +231,16 @@ remaining=$(in_root sh -c 'for f in $(cat /tmp/kestrix.files); do [ -f "$f" ] &&
 echo "no file of the package remains"
 after=$(mktemp)
 snapshot >"$after"
-echo "Left behind by running Kestrix, outside /tmp:"
-added=$(comm -13 "$installed" "$after" | grep -v '^/tmp/' || true)
+# What running Kestrix added; the script's own files in /tmp came before.
+added=$(comm -13 "$installed" "$after")
+echo "Left behind by running Kestrix:"
 echo "${added:-(nothing)}" | sed 's/^/  /'
-echo "Left in /tmp (emptied at every start of the system):"
-{ comm -13 "$installed" "$after" | grep '^/tmp/' | grep -v '^/tmp/install.log$\|^/tmp/kestrix.files$' || true; } |
-    sed 's/^/  /'
-# Kestrix's own: the settings file and its folders. The libraries' caches (~/.cache) are theirs.
+# The user's own stays: the settings file, the lock file beside it that orders the writes of several
+# programs (removing it could let two of them write at once), and their folders. The libraries' caches
+# (~/.cache) are theirs. Nothing anywhere else, not in /tmp either.
 own=$(grep -v "^/home/$user/.cache\(/\|$\)" <<<"$added" || true)
-expected=$(printf '%s\n' /home/$user/.config /home/$user/.config/Kestrix /home/$user/.config/Kestrix/Kestrix.ini)
-[ "$own" = "$expected" ] || fail "something besides the settings file stayed"
-rm -f "$before" "$installed" "$after"
+expected=$(printf '%s\n' /home/$user/.config /home/$user/.config/Kestrix /home/$user/.config/Kestrix/Kestrix.ini \
+    /home/$user/.config/Kestrix/Kestrix.ini.lock)
+[ "$own" = "$expected" ] || fail "besides the user's settings something stayed"
+rm -f "$installed" "$after"
 step "PASSED"

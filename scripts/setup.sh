@@ -8,6 +8,7 @@ packages=(
     libcurl4-openssl-dev libssl-dev libgtest-dev libfontconfig-dev
     ffmpeg fonts-dejavu-core locales tzdata xvfb xauth python3 openssl
     dpkg-dev file desktop-file-utils appstream qt6-translations-l10n librsvg2-bin lintian
+    adwaita-qt6
     slurmctld slurmd slurm-client munge dbus-daemon
 )
 

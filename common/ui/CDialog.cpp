@@ -8,6 +8,7 @@
 #include "common/ui/ControlToolTips.h"
 #include "common/ui/DialogControls.h"
 #include "common/ui/DialogStyleFit.h"
+#include "common/ui/PickerWidths.h"
 #include "common/ui/ResourceTables.h"
 #include "common/ui/UpDownCtrl.h"
 
@@ -94,7 +95,9 @@ bool CDialog::CreateWindowFromTemplate(QWidget* pParentWnd)
     m_pClient = new QWidget(this);
     CreateControls();
     m_bCreated = true;
-    ResizeClient(MapDialogRect(QRect(0, 0, m_pTemplate->cx, m_pTemplate->cy)).size());
+    QSize client = MapDialogRect(QRect(0, 0, m_pTemplate->cx, m_pTemplate->cy)).size();
+    client.rwidth() += ui::WidenPickersAlongTheirLines(m_pClient);
+    ResizeClient(client);
     OnInitDialog();
     // Screen readers and automation find every field by the text of its label; names set above stay.
     ui::NameFieldsByLabels(m_pClient);

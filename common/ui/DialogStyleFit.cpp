@@ -64,7 +64,9 @@ std::optional<ControlNeed> NeedOf(const CtrlTemplate& control, QWidget* pProbe)
         return ControlNeed{QSize(0, pProbe->minimumSizeHint().height()), pProbe->size()};
     case CtrlKind::DatePicker:
     case CtrlKind::TimePicker:
-        return ControlNeed{pProbe->minimumSizeHint(), pProbe->size()};
+        // Their width comes from the dialog that holds them: it widens them along their line
+        // (PickerWidths.h), so that one dialog's pickers do not widen every window.
+        return ControlNeed{QSize(0, pProbe->minimumSizeHint().height()), pProbe->size()};
     default:
         return std::nullopt;
     }

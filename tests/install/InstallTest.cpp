@@ -334,7 +334,10 @@ TEST_F(DebianPackage, NamesItsLibrariesRecommendsTheConverterAndHoldsTheInstalle
     for (const char* package : {"libqt6multimedia6", "libqt6network6", "libpulse0"}) {
         EXPECT_FALSE(depends.contains(QString::fromLatin1(package))) << package << "\n" << fields.output.toStdString();
     }
-    EXPECT_TRUE(fields.output.contains(QStringLiteral("Recommends: ffmpeg, qt6-translations-l10n, libpulse0\n")))
+    // The desktop's own file chooser comes through a platform theme: its portal where it offers one, else GTK's.
+    EXPECT_TRUE(fields.output.contains(
+        QStringLiteral("Recommends: ffmpeg, qt6-translations-l10n, libpulse0, qt6-xdgdesktopportal-platformtheme | "
+                       "qt6-gtk-platformtheme\n")))
         << fields.output.toStdString();
 
     EXPECT_EQ(FilesBelow(Root() + QStringLiteral("/usr")), ExpectedFiles());

@@ -6,8 +6,8 @@
 
 #include "common/ui/CDialog.h"
 #include "common/ui/DialogControls.h"
+#include "common/ui/DialogStyleFit.h"
 #include "common/ui/DialogUnits.h"
-#include "common/ui/ReadableColour.h"
 #include "common/ui/ResourceTables.h"
 #include "common/ui/UpDownCtrl.h"
 #include "main/ui/CDlgCodecs.h"
@@ -15,6 +15,7 @@
 #include "resources/MainIds.h"
 #include "resources/dialogs/MainResources.h"
 #include "resources/updater/UpdaterDialogs.h"
+#include "tests/support/ReadableLook.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,8 +29,13 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -163,6 +169,11 @@ void ExpectControlsApart(const CDialog& dialog, const char* program)
                 << program << " dialog " << dialog.GetTemplateId() << ": " << qPrintable(NameOf(control))
                 << " is lower than the style draws it";
         }
+        if (qobject_cast<const QDateTimeEdit*>(control) != nullptr) {
+            EXPECT_GE(control->width(), control->minimumSizeHint().width())
+                << program << " dialog " << dialog.GetTemplateId() << ": " << qPrintable(NameOf(control))
+                << " is narrower than the style draws it";
+        }
         for (qsizetype j = i + 1; j < shown.size(); ++j) {
             if (!MayShare(control, shown[j])) {
                 EXPECT_FALSE(control->geometry().intersects(shown[j]->geometry()))
@@ -187,40 +198,32 @@ void ExpectEveryDialogLaidOut(const ui::ResourceTables& tables, const char* prog
     EXPECT_GT(checked, 0) << program;
 }
 
-// A dark desktop palette: light text on dark grey.
-QPalette DarkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(53, 53, 53));
-    palette.setColor(QPalette::WindowText, QColor(238, 238, 236));
-    palette.setColor(QPalette::Base, QColor(35, 35, 35));
-    palette.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    palette.setColor(QPalette::Text, QColor(238, 238, 236));
-    palette.setColor(QPalette::Button, QColor(60, 60, 60));
-    palette.setColor(QPalette::ButtonText, QColor(238, 238, 236));
-    palette.setColor(QPalette::Highlight, QColor(21, 83, 158));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Link, QColor(53, 132, 228));
-    return palette;
-}
-
-// The blue text keeps its hue and is readable against the background it is drawn on.
-void ExpectReadableBlue(const QWidget* text, const char* where)
-{
-    ASSERT_NE(text, nullptr) << where;
-    const QColor drawn = text->palette().color(QPalette::WindowText);
-    const QColor background = text->palette().color(QPalette::Window);
-    EXPECT_GE(ui::ContrastRatio(drawn, background), ui::kReadableContrast)
-        << where << ": " << qPrintable(drawn.name()) << " on " << qPrintable(background.name());
-    EXPECT_NEAR(drawn.hslHue(), QColor(10, 10, 250).hslHue(), 2) << where << ": " << qPrintable(drawn.name());
-}
+const QColor kBlue(10, 10, 250);
 
 // A style and a palette the dialogs are shown under.
 struct Look
 {
-    const char* style;
+    std::string style;
     bool dark;
 };
+
+// Test names and messages show the look by its name.
+void PrintTo(const Look& look, std::ostream* os)
+{
+    *os << look.style << (look.dark ? " with a dark palette" : " with its own palette");
+}
+
+// Every style installed here (Qt's own and those of the installed style packages), each with its own palette
+// and with a dark one.
+std::vector<Look> InstalledLooks()
+{
+    std::vector<Look> looks;
+    for (const QString& style : QStyleFactory::keys()) {
+        looks.push_back(Look{style.toStdString(), false});
+        looks.push_back(Look{style.toStdString(), true});
+    }
+    return looks;
+}
 
 class UnderAnyLook : public UiTest, public ::testing::WithParamInterface<Look>
 {
@@ -230,10 +233,10 @@ protected:
         UiTest::SetUp();
         m_oldStyle = QApplication::style()->name();
         m_oldPalette = QApplication::palette();
-        ASSERT_TRUE(QStyleFactory::keys().contains(QString::fromLatin1(GetParam().style), Qt::CaseInsensitive))
-            << GetParam().style << " is not installed";
-        QApplication::setStyle(QString::fromLatin1(GetParam().style));
-        QApplication::setPalette(GetParam().dark ? DarkPalette() : QApplication::style()->standardPalette());
+        QStyle* style = QStyleFactory::create(QString::fromStdString(GetParam().style));
+        ASSERT_NE(style, nullptr) << GetParam().style << " is not installed";
+        QApplication::setStyle(style);
+        QApplication::setPalette(GetParam().dark ? testlook::DarkPalette() : style->standardPalette());
     }
 
     void TearDown() override
@@ -258,29 +261,55 @@ TEST_P(UnderAnyLook, EveryDialogOfTheUpdaterKeepsItsControlsApartAndWhole)
     ExpectEveryDialogLaidOut(UpdaterResourceTables(), "Zephyrel");
 }
 
+// The pickers of the correction dialog widen along their line as the style asks; the other windows keep the
+// width their own controls need.
+TEST_P(UnderAnyLook, PickersWidenTheirDialogAloneAndShowWhole)
+{
+    ui::InstallResourceTables(MainResourceTables());
+    CDlgKorrekturzeit correction;
+    ASSERT_TRUE(correction.Create());
+    ExpectTextsFit(correction, "Kestrix");
+    ExpectControlsApart(correction, "Kestrix");
+    const QFont font = correction.font();
+    const ui::DialogScale withPickers = ui::StyleScale(font);
+    correction.DestroyWindow();
+
+    std::vector<const ui::DialogTemplate*> others;
+    for (const ui::DialogTemplate* dialogTemplate : MainResourceTables().dialogs) {
+        if (dialogTemplate->nId != IDD_KORREKTURZEIT) {
+            others.push_back(dialogTemplate);
+        }
+    }
+    ui::InstallResourceTables(ui::ResourceTables{others, MainResourceTables().menus});
+    EXPECT_EQ(withPickers.x, ui::StyleScale(font).x);
+    ui::InstallResourceTables(MainResourceTables());
+}
+
 TEST_P(UnderAnyLook, BlueTextsAreReadableOnThePalette)
 {
     ui::InstallResourceTables(MainResourceTables());
     CDlgCodecs rename(IDD_RENAME);
     ASSERT_TRUE(rename.Create());
-    ExpectReadableBlue(rename.GetDlgItem(IDC_STATIC_UMBENENNEN), "rename panel");
+    testlook::ExpectReadableIn(rename.GetDlgItem(IDC_STATIC_UMBENENNEN), kBlue, "rename panel");
     CDlgKorrekturzeit correction;
     ASSERT_TRUE(correction.Create());
-    ExpectReadableBlue(correction.GetDlgItem(IDC_CORRECTION_HINT), "correction hint");
+    testlook::ExpectReadableIn(correction.GetDlgItem(IDC_CORRECTION_HINT), kBlue, "correction hint");
 
     // The desktop switches between light and dark while the windows are open.
-    QApplication::setPalette(GetParam().dark ? QApplication::style()->standardPalette() : DarkPalette());
-    ExpectReadableBlue(rename.GetDlgItem(IDC_STATIC_UMBENENNEN), "rename panel after the switch");
-    ExpectReadableBlue(correction.GetDlgItem(IDC_CORRECTION_HINT), "correction hint after the switch");
+    QApplication::setPalette(GetParam().dark ? QApplication::style()->standardPalette() : testlook::DarkPalette());
+    testlook::ExpectReadableIn(rename.GetDlgItem(IDC_STATIC_UMBENENNEN), kBlue, "rename panel after the switch");
+    testlook::ExpectReadableIn(correction.GetDlgItem(IDC_CORRECTION_HINT), kBlue, "correction hint after the switch");
     rename.DestroyWindow();
     correction.DestroyWindow();
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, UnderAnyLook,
-                         ::testing::Values(Look{"Fusion", false}, Look{"Fusion", true}, Look{"Windows", false},
-                                           Look{"Windows", true}),
+INSTANTIATE_TEST_SUITE_P(Styles, UnderAnyLook, ::testing::ValuesIn(InstalledLooks()),
                          [](const ::testing::TestParamInfo<Look>& info) {
-                             return std::string(info.param.style) + (info.param.dark ? "Dark" : "Light");
+                             std::string name = info.param.style + (info.param.dark ? "_DarkPalette" : "_OwnPalette");
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return std::isalnum(c) == 0 && c != '_'; },
+                                 '_');
+                             return name;
                          });
 
 class TemplateTextsFit : public UiTest

@@ -5,6 +5,7 @@
 #include "resources/strings/UpdaterStrings.h"
 #include "resources/updater/UpdaterDialogs.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ReadableLook.h"
 #include "tests/updater/UpdateTestSupport.h"
 #include "updater/ui/CMyStaticTitel.h"
 #include "updater/ui/CZephyrelDlg.h"
@@ -17,8 +18,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTcpServer>
 #include <QTest>
+
+#include <utility>
 
 namespace {
 
@@ -147,6 +151,25 @@ TEST_F(UpdaterDialogTest, TheAboutEntryOpensTheAboutDialogWhateverItsLowBits)
     EXPECT_EQ(caption, QStringLiteral("Info über Zephyrel"));
     EXPECT_EQ(build, QStringLiteral("UNICODE, Release"));
     EXPECT_EQ(link, QStringLiteral("https://kestrix.example/update/"));
+}
+
+// The red hint beside a failed copy keeps its hue and is readable on a light and on a dark desktop, also when
+// the desktop switches between them while the window is open.
+TEST_F(UpdaterDialogTest, TheRedHintIsReadableOnLightAndDarkPalettes)
+{
+    const QColor red(200, 0, 0);
+    const QPalette oldPalette = QApplication::palette();
+    const QPalette light = QApplication::style()->standardPalette();
+    const QPalette dark = testlook::DarkPalette();
+    for (const auto& [first, second] : {std::pair{light, dark}, std::pair{dark, light}}) {
+        QApplication::setPalette(first);
+        auto dialog = MakeDialog();
+        const QWidget* hint = dialog->DownloadPage().GetDlgItem(IDC_HINWEIS);
+        testlook::ExpectReadableIn(hint, red, first == dark ? "dark palette" : "light palette");
+        QApplication::setPalette(second);
+        testlook::ExpectReadableIn(hint, red, second == dark ? "switched to dark" : "switched to light");
+    }
+    QApplication::setPalette(oldPalette);
 }
 
 // Every way an update can go wrong leaves the program file as it was; only the signed newer file replaces it.

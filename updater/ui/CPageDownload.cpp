@@ -3,6 +3,7 @@
 #include "common/platform/MessageBox.h"
 #include "common/platform/Numbers.h"
 #include "common/platform/StringTable.h"
+#include "common/ui/ReadableColour.h"
 #include "resources/UpdaterIds.h"
 #include "updater/logic/CUtil.h"
 #include "updater/logic/UpdateChannel.h"
@@ -39,9 +40,8 @@ bool CPageDownload::OnInitDialog()
         bold.setPixelSize(15);
         bold.setBold(true);
         hint->setFont(bold);
-        QPalette palette = hint->palette();
-        palette.setColor(QPalette::WindowText, QColor(200, 0, 0));
-        hint->setPalette(palette);
+        // Red, but light enough to be read on a dark desktop too.
+        ui::SetReadableTextColour(hint, QColor(200, 0, 0));
         hint->setText(QString());
     }
     return true;
