@@ -88,7 +88,7 @@ TEST_P(EngineFaults, StatusCountersAndWhatIsLeft)
     m_host.State().bAutoClose = 1;
     const std::shared_ptr<THREAD_PARAM> run = c.make(*this);
     CStartProg runner;
-    ASSERT_TRUE(RunOnWorker(m_host, [&]() { runner.Run(run, CStartProg::Mode::Conversion); }));
+    ASSERT_TRUE(RunToItsEnd(m_host, runner, run));
     m_host.ProcessEventsUntil([]() { return false; }, 30);
 
     EXPECT_EQ(m_host.RowStatusHistory(0).value(m_host.RowStatusHistory(0).size() - 1), c.status);
