@@ -91,15 +91,12 @@ void RunEnd::HandleNotStarted()
         }
     }
     // The window shows only the command line; it is let go before the box, as the run is over.
-    if (m_pChannel) {
-        m_pChannel->Detach();
-    }
-    m_pOutput.reset();
+    ReleaseWindow();
     platform::ShowMessageBox(m_csMessage);
     Complete();
 }
 
-void RunEnd::Complete()
+void RunEnd::ReleaseWindow()
 {
     // The window and the channel belong to the UI thread: their last references end here, not on the runner's.
     if (m_pChannel) {
@@ -107,6 +104,11 @@ void RunEnd::Complete()
         m_pChannel.reset();
     }
     m_pOutput.reset();
+}
+
+void RunEnd::Complete()
+{
+    ReleaseWindow();
     const Handler onEnd = std::move(m_onEnd);
     m_onEnd = nullptr;
     if (onEnd) {

@@ -41,6 +41,7 @@ private:
     void Post(void (RunEnd::*handle)());
     void HandleFinished();
     void HandleNotStarted();
+    void ReleaseWindow();
     void Complete();
 
     std::shared_ptr<IOutputSink> m_pOutput;
