@@ -11,7 +11,9 @@
 class InputRows;
 
 // The contract between the threads of a run or batch (the scheduler, the slots' workers, the version query's
-// thread) and the UI thread, which owns the host, the rows and every window. They never touch these directly.
+// thread) and the UI thread, which owns the host, the rows and every window. These threads change none of
+// them: they only read the batch's rows (which nobody changes while a batch runs) and share the counters and
+// flags of HostState, atomic words, with the UI thread.
 //
 // One call waits for the UI thread (platform::CallOnUiThread): a run opens its output window, shows the command
 // line in it and marks its row "In Arbeit", as it needs the window before its program starts.
