@@ -184,11 +184,10 @@ Measurement ThroughWindow(RecordingHost& host, const QString& timeFile, const QS
 
     QElapsedTimer timer;
     timer.start();
+    // Done when the run's end has been handled: the window has taken every line by then.
     std::thread worker([&run, &done]() {
         CStartProg runner;
-        runner.Run(run, CStartProg::Mode::Conversion);
-        done = true;
-        platform::PostToUiThread([]() {});
+        runner.Run(run, CStartProg::Mode::Conversion, [&done](bool) { done = true; });
     });
     // Input arrives every 20 ms while the converter runs, as from a user scrolling the window.
     std::thread user([&receiver, &done, &windowOpen]() {

@@ -2,7 +2,6 @@
 // in the runner's 4095-character pieces (the time must grow in proportion to the size), and a flood of short
 // lines through the runner into a window-less host, against reading the same program's output directly.
 #include "common/platform/StringTable.h"
-#include "common/platform/UiThread.h"
 #include "main/engine/output/LineSink.h"
 #include "main/engine/output/OutputParser.h"
 #include "main/engine/run/CStartProg.h"
@@ -15,9 +14,9 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -86,14 +85,13 @@ void Flood(int megabytes)
     run->nRow = 0;
     run->pMainDlg = &host;
     const double throughRunner = SecondsFor([&]() {
-        std::atomic<bool> done{false};
+        // Until the run's end has been handled: the window has taken every line by then.
+        const auto ended = std::make_shared<bool>(false);
         std::thread worker([&]() {
             CStartProg runner;
-            runner.Run(run, CStartProg::Mode::Conversion);
-            done = true;
-            platform::PostToUiThread([]() {});
+            runner.Run(run, CStartProg::Mode::Conversion, [ended](bool) { *ended = true; });
         });
-        host.ProcessEventsUntil([&]() { return done.load(); }, 600000);
+        host.ProcessEventsUntil([&]() { return *ended; }, 600000);
         worker.join();
     });
     const qsizetype lines = host.Windows().empty() ? 0 : host.Windows().front()->Lines().size();

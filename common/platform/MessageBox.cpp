@@ -19,18 +19,22 @@ MessageBoxHandler CurrentHandler()
     return g_handler;
 }
 
+// On the UI thread.
+int ShowNow(const MessageBoxRequest& request)
+{
+    MessageBoxHandler handler = CurrentHandler();
+    if (handler) {
+        return handler(request);
+    }
+    std::fprintf(stderr, "%s\n", request.text.toUtf8().constData());
+    return request.defaultAnswer;
+}
+
 } // namespace
 
 int ShowMessageBox(const MessageBoxRequest& request)
 {
-    return CallOnUiThread([&request]() -> int {
-        MessageBoxHandler handler = CurrentHandler();
-        if (handler) {
-            return handler(request);
-        }
-        std::fprintf(stderr, "%s\n", request.text.toUtf8().constData());
-        return request.defaultAnswer;
-    });
+    return CallOnUiThread([&request]() -> int { return ShowNow(request); });
 }
 
 int ShowMessageBox(const QString& text, MsgButtons buttons, MsgIcon icon)
@@ -41,6 +45,18 @@ int ShowMessageBox(const QString& text, MsgButtons buttons, MsgIcon icon)
     request.icon = icon;
     request.defaultAnswer = buttons == MsgButtons::YesNo ? IDYES : IDOK; // the first button, as the platform does
     return ShowMessageBox(request);
+}
+
+void PostMessageBox(const MessageBoxRequest& request)
+{
+    PostToUiThread([request]() { ShowNow(request); });
+}
+
+void PostMessageBox(const QString& text)
+{
+    MessageBoxRequest request;
+    request.text = text;
+    PostMessageBox(request);
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)

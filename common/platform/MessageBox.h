@@ -31,6 +31,11 @@ using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
 int ShowMessageBox(const MessageBoxRequest& request);
 int ShowMessageBox(const QString& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
 
+// Queues the box for the UI thread and returns at once: for a thread that only tells the user something and
+// must not wait for the window thread. The box shows once that thread runs, behind what was posted before.
+void PostMessageBox(const MessageBoxRequest& request);
+void PostMessageBox(const QString& text);
+
 // The window layer installs the real dialog; tests install a handler that records texts and answers.
 // Returns the handler that was installed before.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);

@@ -120,8 +120,8 @@ HostState& CKestrixDlg::State()
 
 bool CKestrixDlg::IsRunning() const
 {
-    // The batch's thread still makes its last call into the window after the running flag is cleared: until
-    // then the window must neither close (its destruction waits for that thread) nor start anew.
+    // After the running flag is cleared the batch's statistic still waits for its user, and only then has the
+    // batch ended: until then the window must neither close (the batch's end still comes to it) nor start anew.
     return m_pHost != nullptr && (m_pHost->State().nRunning.load() != 0 || m_pHost->IsBatchActive());
 }
 

@@ -149,8 +149,7 @@ void WindowHost::BatchFinished(const QString& statistic)
 
 void WindowHost::BatchEnded()
 {
-    // The scheduler waits for this call to return; the handler runs after it, so that it may start the
-    // next batch.
+    // The handler may start the next batch: it runs after the batch's end has been handled completely.
     if (m_batchEnded) {
         platform::PostToUiThread(m_batchEnded);
     }

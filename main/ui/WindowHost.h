@@ -27,9 +27,9 @@ struct START_PARAM;
 //
 // The main window plugs in what it shows: the start buttons ("Start", "Start mit Dialog"), the status bar
 // and the input list's rows; whatever is not plugged in is left alone. Lives and is called on the UI thread;
-// the threads of a batch reach it through calls into that thread (ConversionHost.h). Keep the host until its
-// batch has ended (IsBatchActive false; the main window refuses to close before): its destruction does not
-// stop a batch, and the batch's threads would wait for the UI thread forever.
+// the threads of a batch reach it only through that thread (ConversionHost.h). Keep the host until its batch
+// has ended (IsBatchActive false; the main window refuses to close before): its destruction does not stop a
+// batch, whose runs' ends and own end still come to the host on the UI thread.
 //
 //     WindowHost host(mainDialog);
 //     host.SetStartButtons({mainDialog->GetDlgItem(IDC_START), mainDialog->GetDlgItem(IDC_START_DIALOG)});
@@ -75,7 +75,6 @@ public:
     // The row leaves the list (all rows: null): the kept texts go with it.
     void ForgetOutput(const EINGABE_DATEN* row) { row != nullptr ? m_windows.Forget(row) : m_windows.Clear(); }
 
-
     QWidget* MainWindow() const { return m_pMainWindow.data(); }
 
     // The host operations.
@@ -109,6 +108,6 @@ private:
     QString m_csOverall;         // the batch's overall progress as the scheduler last gave it
     bool m_bTiming = false;      // a batch runs and its progress is shown
     DesktopBus m_desktop;        // the notification and the progress on the task bar
-    // Last, so that it is destroyed first: its batch calls into the members above until its end.
+    // Last, so that it is destroyed first: its batch's ends reach the members above until the batch has ended.
     BatchScheduler m_scheduler;
 };

@@ -80,4 +80,17 @@ TEST(UiThread, MessageBoxesFromAWorkerShowOnTheUiThread)
     EXPECT_EQ(boxes.Boxes()[0].icon, platform::MsgIcon::Question);
 }
 
+TEST(UiThread, APostedMessageBoxLeavesItsWorkerGoingAndShowsInOrderLater)
+{
+    MessageBoxRecorder boxes;
+    std::thread worker([] {
+        platform::PostMessageBox(QStringLiteral("Erste"));
+        platform::PostMessageBox(QStringLiteral("Zweite"));
+    });
+    worker.join(); // returns although the UI thread has taken no event yet
+    EXPECT_TRUE(boxes.Boxes().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.Texts(), (QStringList{QStringLiteral("Erste"), QStringLiteral("Zweite")}));
+}
+
 } // namespace

@@ -33,7 +33,8 @@ BatchScheduler::BatchScheduler(ConversionHost& host) : m_host(host) {}
 BatchScheduler::~BatchScheduler()
 {
     // The owner keeps the scheduler until the batch has ended (the main dialog refuses to close while one
-    // runs): the batch's threads call into the UI thread, so waiting for them here could never end.
+    // runs): the runs' ends and the batch's end are handled on the UI thread, so waiting here for a running
+    // batch could never end. Once it has ended, its thread has only to return.
     Q_ASSERT(!m_bActive.load());
     Stop();
     if (m_thread.joinable()) {
@@ -48,7 +49,7 @@ bool BatchScheduler::Start(std::unique_ptr<JOB_PARAM> job)
         return false;
     }
     if (m_thread.joinable()) {
-        m_thread.join(); // the last batch's thread has made its last call; it only returns now
+        m_thread.join(); // the last batch's thread has posted its end; it only returns now
     }
     // Without a slot no row could ever start, and the batch would never end.
     job->nSlots = ClampSlotCount(job->nSlots, job->pLauncher ? job->pLauncher->MaxSlots() : kMaxSlots);
@@ -59,7 +60,8 @@ bool BatchScheduler::Start(std::unique_ptr<JOB_PARAM> job)
     // statuses of an earlier batch may carry over into this one.
     // Rows outside the batch (a retry of the failed ones) keep what their last batch said.
     m_host.ResetForBatch(*job->pList, job->anRows);
-    m_thread = std::thread(&BatchScheduler::RunBatch, this, std::move(job));
+    // The slots' output windows start from where the main window stands now.
+    m_thread = std::thread(&BatchScheduler::RunBatch, this, std::move(job), m_host.NormalWindowRect());
     return true;
 }
 
@@ -72,7 +74,7 @@ void BatchScheduler::Stop()
     m_slotFreed.notify_all();
 }
 
-void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
+void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job, SlotRect window)
 {
     InputRows& rows = *job->pList;
     HostState& state = m_host.State();
@@ -89,7 +91,6 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
         }
     }
 
-    const SlotRect window = platform::CallOnUiThread([this]() { return m_host.NormalWindowRect(); });
     CThreadParamArray slots;
     for (int k = 0; k < job->nSlots; ++k) {
         const std::shared_ptr<THREAD_PARAM> slot = slots.Add();
@@ -145,36 +146,37 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job)
 
     WaitUntilAllIdle(slots);
     EndWorkers();
-
-    platform::CallOnUiThread([this, &state]() {
-        m_host.SetStatusBarText(QString());
-        state.nRunning = 0;
-        m_host.EnableStartButtons(true);
-        if (state.bSound.load() != 0) {
-            m_host.PlayEndSound(EndSoundId(state.nErrors.load()));
-        }
-        m_host.BatchFinished(StatisticText(state.nFinished.load(), state.nErrors.load(), state.nAborted.load(),
-                                           state.nStop.load() != 0));
-    });
-    ShowStatistic(state);
     // Open output windows keep only weak links to the slots: releasing them here is safe.
     slots.RemoveAll();
     job.reset();
-    // The last call: from here on the thread only returns, so the UI thread may join it without waiting.
-    platform::CallOnUiThread([this]() {
-        m_bActive = false;
-        m_host.BatchEnded();
-    });
+    // Every run's end has been handled (the slots are free): the counters are final, and the batch's end comes
+    // behind them. From here on the thread only returns, so the UI thread may join it without waiting.
+    platform::PostToUiThread([this]() { EndBatch(); });
+}
+
+void BatchScheduler::EndBatch()
+{
+    HostState& state = m_host.State();
+    m_host.SetStatusBarText(QString());
+    state.nRunning = 0;
+    m_host.EnableStartButtons(true);
+    if (state.bSound.load() != 0) {
+        m_host.PlayEndSound(EndSoundId(state.nErrors.load()));
+    }
+    m_host.BatchFinished(
+        StatisticText(state.nFinished.load(), state.nErrors.load(), state.nAborted.load(), state.nStop.load() != 0));
+    // The statistic waits for its user; until it is answered the batch still runs (the window stays open).
+    ShowStatistic(state);
+    m_bActive = false;
+    m_host.BatchEnded();
 }
 
 void BatchScheduler::EndRefusedBatch(const QString& message)
 {
-    platform::CallOnUiThread([this]() {
+    platform::PostToUiThread([this, message]() {
         m_host.State().nRunning = 0;
         m_host.EnableStartButtons(true);
-    });
-    platform::ShowMessageBox(message);
-    platform::CallOnUiThread([this]() {
+        platform::ShowMessageBox(message);
         m_bActive = false;
         m_host.BatchEnded();
     });
@@ -262,15 +264,21 @@ void BatchScheduler::EndWorkers()
 void BatchScheduler::RunOneFile(const std::shared_ptr<THREAD_PARAM>& slot)
 {
     CStartProg runner;
-    runner.Run(slot, CStartProg::Mode::Conversion);
-    if (runner.IsAborted()) {
-        DeleteAbortedOutput(slot->csOutputPath, slot->pList->Row(slot->nRow).csInputPath);
-    } else if (slot->nChangeDate != 0) {
+    // The worker goes on at once; the slot is free again only when the run's end has been handled on the UI
+    // thread, so that its row and the counters are final before the slot's next file or the batch's end.
+    runner.Run(slot, CStartProg::Mode::Conversion, [this, slot](bool aborted) { FinishRun(*slot, aborted); });
+}
+
+void BatchScheduler::FinishRun(THREAD_PARAM& slot, bool aborted)
+{
+    if (aborted) {
+        DeleteAbortedOutput(slot.csOutputPath, slot.pList->Row(slot.nRow).csInputPath);
+    } else if (slot.nChangeDate != 0) {
         // Also after a failed run: the file the converter left gets its date.
-        const DateTime modified = slot->pList->Row(slot->nRow).dtModified;
-        SetOutputFileTime(slot->csOutputPath, CorrectedDate(modified, slot->nCorrection));
+        const DateTime modified = slot.pList->Row(slot.nRow).dtModified;
+        SetOutputFileTime(slot.csOutputPath, CorrectedDate(modified, slot.nCorrection));
     }
-    slot->bIdle = 1;
+    slot.bIdle = 1;
     SignalSlotFreed();
 }
 

@@ -18,17 +18,17 @@ class ConversionHost;
 
 // Runs a batch: a scheduler thread walks through the rows in list order and hands each file to the first free
 // slot; each slot runs one converter child at a time on a worker thread of its own, which waits for the slot's
-// next file between runs and ends with the batch. A slot that becomes free is used at once: a finishing
-// worker wakes the scheduler, which never waits longer than 500 ms per look.
-// When all rows are handed out (or a stop or an image series without numbers ended the walk) and every slot is
-// idle again, the scheduler shows the statistic and has the end sound played. Threads of a batch reach the
-// host only through calls into the UI thread (ConversionHost.h says which wait).
+// next file between runs and ends with the batch. A slot is free again when its run's end has been handled
+// on the UI thread, and is used at once: that handling wakes the scheduler, which never waits longer than
+// 500 ms per look. When all rows are handed out (or a stop or an image series without numbers ended the walk)
+// and every slot is free again, the scheduler posts the batch's end: the end sound, the statistic and the
+// last call. Threads of a batch reach the host only through the UI thread (ConversionHost.h says how).
 class BatchScheduler
 {
 public:
     explicit BatchScheduler(ConversionHost& host);
-    // Keep the scheduler until its batch has ended (IsActive false): the batch's threads call into the UI
-    // thread, which must not be blocked on them.
+    // Keep the scheduler until its batch has ended (IsActive false): the runs' ends and the batch's end are
+    // handled on the UI thread, which must not wait for the batch's threads.
     ~BatchScheduler();
 
     BatchScheduler(const BatchScheduler&) = delete;
@@ -41,7 +41,7 @@ public:
     // "Konvertierungen beenden": no further file is started; running conversions go on.
     void Stop();
 
-    // From Start until the scheduler has made its last call into the host.
+    // From Start until the batch's end has been handled on the UI thread (after its statistic was answered).
     bool IsActive() const { return m_bActive.load(); }
 
 private:
@@ -54,7 +54,11 @@ private:
         bool bQuit = false;    // the batch has ended
     };
 
-    void RunBatch(std::unique_ptr<JOB_PARAM> job);
+    // window: the main window's normal position, read on the UI thread at the start.
+    void RunBatch(std::unique_ptr<JOB_PARAM> job, SlotRect window);
+    // UI thread: the status bar, the running flag, the start buttons, the end sound, the statistic, and the
+    // host's BatchEnded last.
+    void EndBatch();
     // The launcher refused the batch before its first start: the message, and the batch ends without a
     // statistic, as nothing ran.
     void EndRefusedBatch(const QString& message);
@@ -64,6 +68,9 @@ private:
     int WaitForFreeSlot(CThreadParamArray& slots);
     void WaitUntilAllIdle(CThreadParamArray& slots);
     void RunOneFile(const std::shared_ptr<THREAD_PARAM>& slot);
+    // UI thread, when the run's end is handled: an aborted run's output is deleted, any other gets its date;
+    // then the slot is free.
+    void FinishRun(THREAD_PARAM& slot, bool aborted);
     void SignalSlotFreed();
     std::uint64_t FreedCount();
     void WaitForFreedSlot(std::uint64_t seenCount, bool wakeOnStop);

@@ -30,7 +30,7 @@ CStartProg::~CStartProg()
     ReleaseHandles();
 }
 
-void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
+void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode, RunEnd::Handler onEnd)
 {
     ReleaseHandles();
     m_bAborted = 0;
@@ -52,9 +52,10 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
 
     const bool piped = m_child.OpenPipe();
 
-    // One call into the UI thread opens the window, shows the command line as its first lines and, when the
-    // child is about to start, marks the row "In Arbeit".
-    platform::CallOnUiThread([this, &run, mode, piped]() {
+    // The one call that waits for the UI thread: the run needs its window before its program starts. It opens
+    // the window, shows the command line as its first lines and, when the child is about to start, marks the
+    // row "In Arbeit".
+    platform::CallOnUiThread([this, &run, &onEnd, mode, piped]() {
         std::shared_ptr<IOutputSink> output;
         if (m_pMainDlg != nullptr) {
             output = m_pMainDlg->CreateOutputWindow(run, mode == Mode::Conversion);
@@ -67,91 +68,50 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
         if (piped && m_pList != nullptr && m_pMainDlg != nullptr) {
             m_pMainDlg->SetRowStatus(m_pList, m_nRow, platform::LoadString(IDS_STATUS_WORKING));
         }
-        m_pOutput = output;
         m_pChannel = OutputChannel::Open(output, m_nMaxPendingBytes);
+        m_pEnd = std::make_shared<RunEnd>(output, m_pChannel, m_pMainDlg, m_pList, m_nRow, mode == Mode::Conversion,
+                                          std::move(onEnd));
     });
 
     if (!piped) {
-        ReleaseWindow();
-        platform::ShowMessageBox(QStringLiteral("Stdout pipe creation failed\n"));
+        m_pChannel.reset();
+        m_pEnd->PostNotStarted(QString(), false, QStringLiteral("Stdout pipe creation failed\n"));
         return;
     }
-    if (StartChild() == 0) {
+    const int error = StartChild();
+    if (error != 0) {
         ReleaseHandles();
-        ReleaseWindow();
-        // A row whose converter never ran has failed: the statistic, its icon and the end sound must say so.
-        if (m_pList != nullptr && m_pMainDlg != nullptr) {
-            m_pMainDlg->State().nErrors.fetch_add(1);
-        }
-        platform::ShowMessageBox(QStringLiteral("Create process failed with"));
+        m_pChannel.reset();
+        const QString code =
+            platform::LoadString(IDS_ERROR_CODE).replace(QLatin1String("%d"), platform::FormatInt(error));
+        m_pEnd->PostNotStarted(platform::LoadString(IDS_STATUS_FAILED) + u' ' + code, true,
+                               QStringLiteral("Create process failed with"));
         return;
     }
 
-    bool succeeded = PumpOutput() == 1;
+    const bool succeeded = PumpOutput() == 1;
     ReleaseHandles();
-    // The converter has ended; its window may still be taking the last texts.
-    m_pChannel->WaitUntilDelivered();
+    // The converter has ended; its window may still be taking the last texts, and the end queues up behind them.
     m_nPeakPendingBytes = m_pChannel->PeakPendingBytes();
+    m_pChannel.reset();
 
     // A conversion whose output is gone (its folder removed during the run, say) has not converted anything,
     // however well its console text reads.
     const bool outputMissing = mode == Mode::Conversion && m_pList != nullptr && !OutputExists(m_csOutputPath);
-
-    // The end in one call into the UI thread: the window's verdict, its auto-close, the counters and the row.
-    platform::CallOnUiThread([this, &succeeded, mode, outputMissing]() {
-        // Every text has been shown by now. A window closed before this answer aborted its run, however the
-        // output ended.
-        if (m_pOutput && !m_pOutput->IsOpen()) {
-            m_bAborted = 1;
-        }
-        const bool failedAtEnd = m_pOutput && m_pOutput->OnEndOfOutput() != 0;
-        if (failedAtEnd || m_pChannel->HadErrorLine() || outputMissing) {
-            succeeded = false;
-        }
-        if (m_pMainDlg != nullptr && m_pMainDlg->State().bAutoClose.load() != 0 && succeeded &&
-            mode == Mode::Conversion && m_pOutput) {
-            platform::PostToUiThread([output = m_pOutput]() { output->RequestClose(); });
-        }
-        if (m_pList != nullptr && m_pMainDlg != nullptr) {
-            HostState& state = m_pMainDlg->State();
-            int status = IDS_STATUS_FAILED;
-            if (m_bAborted != 0) {
-                state.nAborted.fetch_add(1);
-                status = IDS_STATUS_ABORTED;
-            } else if (succeeded) {
-                state.nFinished.fetch_add(1);
-                status = IDS_STATUS_FINISHED;
-            } else {
-                state.nErrors.fetch_add(1);
-            }
-            m_pMainDlg->SetRowStatus(m_pList, m_nRow, platform::LoadString(status));
-        }
-        m_pChannel->Detach();
-        m_pChannel.reset();
-        m_pOutput.reset();
-    });
+    m_pEnd->PostFinished(m_bAborted != 0, succeeded, outputMissing);
 }
 
 int CStartProg::StartChild()
 {
     m_child.SetTerminateGrace(m_pLauncher ? m_pLauncher->TerminateGraceMs() : platform::ChildProcess::kDefaultGraceMs);
-    const int error = m_child.Start(m_aszArguments);
-    if (error != 0) {
-        if (m_pList != nullptr) {
-            const QString code =
-                platform::LoadString(IDS_ERROR_CODE).replace(QLatin1String("%d"), platform::FormatInt(error));
-            SetRowStatus(platform::LoadString(IDS_STATUS_FAILED) + u' ' + code);
-        }
-        return 0;
-    }
-    return 1;
+    return m_child.Start(m_aszArguments);
 }
 
 int CStartProg::PumpOutput()
 {
     // The child holds its own copy now; without closing ours the pipe would never report its end.
     if (!m_child.CloseWriteEnd()) {
-        platform::ShowMessageBox(QStringLiteral("Closing handle failed"));
+        platform::PostMessageBox(QStringLiteral("Closing handle failed"));
     }
 
     int result = 1;
@@ -216,26 +176,6 @@ void CStartProg::Terminate()
 {
     m_bAborted = 1;
     m_child.Terminate();
-}
-
-void CStartProg::SetRowStatus(const QString& status)
-{
-    if (m_pMainDlg == nullptr) {
-        return;
-    }
-    platform::CallOnUiThread([this, &status]() { m_pMainDlg->SetRowStatus(m_pList, m_nRow, status); });
-}
-
-void CStartProg::ReleaseWindow()
-{
-    // The window object belongs to the UI thread; the runner's reference ends there too.
-    platform::CallOnUiThread([this]() {
-        if (m_pChannel) {
-            m_pChannel->Detach();
-            m_pChannel.reset();
-        }
-        m_pOutput.reset();
-    });
 }
 
 void CStartProg::ReleaseHandles()

@@ -2,6 +2,7 @@
 
 #include "common/platform/ChildProcess.h"
 #include "main/engine/run/OutputChannel.h"
+#include "main/engine/run/RunEnd.h"
 #include "main/engine/run/THREAD_PARAM.h"
 
 #include <QString>
@@ -13,7 +14,6 @@
 class ConversionHost;
 class ConversionLauncher;
 class InputRows;
-class IOutputSink;
 
 // Runs one program for one run record: shows the command line and everything the program prints in the run's
 // output window, and records the outcome in the row ("Fertig", "Fehler", "Abbruch") and the host's counters.
@@ -24,7 +24,8 @@ class IOutputSink;
 //
 // The program never waits for its window: the runner reads its output as fast as it comes and the window
 // takes the texts in order behind it (see OutputChannel); only beyond a bound of waiting text does reading
-// wait for the window. The row's status and the window's closing banner come after every text was shown.
+// wait for the window. The runner waits for the UI thread only while its window opens; the run's end is
+// posted (RunEnd) and recorded there behind the last text, after the runner has gone on.
 class CStartProg
 {
 public:
@@ -40,20 +41,22 @@ public:
     CStartProg(const CStartProg&) = delete;
     CStartProg& operator=(const CStartProg&) = delete;
 
-    // Returns when the program has closed its output (or was terminated) and the outcome is recorded.
-    // Reads the run record; writes nothing into it. A runner may be used for several runs one after another.
-    void Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode);
+    // Returns when the program has closed its output (or was terminated); its end is then on its way to the UI
+    // thread, which records the outcome behind the last text and then calls onEnd there. Reads the run record;
+    // writes nothing into it. A runner may be used for several runs one after another, and may be gone before
+    // its run's end is handled.
+    void Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode, RunEnd::Handler onEnd = {});
 
-    // Set when the run ended because its output window was closed; the output file is then deleted.
-    bool IsAborted() const { return m_bAborted != 0; }
+    // Set when the last run ended because its output window was closed (its output file is then deleted);
+    // final once its end is handled.
+    bool IsAborted() const { return m_pEnd && m_pEnd->IsAborted(); }
     // The most text that waited for the window at once during the last run.
     std::size_t PeakPendingBytes() const { return m_nPeakPendingBytes; }
 
 private:
-    // The steps of Run. StartChild starts the program on the pipe and returns nonzero on success; on failure
-    // the row reads "Fehler (Fehlercode = n)" with the system error code n (2 for a missing program), and Run
-    // counts it as an error. Run has
-    // marked the row "In Arbeit" before, in the same call into the UI thread that opened the window.
+    // The steps of Run. StartChild starts the program on the pipe and returns 0, or the system error code n
+    // (2 for a missing program): the row then reads "Fehler (Fehlercode = n)" and the run counts as an error.
+    // Run has marked the row "In Arbeit" before, in the call into the UI thread that opened the window.
     int StartChild();
     // Forwards the output to the window until the program closes it; 0 when the program died by a signal,
     // else 1. The window's answers to the texts ("Error" lines) count when the run ends.
@@ -61,8 +64,6 @@ private:
 
     std::size_t ReadChunk(char* buffer, bool* ended);
     void Terminate();
-    void SetRowStatus(const QString& status);
-    void ReleaseWindow();
     void ReleaseHandles();
 
     int m_bAborted = 0;
@@ -73,11 +74,11 @@ private:
     QString m_csCommandLine;
     QStringList m_aszArguments;
     std::shared_ptr<const ConversionLauncher> m_pLauncher; // null: the converter is started itself
-    std::shared_ptr<IOutputSink> m_pOutput;
     InputRows* m_pList = nullptr;
     int m_nRow = -1;
     ConversionHost* m_pMainDlg = nullptr;
     const std::size_t m_nMaxPendingBytes;
-    std::shared_ptr<OutputChannel> m_pChannel; // the texts on their way to m_pOutput
+    std::shared_ptr<OutputChannel> m_pChannel; // the texts on their way to the window, while the program runs
+    std::shared_ptr<RunEnd> m_pEnd;            // the end of the last run
     std::size_t m_nPeakPendingBytes = 0;
 };

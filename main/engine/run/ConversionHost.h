@@ -10,23 +10,35 @@
 
 class InputRows;
 
-// How the threads of a batch (the scheduler and the slots' runners) reach the UI thread, which owns the host,
-// the rows and every window. They never touch them directly: they either post a call and go on
-// (platform::PostToUiThread), or make a blocking call (platform::CallOnUiThread) and wait until the UI
-// thread has run it, which the UI thread therefore must never wait for.
+// The contract between the threads of a run or batch (the scheduler, the slots' workers, the version query's
+// thread) and the UI thread, which owns the host, the rows and every window. These threads change none of
+// them: they only read the batch's rows (which nobody changes while a batch runs) and share the counters and
+// flags of HostState, atomic words, with the UI thread.
 //
-// Posted, in order: the console text on its way to an output window (OutputChannel), the overall progress
-// in the status bar, an output window's close request, and the main window's handler of a batch's end.
+// One call waits for the UI thread (platform::CallOnUiThread): a run opens its output window, shows the command
+// line in it and marks its row "In Arbeit", as it needs the window before its program starts.
 //
-// Blocking, each because the thread needs its answer or must not run ahead of the window:
-// - a run opens its output window, shows the command line and marks its row "In Arbeit";
-// - a run ends: the window's verdict on the output, the counters and the row's status, before the slot is
-//   free again and before the scheduler deletes an aborted run's output;
-// - a run that could not start: its row's status, then its window is released; the message box of a
-//   missing pipe or program (platform::ShowMessageBox) waits for its user;
-// - the scheduler reads the main window's position when the batch starts, ends the batch (status bar,
-//   running flag, start buttons, end sound), shows the statistic (a message box that waits for its user)
-//   and makes its last call (BatchEnded), after which its thread only returns.
+// Everything else is posted (platform::PostToUiThread) and handled there in the order posted; the thread goes
+// on at once:
+// - the console text on its way to the output window (OutputChannel; only beyond a bound of waiting text does
+//   reading wait until the window has taken some), the overall progress in the status bar, and the message
+//   box of a pipe that cannot be closed;
+// - a run's end (RunEnd), behind its last text: the window's verdict, its auto-close, the counters and the
+//   row's status; then the batch deletes an aborted run's output or dates the output, and only then is the
+//   slot free again, which wakes the scheduler;
+// - a run that could not start: its row's status and error, its window released, and the message box of a
+//   missing pipe or program, which waits for its user on the UI thread before the slot is free again;
+// - the batch's end, once every slot is free: the status bar, the running flag, the start buttons, the end
+//   sound, BatchFinished, the statistic (a message box that waits for its user) and BatchEnded, in this order
+//   and in one call; a batch that its launcher refused before any start ends with the refusal's message box
+//   instead of the end sound and the statistic. The scheduler's thread has then only to return.
+// The main window's position, from which the slots' output windows start, is read on the UI thread when the
+// batch starts. A posted call holds copies or shared records, never a worker's stack or a runner; the host and
+// the scheduler it calls outlive the batch, which ends only with BatchEnded.
+//
+// So a busy or blocked UI thread holds up no thread but one opening a window (and a converter only once the
+// bound of waiting text is reached); the UI thread in turn must never wait for a batch's threads, which need it
+// for their windows and whose slots it frees.
 //
 // The owner of every batch: the main dialog in the program, a window-less host in tests and benchmarks.
 // All operations run on the UI thread. Every operation tolerates a run without list: then no row is touched.
@@ -64,7 +76,7 @@ public:
     // A batch has ended; its statistic (StatisticText) is shown next.
     virtual void BatchFinished(const QString& statistic) { Q_UNUSED(statistic); }
 
-    // The scheduler of a batch has done its last call into the host; its thread ends now.
+    // The last of a batch: its statistic has been answered, and its scheduler thread has nothing left to do.
     virtual void BatchEnded() {}
 
     // Stores the status text in the row's record and shows it in the row's first column.

@@ -71,10 +71,10 @@ bool OutputChannel::Put(QString text)
     return !m_bWindowClosed;
 }
 
-void OutputChannel::WaitUntilDelivered()
+bool OutputChannel::AllDelivered() const
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this]() { return m_bWindowClosed || (m_texts.empty() && !m_bTurnPosted); });
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bWindowClosed || m_texts.empty() || !m_pSink;
 }
 
 void OutputChannel::Detach()

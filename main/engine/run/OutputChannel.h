@@ -38,8 +38,8 @@ public:
 
     // Runner's thread: queues a text. False once the window is known to be closed.
     bool Put(QString text);
-    // Runner's thread: waits until the window has taken every text put (or has closed).
-    void WaitUntilDelivered();
+    // UI thread: the window has taken every text put so far (or has closed, or was detached).
+    bool AllDelivered() const;
     // UI thread: stops delivering and forgets the window; after this no call of the UI thread refers to it.
     void Detach();
 

@@ -5,8 +5,9 @@
 #include <functional>
 
 // What a run's output window offers its runner. Every call happens on the UI thread (how the runner gets
-// there: ConversionHost.h). The sink object stays valid as long as the runner holds it, even when
-// the window behind it has been closed: IsOpen then answers false and the other calls do nothing.
+// there: ConversionHost.h). The sink object stays valid as long as its run holds it (until the run's end
+// has been handled), even when the window behind it has been closed: IsOpen then answers false and the other
+// calls do nothing.
 class IOutputSink
 {
 public:

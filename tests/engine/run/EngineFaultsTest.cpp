@@ -88,7 +88,7 @@ TEST_P(EngineFaults, StatusCountersAndWhatIsLeft)
     m_host.State().bAutoClose = 1;
     const std::shared_ptr<THREAD_PARAM> run = c.make(*this);
     CStartProg runner;
-    ASSERT_TRUE(RunOnWorker(m_host, [&]() { runner.Run(run, CStartProg::Mode::Conversion); }));
+    ASSERT_TRUE(RunToItsEnd(m_host, runner, run));
     m_host.ProcessEventsUntil([]() { return false; }, 30);
 
     EXPECT_EQ(m_host.RowStatusHistory(0).value(m_host.RowStatusHistory(0).size() - 1), c.status);
@@ -138,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                              window->CloseByUser();
                              // Lets the converter end at once. Without waiting: a converter that the closing
                              // has ended already never opens the FIFO, and this thread must not wait for it.
-                             const int fd = open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+                             // Open for reading too: a converter that the closing ends between the opening and
+                             // the writing would otherwise leave a FIFO without reader, whose write kills this
+                             // process (SIGPIPE).
+                             const int fd = open(fifo.constData(), O_RDWR | O_NONBLOCK);
                              if (fd >= 0) {
                                  EXPECT_EQ(write(fd, "x\n", 2), 2);
                                  close(fd);

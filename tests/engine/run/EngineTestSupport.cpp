@@ -58,6 +58,16 @@ bool RunOnWorker(HeadlessHost& host, const std::function<void()>& work, int time
     return finished;
 }
 
+bool RunToItsEnd(HeadlessHost& host, CStartProg& runner, const std::shared_ptr<THREAD_PARAM>& run,
+                 CStartProg::Mode mode, int timeoutMs)
+{
+    // Shared: after a timeout the end may still come.
+    const auto ended = std::make_shared<bool>(false);
+    return RunOnWorker(
+               host, [&]() { runner.Run(run, mode, [ended](bool) { *ended = true; }); }, timeoutMs) &&
+           host.ProcessEventsUntil([ended]() { return *ended; }, timeoutMs);
+}
+
 bool ProcessExists(long pid)
 {
     return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);

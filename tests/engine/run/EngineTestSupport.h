@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/engine/run/CStartProg.h"
 #include "main/profiles/PanelValues.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/WavPanel.h"
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
 class HeadlessHost;
@@ -37,6 +39,11 @@ QString ReadTextFile(const QString& path);
 
 // Runs work on a thread of its own while this (the UI) thread serves the calls it makes; false on timeout.
 bool RunOnWorker(HeadlessHost& host, const std::function<void()>& work, int timeoutMs = 20000);
+
+// Runs the run on a thread of its own, as a slot's worker does, while this (the UI) thread serves it until the
+// run's end has been handled here (row, counters and window final); false on timeout.
+bool RunToItsEnd(HeadlessHost& host, CStartProg& runner, const std::shared_ptr<THREAD_PARAM>& run,
+                 CStartProg::Mode mode = CStartProg::Mode::Conversion, int timeoutMs = 20000);
 
 // True while a process with this id exists, zombies included.
 bool ProcessExists(long pid);

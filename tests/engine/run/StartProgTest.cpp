@@ -47,7 +47,7 @@ protected:
     void RunOnce(CStartProg& runner, const std::shared_ptr<THREAD_PARAM>& run,
                  CStartProg::Mode mode = CStartProg::Mode::Conversion)
     {
-        ASSERT_TRUE(RunOnWorker(m_host, [&]() { runner.Run(run, mode); }));
+        ASSERT_TRUE(RunToItsEnd(m_host, runner, run, mode));
         // Let a posted close request arrive.
         m_host.ProcessEventsUntil([]() { return false; }, 30);
     }
@@ -233,8 +233,9 @@ TEST_P(AFloodWhileTheWindowIsBusy, TheConverterWaitsOnlyBeyondTheBoundAndEveryLi
     const std::shared_ptr<THREAD_PARAM> run = MakeFakeRun(QStringLiteral("bigflood"));
     CStartProg runner(GetParam().maxPendingBytes);
     std::atomic<bool> done{false};
+    const auto runEnded = std::make_shared<bool>(false); // shared: the end may come after a failed wait
     std::thread worker([&]() {
-        runner.Run(run, CStartProg::Mode::Conversion);
+        runner.Run(run, CStartProg::Mode::Conversion, [runEnded](bool) { *runEnded = true; });
         done = true;
         platform::PostToUiThread([]() {});
     });
@@ -259,6 +260,7 @@ TEST_P(AFloodWhileTheWindowIsBusy, TheConverterWaitsOnlyBeyondTheBoundAndEveryLi
 
     EXPECT_TRUE(m_host.ProcessEventsUntil([&]() { return done.load(); }, 60000));
     worker.join();
+    ASSERT_TRUE(m_host.ProcessEventsUntil([&]() { return *runEnded; }, 60000)) << "the run's end was not handled";
     // Beyond the bound the reader waited: what was waiting never grew past it by more than one read.
     EXPECT_LE(runner.PeakPendingBytes(), GetParam().maxPendingBytes + 4096 * sizeof(QChar));
 

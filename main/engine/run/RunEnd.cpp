@@ -1,0 +1,117 @@
+#include "main/engine/run/RunEnd.h"
+
+#include "common/platform/MessageBox.h"
+#include "common/platform/StringTable.h"
+#include "common/platform/UiThread.h"
+#include "main/engine/run/ConversionHost.h"
+#include "main/engine/run/OutputChannel.h"
+#include "main/engine/run/OutputSink.h"
+#include "resources/MainStringIds.h"
+
+RunEnd::RunEnd(std::shared_ptr<IOutputSink> output, std::shared_ptr<OutputChannel> channel, ConversionHost* host,
+               InputRows* list, int row, bool conversion, Handler onEnd)
+    : m_pOutput(std::move(output)), m_pChannel(std::move(channel)), m_pHost(host), m_pList(list), m_nRow(row),
+      m_bConversion(conversion), m_onEnd(std::move(onEnd))
+{}
+
+void RunEnd::PostFinished(bool aborted, bool succeeded, bool outputMissing)
+{
+    m_bAborted = aborted;
+    m_bSucceeded = succeeded;
+    m_bOutputMissing = outputMissing;
+    Post(&RunEnd::HandleFinished);
+}
+
+void RunEnd::PostNotStarted(const QString& status, bool countsAsError, const QString& message)
+{
+    m_csStatus = status;
+    m_bCountsAsError = countsAsError;
+    m_csMessage = message;
+    Post(&RunEnd::HandleNotStarted);
+}
+
+void RunEnd::Post(void (RunEnd::*handle)())
+{
+    // A run on the UI thread itself (the version query of a test) has shown every text already.
+    if (platform::IsUiThread()) {
+        (this->*handle)();
+        return;
+    }
+    platform::PostToUiThread([self = shared_from_this(), handle]() { (self.get()->*handle)(); });
+}
+
+void RunEnd::HandleFinished()
+{
+    if (m_pChannel && !m_pChannel->AllDelivered()) {
+        // The window still takes the last texts in turns: the end queues up behind the next turn.
+        platform::PostToUiThread([self = shared_from_this()]() { self->HandleFinished(); });
+        return;
+    }
+    // Every text has been shown by now. A window closed before this answer aborted its run, however the output
+    // ended.
+    bool aborted = m_bAborted.load();
+    if (m_pOutput && !m_pOutput->IsOpen()) {
+        aborted = true;
+    }
+    bool succeeded = m_bSucceeded;
+    const bool failedAtEnd = m_pOutput && m_pOutput->OnEndOfOutput() != 0;
+    if (failedAtEnd || (m_pChannel && m_pChannel->HadErrorLine()) || m_bOutputMissing) {
+        succeeded = false;
+    }
+    if (m_pHost != nullptr && m_pHost->State().bAutoClose.load() != 0 && succeeded && m_bConversion && m_pOutput) {
+        platform::PostToUiThread([output = m_pOutput]() { output->RequestClose(); });
+    }
+    if (m_pList != nullptr && m_pHost != nullptr) {
+        HostState& state = m_pHost->State();
+        int status = IDS_STATUS_FAILED;
+        if (aborted) {
+            state.nAborted.fetch_add(1);
+            status = IDS_STATUS_ABORTED;
+        } else if (succeeded) {
+            state.nFinished.fetch_add(1);
+            status = IDS_STATUS_FINISHED;
+        } else {
+            state.nErrors.fetch_add(1);
+        }
+        m_pHost->SetRowStatus(m_pList, m_nRow, platform::LoadString(status));
+    }
+    m_bAborted = aborted;
+    Complete();
+}
+
+void RunEnd::HandleNotStarted()
+{
+    if (m_pHost != nullptr && m_pList != nullptr) {
+        if (!m_csStatus.isEmpty()) {
+            m_pHost->SetRowStatus(m_pList, m_nRow, m_csStatus);
+        }
+        // A row whose converter never ran has failed: the statistic, its icon and the end sound must say so.
+        if (m_bCountsAsError) {
+            m_pHost->State().nErrors.fetch_add(1);
+        }
+    }
+    // The window shows only the command line; it is let go before the box, as the run is over.
+    ReleaseWindow();
+    platform::ShowMessageBox(m_csMessage);
+    Complete();
+}
+
+void RunEnd::ReleaseWindow()
+{
+    // The window and the channel belong to the UI thread: their last references end here, not on the runner's.
+    if (m_pChannel) {
+        m_pChannel->Detach();
+        m_pChannel.reset();
+    }
+    m_pOutput.reset();
+}
+
+void RunEnd::Complete()
+{
+    ReleaseWindow();
+    const Handler onEnd = std::move(m_onEnd);
+    m_onEnd = nullptr;
+    if (onEnd) {
+        onEnd(m_bAborted.load());
+    }
+}
