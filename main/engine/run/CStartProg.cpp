@@ -8,22 +8,30 @@
 #include "common/platform/UiThread.h"
 #include "common/platform/Utf8ChunkDecoder.h"
 #include "main/engine/run/ConversionHost.h"
-#include "main/engine/run/OutputExists.h"
 #include "main/engine/run/ConversionLauncher.h"
+#include "main/engine/run/OutputExists.h"
 #include "main/engine/run/OutputSink.h"
 #include "resources/MainStringIds.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
-constexpr std::size_t kChunkBytes = 4095;
-// How long a chunk waits for the text that follows: one display frame, which the window's repaints wait
-// anyway, so the wait shows no later while a converter's bursts of lines (its header, its stream list, its
-// output) come in fewer reads, each of which wakes the runner and the window.
-constexpr int kGatherMs = 16;
+// The most one read takes from the pipe.
+constexpr std::size_t kReadBytes = 64 * 1024;
+// How long a read waits for the text that follows: at most one display frame, which the window's repaints
+// wait anyway, so the wait shows no later while a converter's bursts of lines (its header, its stream list,
+// its output) come in fewer reads, each of which wakes the runner and the window. A converter that writes
+// fast would fill the pipe meanwhile and wait for the runner: the pause is cut to the time in which it fills
+// a quarter of the pipe at the pace it wrote the last read's bytes, and no read waits at all while a read
+// comes back full.
+constexpr std::chrono::microseconds kGatherMax{16000};
+constexpr std::chrono::microseconds kGatherMin{100};
 
 } // namespace
 
-CStartProg::CStartProg(std::size_t maxPendingBytes) : m_nMaxPendingBytes(maxPendingBytes) {}
+CStartProg::CStartProg(std::size_t maxPendingBytes) : m_nMaxPendingBytes(maxPendingBytes), m_aReadBuffer(kReadBytes) {}
 
 CStartProg::~CStartProg()
 {
@@ -34,7 +42,6 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode)
 {
     ReleaseHandles();
     m_bAborted = 0;
-    m_bLastReadFull = false;
     m_nPeakPendingBytes = 0;
     m_pLauncher = run->pLauncher;
     m_aszArguments = run->aszArguments;
@@ -156,7 +163,9 @@ int CStartProg::PumpOutput()
 
     int result = 1;
     Utf8ChunkDecoder decoder;
-    char buffer[kChunkBytes];
+    m_pause = kGatherMax;
+    m_nGatherBytes = m_child.PipeBytes() / 4;
+    m_lastRead = std::chrono::steady_clock::now();
     // The waits end at once when the window closes: a silent converter is ended then, too.
     const platform::WakeSignal& windowClosed = m_pChannel->Closed();
     for (;;) {
@@ -164,15 +173,24 @@ int CStartProg::PumpOutput()
         if (waited == platform::ChildProcess::Wait::Failed) {
             break;
         }
-        if (waited == platform::ChildProcess::Wait::Woken) {
+        // Beyond the bound of text waiting for the window, reading waits for it, and never reads more than
+        // fits below the bound.
+        const std::size_t room =
+            waited == platform::ChildProcess::Wait::Woken ? 0 : m_pChannel->WaitForRoom(kReadBytes);
+        if (room == 0) {
             Terminate();
             break;
         }
         bool ended = false;
-        const std::size_t count = ReadChunk(buffer, &ended);
-        if (count > 0 && !m_pChannel->Put(decoder.Decode(buffer, count))) {
-            Terminate();
-            break;
+        const std::size_t count = ReadChunk(room, &ended);
+        if (count > 0) {
+            // One text, emptied and filled again for every read: its memory is reused.
+            m_csDecoded.truncate(0);
+            decoder.DecodeAppend(m_aReadBuffer.data(), count, m_csDecoded);
+            if (!m_pChannel->Put(m_csDecoded)) {
+                Terminate();
+                break;
+            }
         }
         if (ended) {
             break;
@@ -198,17 +216,27 @@ int CStartProg::PumpOutput()
     return result;
 }
 
-std::size_t CStartProg::ReadChunk(char* buffer, bool* ended)
+std::size_t CStartProg::ReadChunk(std::size_t size, bool* ended)
 {
     // A converter writes its console text line by line. Waiting a moment before reading lets the lines that
-    // follow at once join the same chunk, so that the window gets a handful of texts per run instead of one
-    // per line. A full buffer says that more is waiting already: then the runner reads on at once, so that a
-    // flood of output is never slowed to one buffer per pause.
-    if (!m_bLastReadFull) {
-        m_child.PauseUnlessEnded(kGatherMs);
+    // follow at once join the same read, so that the window gets a handful of texts per run instead of one
+    // per line, and the converter's writes go into the pipe without waking the runner each time.
+    if (m_pause.count() > 0) {
+        m_child.PauseUnlessEnded(m_pause);
     }
-    const std::size_t count = m_child.Read(buffer, kChunkBytes, ended);
-    m_bLastReadFull = count == kChunkBytes;
+    const std::size_t count = m_child.Read(m_aReadBuffer.data(), std::min(size, m_aReadBuffer.size()), ended);
+    const auto now = std::chrono::steady_clock::now();
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(now - m_lastRead);
+    m_lastRead = now;
+    if (count == size) {
+        m_pause = std::chrono::microseconds(0); // more is waiting already
+    } else {
+        // The time in which the converter fills a quarter of the pipe at the pace of this read.
+        const double fill = static_cast<double>(took.count()) * static_cast<double>(m_nGatherBytes) /
+                            static_cast<double>(std::max<std::size_t>(count, 1));
+        m_pause = std::chrono::microseconds(static_cast<long long>(
+            std::clamp(fill, static_cast<double>(kGatherMin.count()), static_cast<double>(kGatherMax.count()))));
+    }
     return count;
 }
 

@@ -8,14 +8,16 @@
 
 namespace {
 
-// The longest the UI thread hands texts to the window in one turn before it serves its other events (input,
+// The longest the UI thread hands text to the window in one turn before it serves its other events (input,
 // repaints) again.
 constexpr std::chrono::milliseconds kTurn{8};
-
-std::size_t BytesOf(const QString& text)
-{
-    return static_cast<std::size_t>(text.size()) * sizeof(QChar);
-}
+// The window takes the text in slices of this many characters; the turn's time is checked between them.
+constexpr qsizetype kSliceChars = 16 * 1024;
+// A taken block whose memory grew beyond this (the window was busy during a flood) is given back rather than
+// kept for the rest of the run.
+constexpr qsizetype kKeptChars = 1024 * 1024;
+// Reading waits for room for at least one small read's text, unless nothing waits at all.
+constexpr std::size_t kMinRoomBytes = 4096 * sizeof(QChar);
 
 } // namespace
 
@@ -41,7 +43,27 @@ OutputChannel::OutputChannel(const std::shared_ptr<IOutputSink>& sink, std::size
 
 OutputChannel::~OutputChannel() = default;
 
-bool OutputChannel::Put(QString text)
+std::size_t OutputChannel::WaitForRoom(std::size_t maxBytes)
+{
+    if (platform::IsUiThread()) {
+        // A run on the UI thread hands every text to the window at once: nothing ever waits.
+        return IsWindowOpen() ? maxBytes : 0;
+    }
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const std::size_t wanted = std::min(kMinRoomBytes, m_nMaxPendingBytes);
+    m_bReaderWaits = true;
+    m_changed.wait(lock, [this, wanted]() {
+        return m_bWindowClosed || m_nPendingBytes == 0 || m_nPendingBytes + wanted <= m_nMaxPendingBytes;
+    });
+    m_bReaderWaits = false;
+    if (m_bWindowClosed) {
+        return 0;
+    }
+    const std::size_t room = m_nMaxPendingBytes > m_nPendingBytes ? m_nMaxPendingBytes - m_nPendingBytes : 0;
+    return std::clamp<std::size_t>(room / sizeof(QChar), 1, std::max<std::size_t>(maxBytes, 1));
+}
+
+bool OutputChannel::Put(QStringView text)
 {
     if (platform::IsUiThread()) {
         // A run on the UI thread (the version query) cannot hand texts on for later: the window takes each at once.
@@ -55,26 +77,24 @@ bool OutputChannel::Put(QString text)
         }
         return IsWindowOpen();
     }
-    std::unique_lock<std::mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_bWindowClosed) {
         return false;
     }
-    m_nPendingBytes += BytesOf(text);
+    m_csWaiting.append(text);
+    m_nPendingBytes += static_cast<std::size_t>(text.size()) * sizeof(QChar);
     m_nPeakBytes = std::max(m_nPeakBytes, m_nPendingBytes);
-    m_texts.push_back(std::move(text));
     if (!m_bTurnPosted) {
         m_bTurnPosted = true;
         PostTurn();
     }
-    // Backpressure only beyond the bound: below it the reader never waits for the window.
-    m_changed.wait(lock, [this]() { return m_bWindowClosed || m_nPendingBytes <= m_nMaxPendingBytes; });
-    return !m_bWindowClosed;
+    return true;
 }
 
 void OutputChannel::WaitUntilDelivered()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this]() { return m_bWindowClosed || (m_texts.empty() && !m_bTurnPosted); });
+    m_changed.wait(lock, [this]() { return m_bWindowClosed || (m_csWaiting.isEmpty() && !m_bTurnPosted); });
 }
 
 void OutputChannel::Detach()
@@ -100,19 +120,18 @@ void OutputChannel::Deliver()
 {
     const auto turnEnd = std::chrono::steady_clock::now() + kTurn;
     for (;;) {
-        QString text;
+        if ((!m_pSink || m_nTaken == m_csTaking.size()) && !TakeWaiting()) {
+            return;
+        }
+        const qsizetype size = std::min(kSliceChars, m_csTaking.size() - m_nTaken);
+        const QStringView text = QStringView(m_csTaking).mid(m_nTaken, size);
+        m_nTaken += size;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_texts.empty() || m_bWindowClosed || !m_pSink) {
-                m_bTurnPosted = false;
-                m_changed.notify_all();
-                return;
+            if (!m_bWindowClosed) {
+                m_nPendingBytes -= static_cast<std::size_t>(size) * sizeof(QChar);
             }
-            text = std::move(m_texts.front());
-            m_texts.pop_front();
-            const bool wasOverBound = m_nPendingBytes > m_nMaxPendingBytes;
-            m_nPendingBytes -= BytesOf(text);
-            if (wasOverBound && m_nPendingBytes <= m_nMaxPendingBytes) {
+            if (m_bReaderWaits) {
                 m_changed.notify_all();
             }
         }
@@ -128,12 +147,33 @@ void OutputChannel::Deliver()
     }
 }
 
+bool OutputChannel::TakeWaiting()
+{
+    // The block just taken becomes the one the runner appends to next: its memory is used again.
+    if (m_csTaking.capacity() > kKeptChars) {
+        m_csTaking = QString();
+    } else {
+        m_csTaking.truncate(0);
+    }
+    m_nTaken = 0;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_csWaiting.isEmpty() || m_bWindowClosed || !m_pSink) {
+        m_bTurnPosted = false;
+        m_changed.notify_all();
+        return false;
+    }
+    m_csTaking.swap(m_csWaiting);
+    return true;
+}
+
 void OutputChannel::OnWindowClosed()
 {
+    // Always on the UI thread; a slice being taken stays valid, the rest of its block is dropped.
+    m_nTaken = m_csTaking.size();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bWindowClosed = true;
-        m_texts.clear();
+        m_csWaiting.clear();
         m_nPendingBytes = 0;
     }
     m_changed.notify_all();

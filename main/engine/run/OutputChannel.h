@@ -3,29 +3,32 @@
 #include "common/platform/WakeSignal.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <mutex>
 
 class IOutputSink;
 
-// The texts on their way from a runner's thread to its output window. The runner puts each text it reads
-// and goes on reading at once: the window takes the texts in order on the UI thread, as fast as it can,
-// without the converter ever waiting for it. Only when more than a bound of text is waiting does Put wait
-// for the window (so that a converter writing without end cannot fill the memory). The UI thread takes the
-// texts in turns of a few milliseconds, so that the window answers its user between turns.
+// The text on its way from a runner's thread to its output window. The runner puts each text it reads and
+// goes on reading at once: the window takes the text in order on the UI thread, as fast as it can, without
+// the converter ever waiting for it. Only when a bound of text is waiting does the runner wait for the window
+// before it reads more (so that a converter writing without end cannot fill the memory). The UI thread takes
+// the text in turns of a few milliseconds, so that the window answers its user between turns.
 //
-// Closing the window drops the waiting texts and raises Closed(), which wakes the runner's waits.
+// The text waits in one block that the runner appends to, and the window takes it by swapping that block
+// with the one it has finished: both keep their memory, so that a flood costs no allocation per text.
+//
+// Closing the window drops the waiting text and raises Closed(), which wakes the runner's waits.
 class OutputChannel : public std::enable_shared_from_this<OutputChannel>
 {
 public:
-    // At most this much text (in memory, UTF-16) waits for a window before Put waits: 64 MiB, tens of
-    // seconds of a window's work, far more than a converter's flood of progress or debug output; the window
-    // keeps every line it shows anyway, so the bound only stops reading ahead without end.
+    // At most this much text (in memory, UTF-16) waits for a window: 64 MiB, tens of seconds of a window's
+    // work, far more than a converter's flood of progress or debug output; the window keeps every line it
+    // shows anyway, so the bound only stops reading ahead without end.
     static constexpr std::size_t kDefaultMaxPendingBytes = std::size_t{64} * 1024 * 1024;
 
     // UI thread: sink may be null (no window: the channel is closed from the start).
@@ -36,8 +39,12 @@ public:
     OutputChannel(const OutputChannel&) = delete;
     OutputChannel& operator=(const OutputChannel&) = delete;
 
+    // Runner's thread: waits until the window has room for more text, and returns how many bytes of console
+    // text (each of which gives at most one UTF-16 unit) may be read now without the waiting text passing the
+    // bound: at most maxBytes, at least 1 while the window is open, 0 once it is closed.
+    std::size_t WaitForRoom(std::size_t maxBytes);
     // Runner's thread: queues a text. False once the window is known to be closed.
-    bool Put(QString text);
+    bool Put(QStringView text);
     // Runner's thread: waits until the window has taken every text put (or has closed).
     void WaitUntilDelivered();
     // UI thread: stops delivering and forgets the window; after this no call of the UI thread refers to it.
@@ -55,6 +62,7 @@ private:
     OutputChannel(const std::shared_ptr<IOutputSink>& sink, std::size_t maxPendingBytes);
 
     void Deliver(); // UI thread: one turn
+    bool TakeWaiting();
     void OnWindowClosed();
     void PostTurn();
 
@@ -63,11 +71,16 @@ private:
     platform::WakeSignal m_closed;
     std::atomic<bool> m_bErrorLine{false};
 
+    // The block the window is taking, from m_nTaken on: UI thread only.
+    QString m_csTaking;
+    qsizetype m_nTaken = 0;
+
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<QString> m_texts;     // guarded by m_mutex
-    std::size_t m_nPendingBytes = 0; // guarded by m_mutex
+    QString m_csWaiting;             // guarded by m_mutex: put, not yet taken
+    std::size_t m_nPendingBytes = 0; // guarded by m_mutex: the waiting text and what is left of the taken block
     std::size_t m_nPeakBytes = 0;    // guarded by m_mutex
     bool m_bTurnPosted = false;      // guarded by m_mutex: a turn is queued for the UI thread
     bool m_bWindowClosed = false;    // guarded by m_mutex
+    bool m_bReaderWaits = false;     // guarded by m_mutex: the runner waits for room
 };
