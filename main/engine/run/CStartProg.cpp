@@ -6,7 +6,6 @@
 #include "common/platform/Numbers.h"
 #include "common/platform/StringTable.h"
 #include "common/platform/UiThread.h"
-#include "common/platform/Utf8ChunkDecoder.h"
 #include "main/engine/run/ConversionHost.h"
 #include "main/engine/run/ConversionLauncher.h"
 #include "main/engine/run/OutputExists.h"
@@ -24,8 +23,8 @@ constexpr std::size_t kReadBytes = 64 * 1024;
 // wait anyway, so the wait shows no later while a converter's bursts of lines (its header, its stream list,
 // its output) come in fewer reads, each of which wakes the runner and the window. A converter that writes
 // fast would fill the pipe meanwhile and wait for the runner: the pause is cut to the time in which it fills
-// a quarter of the pipe at the pace it wrote the last read's bytes, and no read waits at all while a read
-// comes back full.
+// a quarter of the pipe at the pace at which it wrote the last read's bytes, and no read waits at all while
+// reads come back full.
 constexpr std::chrono::microseconds kGatherMax{16000};
 constexpr std::chrono::microseconds kGatherMin{100};
 
@@ -162,10 +161,9 @@ int CStartProg::PumpOutput()
     }
 
     int result = 1;
-    Utf8ChunkDecoder decoder;
-    m_pause = kGatherMax;
+    // The first read comes soon after the first output, and the pace it finds sets the pause after it.
+    m_pause = kGatherMin;
     m_nGatherBytes = m_child.PipeBytes() / 4;
-    m_lastRead = std::chrono::steady_clock::now();
     // The waits end at once when the window closes: a silent converter is ended then, too.
     const platform::WakeSignal& windowClosed = m_pChannel->Closed();
     for (;;) {
@@ -173,6 +171,7 @@ int CStartProg::PumpOutput()
         if (waited == platform::ChildProcess::Wait::Failed) {
             break;
         }
+        m_readyAt = std::chrono::steady_clock::now();
         // Beyond the bound of text waiting for the window, reading waits for it, and never reads more than
         // fits below the bound.
         const std::size_t room =
@@ -183,24 +182,16 @@ int CStartProg::PumpOutput()
         }
         bool ended = false;
         const std::size_t count = ReadChunk(room, &ended);
-        if (count > 0) {
-            // One text, emptied and filled again for every read: its memory is reused.
-            m_csDecoded.truncate(0);
-            decoder.DecodeAppend(m_aReadBuffer.data(), count, m_csDecoded);
-            if (!m_pChannel->Put(m_csDecoded)) {
-                Terminate();
-                break;
-            }
+        if (count > 0 && !m_pChannel->Put(m_aReadBuffer.data(), count)) {
+            Terminate();
+            break;
         }
         if (ended) {
             break;
         }
     }
     if (m_bAborted == 0) {
-        const QString rest = decoder.Flush();
-        if (!rest.isEmpty()) {
-            m_pChannel->Put(rest);
-        }
+        m_pChannel->PutEnd();
         // Success is read from the text, but a converter that crashed has not finished, whatever it printed.
         switch (m_child.WaitForExit(windowClosed)) {
         case platform::ChildProcess::Exit::Signalled:
@@ -225,13 +216,13 @@ std::size_t CStartProg::ReadChunk(std::size_t size, bool* ended)
         m_child.PauseUnlessEnded(m_pause);
     }
     const std::size_t count = m_child.Read(m_aReadBuffer.data(), std::min(size, m_aReadBuffer.size()), ended);
-    const auto now = std::chrono::steady_clock::now();
-    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(now - m_lastRead);
-    m_lastRead = now;
+    // The bytes read came in since the output was found waiting (and the pause after): their pace.
+    const auto took =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - m_readyAt);
     if (count == size) {
         m_pause = std::chrono::microseconds(0); // more is waiting already
     } else {
-        // The time in which the converter fills a quarter of the pipe at the pace of this read.
+        // The time in which the converter fills a quarter of the pipe at that pace.
         const double fill = static_cast<double>(took.count()) * static_cast<double>(m_nGatherBytes) /
                             static_cast<double>(std::max<std::size_t>(count, 1));
         m_pause = std::chrono::microseconds(static_cast<long long>(

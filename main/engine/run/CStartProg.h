@@ -83,10 +83,9 @@ private:
     std::shared_ptr<OutputChannel> m_pChannel; // the texts on their way to m_pOutput
     std::size_t m_nPeakPendingBytes = 0;
 
-    // The reading: one buffer and one text for all reads, and the pause before the next read.
+    // The reading: one buffer for all reads, and the pause before the next read.
     std::vector<char> m_aReadBuffer;
-    QString m_csDecoded;
     std::chrono::microseconds m_pause{0};
-    std::size_t m_nGatherBytes = 0; // what the pause may let gather in the pipe: a quarter of it
-    std::chrono::steady_clock::time_point m_lastRead;
+    std::size_t m_nGatherBytes = 0;                  // what the pause may let gather in the pipe: a quarter of it
+    std::chrono::steady_clock::time_point m_readyAt; // when output was last found waiting
 };

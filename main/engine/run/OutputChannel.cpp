@@ -11,13 +11,13 @@ namespace {
 // The longest the UI thread hands text to the window in one turn before it serves its other events (input,
 // repaints) again.
 constexpr std::chrono::milliseconds kTurn{8};
-// The window takes the text in slices of this many characters; the turn's time is checked between them.
-constexpr qsizetype kSliceChars = 16 * 1024;
+// The window takes the output in slices of this many bytes; the turn's time is checked between them.
+constexpr std::size_t kSliceBytes = 32 * 1024;
 // A taken block whose memory grew beyond this (the window was busy during a flood) is given back rather than
 // kept for the rest of the run.
-constexpr qsizetype kKeptChars = 1024 * 1024;
-// Reading waits for room for at least one small read's text, unless nothing waits at all.
-constexpr std::size_t kMinRoomBytes = 4096 * sizeof(QChar);
+constexpr std::size_t kKeptBytes = 2 * 1024 * 1024;
+// Reading waits for room for at least one small read, unless nothing waits at all.
+constexpr std::size_t kMinRoomBytes = 4096;
 
 } // namespace
 
@@ -60,20 +60,18 @@ std::size_t OutputChannel::WaitForRoom(std::size_t maxBytes)
         return 0;
     }
     const std::size_t room = m_nMaxPendingBytes > m_nPendingBytes ? m_nMaxPendingBytes - m_nPendingBytes : 0;
-    return std::clamp<std::size_t>(room / sizeof(QChar), 1, std::max<std::size_t>(maxBytes, 1));
+    return std::clamp<std::size_t>(room, 1, std::max<std::size_t>(maxBytes, 1));
 }
 
-bool OutputChannel::Put(QStringView text)
+bool OutputChannel::Put(const char* data, std::size_t size)
 {
     if (platform::IsUiThread()) {
-        // A run on the UI thread (the version query) cannot hand texts on for later: the window takes each at once.
+        // A run on the UI thread (the version query) cannot hand output on for later: the window takes it at
+        // once.
         if (m_pSink && !m_closed.IsRaised()) {
-            if (m_pSink->OnOutputText(text) > 0) {
-                m_bErrorLine = true;
-            }
-            if (!m_pSink->IsOpen()) {
-                OnWindowClosed();
-            }
+            m_csSlice.truncate(0);
+            m_decoder.DecodeAppend(data, size, m_csSlice);
+            Hand(m_csSlice);
         }
         return IsWindowOpen();
     }
@@ -81,8 +79,8 @@ bool OutputChannel::Put(QStringView text)
     if (m_bWindowClosed) {
         return false;
     }
-    m_csWaiting.append(text);
-    m_nPendingBytes += static_cast<std::size_t>(text.size()) * sizeof(QChar);
+    m_aWaiting.insert(m_aWaiting.end(), data, data + size);
+    m_nPendingBytes += size;
     m_nPeakBytes = std::max(m_nPeakBytes, m_nPendingBytes);
     if (!m_bTurnPosted) {
         m_bTurnPosted = true;
@@ -91,10 +89,26 @@ bool OutputChannel::Put(QStringView text)
     return true;
 }
 
+void OutputChannel::PutEnd()
+{
+    if (platform::IsUiThread()) {
+        if (m_pSink && !m_closed.IsRaised()) {
+            Hand(m_decoder.Flush());
+        }
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bEnded = true;
+    if (!m_bTurnPosted && !m_bWindowClosed) {
+        m_bTurnPosted = true;
+        PostTurn();
+    }
+}
+
 void OutputChannel::WaitUntilDelivered()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this]() { return m_bWindowClosed || (m_csWaiting.isEmpty() && !m_bTurnPosted); });
+    m_changed.wait(lock, [this]() { return m_bWindowClosed || (m_aWaiting.empty() && !m_bTurnPosted); });
 }
 
 void OutputChannel::Detach()
@@ -120,27 +134,24 @@ void OutputChannel::Deliver()
 {
     const auto turnEnd = std::chrono::steady_clock::now() + kTurn;
     for (;;) {
-        if ((!m_pSink || m_nTaken == m_csTaking.size()) && !TakeWaiting()) {
+        if ((!m_pSink || m_nTaken == m_aTaking.size()) && !TakeWaiting()) {
             return;
         }
-        const qsizetype size = std::min(kSliceChars, m_csTaking.size() - m_nTaken);
-        const QStringView text = QStringView(m_csTaking).mid(m_nTaken, size);
+        const std::size_t size = std::min(kSliceBytes, m_aTaking.size() - m_nTaken);
+        m_csSlice.truncate(0);
+        m_decoder.DecodeAppend(m_aTaking.data() + m_nTaken, size, m_csSlice);
         m_nTaken += size;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (!m_bWindowClosed) {
-                m_nPendingBytes -= static_cast<std::size_t>(size) * sizeof(QChar);
+                m_nPendingBytes -= size;
             }
             if (m_bReaderWaits) {
                 m_changed.notify_all();
             }
         }
-        if (m_pSink->OnOutputText(text) > 0) {
-            m_bErrorLine = true;
-        }
-        if (!m_pSink->IsOpen()) {
-            OnWindowClosed();
-        } else if (std::chrono::steady_clock::now() >= turnEnd) {
+        Hand(m_csSlice);
+        if (IsWindowOpen() && std::chrono::steady_clock::now() >= turnEnd) {
             PostTurn(); // the next turn queues behind whatever else waits for the UI thread
             return;
         }
@@ -150,30 +161,55 @@ void OutputChannel::Deliver()
 bool OutputChannel::TakeWaiting()
 {
     // The block just taken becomes the one the runner appends to next: its memory is used again.
-    if (m_csTaking.capacity() > kKeptChars) {
-        m_csTaking = QString();
+    if (m_aTaking.capacity() > kKeptBytes) {
+        std::vector<char>().swap(m_aTaking);
     } else {
-        m_csTaking.truncate(0);
+        m_aTaking.clear();
     }
     m_nTaken = 0;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_csWaiting.isEmpty() || m_bWindowClosed || !m_pSink) {
-        m_bTurnPosted = false;
-        m_changed.notify_all();
-        return false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const bool open = !m_bWindowClosed && m_pSink;
+        if (open && !m_aWaiting.empty()) {
+            m_aTaking.swap(m_aWaiting);
+            return true;
+        }
+        if (!open || !m_bEnded || m_bEndTaken) {
+            m_bTurnPosted = false;
+            m_changed.notify_all();
+            return false;
+        }
+        m_bEndTaken = true;
     }
-    m_csTaking.swap(m_csWaiting);
-    return true;
+    // Everything has been taken and the output has ended: its incomplete last character, if any.
+    Hand(m_decoder.Flush());
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bTurnPosted = false;
+    m_changed.notify_all();
+    return false;
+}
+
+void OutputChannel::Hand(QStringView text)
+{
+    if (text.isEmpty() || !m_pSink) {
+        return;
+    }
+    if (m_pSink->OnOutputText(text) > 0) {
+        m_bErrorLine = true;
+    }
+    if (!m_pSink->IsOpen()) {
+        OnWindowClosed();
+    }
 }
 
 void OutputChannel::OnWindowClosed()
 {
-    // Always on the UI thread; a slice being taken stays valid, the rest of its block is dropped.
-    m_nTaken = m_csTaking.size();
+    // Always on the UI thread; the rest of the block being taken is dropped.
+    m_nTaken = m_aTaking.size();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bWindowClosed = true;
-        m_csWaiting.clear();
+        std::vector<char>().swap(m_aWaiting);
         m_nPendingBytes = 0;
     }
     m_changed.notify_all();

@@ -1,32 +1,34 @@
 #pragma once
 
+#include "common/platform/Utf8ChunkDecoder.h"
 #include "common/platform/WakeSignal.h"
 
 #include <QString>
-#include <QStringView>
 
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class IOutputSink;
 
-// The text on its way from a runner's thread to its output window. The runner puts each text it reads and
-// goes on reading at once: the window takes the text in order on the UI thread, as fast as it can, without
-// the converter ever waiting for it. Only when a bound of text is waiting does the runner wait for the window
-// before it reads more (so that a converter writing without end cannot fill the memory). The UI thread takes
-// the text in turns of a few milliseconds, so that the window answers its user between turns.
+// The console output on its way from a runner's thread to its output window. The runner puts the bytes it
+// reads and goes on reading at once: the window takes them in order on the UI thread, as fast as it can,
+// without the converter ever waiting for it. Only when a bound of output is waiting does the runner wait for
+// the window before it reads more (so that a converter writing without end cannot fill the memory). The UI
+// thread takes the output in turns of a few milliseconds, so that the window answers its user between turns.
 //
-// The text waits in one block that the runner appends to, and the window takes it by swapping that block
-// with the one it has finished: both keep their memory, so that a flood costs no allocation per text.
+// The output waits as the bytes it was read as (half the memory of its text), in one block that the runner
+// appends to; the window takes it by swapping that block with the one it has finished, and decodes it into
+// one text that it reuses: all of them keep their memory, so that a flood costs no allocation per read.
 //
 // Closing the window drops the waiting text and raises Closed(), which wakes the runner's waits.
 class OutputChannel : public std::enable_shared_from_this<OutputChannel>
 {
 public:
-    // At most this much text (in memory, UTF-16) waits for a window: 64 MiB, tens of seconds of a window's
+    // At most this much output (in bytes as read) waits for a window: 64 MiB, tens of seconds of a window's
     // work, far more than a converter's flood of progress or debug output; the window keeps every line it
     // shows anyway, so the bound only stops reading ahead without end.
     static constexpr std::size_t kDefaultMaxPendingBytes = std::size_t{64} * 1024 * 1024;
@@ -39,13 +41,16 @@ public:
     OutputChannel(const OutputChannel&) = delete;
     OutputChannel& operator=(const OutputChannel&) = delete;
 
-    // Runner's thread: waits until the window has room for more text, and returns how many bytes of console
-    // text (each of which gives at most one UTF-16 unit) may be read now without the waiting text passing the
-    // bound: at most maxBytes, at least 1 while the window is open, 0 once it is closed.
+    // Runner's thread: waits until the window has room for more output, and returns how many bytes may be
+    // read now without the waiting output passing the bound: at most maxBytes, at least 1 while the window is
+    // open, 0 once it is closed.
     std::size_t WaitForRoom(std::size_t maxBytes);
-    // Runner's thread: queues a text. False once the window is known to be closed.
-    bool Put(QStringView text);
-    // Runner's thread: waits until the window has taken every text put (or has closed).
+    // Runner's thread: queues console bytes (UTF-8; a character may be split between two puts). False once
+    // the window is known to be closed.
+    bool Put(const char* data, std::size_t size);
+    // Runner's thread: the output has ended; a character left incomplete is shown as a replacement character.
+    void PutEnd();
+    // Runner's thread: waits until the window has taken everything put (or has closed).
     void WaitUntilDelivered();
     // UI thread: stops delivering and forgets the window; after this no call of the UI thread refers to it.
     void Detach();
@@ -55,7 +60,7 @@ public:
     bool HadErrorLine() const { return m_bErrorLine.load(); }
     // Raised when the window has closed.
     const platform::WakeSignal& Closed() const { return m_closed; }
-    // The most text that was waiting at once (for the reader's bound).
+    // The most output that was waiting at once, in bytes (for the reader's bound).
     std::size_t PeakPendingBytes() const;
 
 private:
@@ -63,6 +68,7 @@ private:
 
     void Deliver(); // UI thread: one turn
     bool TakeWaiting();
+    void Hand(QStringView text);
     void OnWindowClosed();
     void PostTurn();
 
@@ -71,14 +77,18 @@ private:
     platform::WakeSignal m_closed;
     std::atomic<bool> m_bErrorLine{false};
 
-    // The block the window is taking, from m_nTaken on: UI thread only.
-    QString m_csTaking;
-    qsizetype m_nTaken = 0;
+    // UI thread only: the block the window is taking, from m_nTaken on, and its text slice by slice.
+    std::vector<char> m_aTaking;
+    std::size_t m_nTaken = 0;
+    Utf8ChunkDecoder m_decoder;
+    QString m_csSlice;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    QString m_csWaiting;             // guarded by m_mutex: put, not yet taken
-    std::size_t m_nPendingBytes = 0; // guarded by m_mutex: the waiting text and what is left of the taken block
+    std::vector<char> m_aWaiting;    // guarded by m_mutex: put, not yet taken
+    bool m_bEnded = false;           // guarded by m_mutex: PutEnd was called
+    bool m_bEndTaken = false;        // UI thread: the end has been handed on
+    std::size_t m_nPendingBytes = 0; // guarded by m_mutex: the waiting bytes and what is left of the taken block
     std::size_t m_nPeakBytes = 0;    // guarded by m_mutex
     bool m_bTurnPosted = false;      // guarded by m_mutex: a turn is queued for the UI thread
     bool m_bWindowClosed = false;    // guarded by m_mutex
