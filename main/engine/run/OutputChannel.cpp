@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <new>
 
 namespace {
 
@@ -13,9 +15,8 @@ namespace {
 constexpr std::chrono::milliseconds kTurn{8};
 // The window takes the output in slices of this many bytes; the turn's time is checked between them.
 constexpr std::size_t kSliceBytes = 32 * 1024;
-// A taken block whose memory grew beyond this (the window was busy during a flood) is given back rather than
-// kept for the rest of the run.
-constexpr std::size_t kKeptBytes = 2 * 1024 * 1024;
+// A run's first block, and any block begun while less than this waits.
+constexpr std::size_t kSmallBlockBytes = 64 * 1024;
 // Reading waits for room for at least one small read, unless nothing waits at all.
 constexpr std::size_t kMinRoomBytes = 4096;
 
@@ -75,16 +76,46 @@ bool OutputChannel::Put(const char* data, std::size_t size)
         }
         return IsWindowOpen();
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_bWindowClosed) {
-        return false;
-    }
-    m_aWaiting.insert(m_aWaiting.end(), data, data + size);
-    m_nPendingBytes += size;
-    m_nPeakBytes = std::max(m_nPeakBytes, m_nPendingBytes);
-    if (!m_bTurnPosted) {
-        m_bTurnPosted = true;
-        PostTurn();
+    while (size > 0) {
+        char* target = nullptr;
+        std::size_t room = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_bWindowClosed) {
+                return false;
+            }
+            if (m_blocks.empty() || m_blocks.back().nFilled == m_blocks.back().memory.Capacity()) {
+                Block block = std::move(m_spare);
+                if (block.memory.Data() == nullptr) {
+                    block.memory = platform::BulkBlock(
+                        m_nPendingBytes < kSmallBlockBytes ? kSmallBlockBytes : platform::BulkBlock::kHugeBytes);
+                    if (block.memory.Data() == nullptr) {
+                        throw std::bad_alloc();
+                    }
+                }
+                block.nFilled = 0;
+                m_blocks.push_back(std::move(block));
+            }
+            Block& last = m_blocks.back();
+            target = last.memory.Data() + last.nFilled;
+            room = last.memory.Capacity() - last.nFilled;
+        }
+        // Outside the lock: the window never reads beyond nFilled, nor removes the last block.
+        const std::size_t count = std::min(room, size);
+        std::memcpy(target, data, count);
+        data += count;
+        size -= count;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bWindowClosed) {
+            return false;
+        }
+        m_blocks.back().nFilled += count;
+        m_nPendingBytes += count;
+        m_nPeakBytes = std::max(m_nPeakBytes, m_nPendingBytes);
+        if (!m_bTurnPosted) {
+            m_bTurnPosted = true;
+            PostTurn();
+        }
     }
     return true;
 }
@@ -108,7 +139,7 @@ void OutputChannel::PutEnd()
 void OutputChannel::WaitUntilDelivered()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this]() { return m_bWindowClosed || (m_aWaiting.empty() && !m_bTurnPosted); });
+    m_changed.wait(lock, [this]() { return m_bWindowClosed || (m_nPendingBytes == 0 && !m_bTurnPosted); });
 }
 
 void OutputChannel::Detach()
@@ -134,22 +165,45 @@ void OutputChannel::Deliver()
 {
     const auto turnEnd = std::chrono::steady_clock::now() + kTurn;
     for (;;) {
-        if ((!m_pSink || m_nTaken == m_aTaking.size()) && !TakeWaiting()) {
-            return;
-        }
-        const std::size_t size = std::min(kSliceBytes, m_aTaking.size() - m_nTaken);
-        m_csSlice.truncate(0);
-        m_decoder.DecodeAppend(m_aTaking.data() + m_nTaken, size, m_csSlice);
-        m_nTaken += size;
+        const char* slice = nullptr;
+        std::size_t size = 0;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (!m_bWindowClosed) {
-                m_nPendingBytes -= size;
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_bWindowClosed || !m_pSink) {
+                EndTurn(lock);
+                return;
             }
+            // An emptied block before the last is done with: the runner's next block, or given back.
+            while (m_blocks.size() > 1 && m_nTaken == m_blocks.front().nFilled) {
+                if (m_spare.memory.Data() == nullptr) {
+                    m_spare = std::move(m_blocks.front());
+                }
+                m_blocks.pop_front();
+                m_nTaken = 0;
+            }
+            size = m_blocks.empty() ? 0 : std::min(kSliceBytes, m_blocks.front().nFilled - m_nTaken);
+            if (size == 0) {
+                if (!m_bEnded || m_bEndTaken) {
+                    EndTurn(lock);
+                    return;
+                }
+                // Everything has been taken and the output has ended: its incomplete last character, if any.
+                m_bEndTaken = true;
+                lock.unlock();
+                Hand(m_decoder.Flush());
+                lock.lock();
+                EndTurn(lock);
+                return;
+            }
+            slice = m_blocks.front().memory.Data() + m_nTaken;
+            m_nTaken += size;
+            m_nPendingBytes -= size;
             if (m_bReaderWaits) {
                 m_changed.notify_all();
             }
         }
+        m_csSlice.truncate(0);
+        m_decoder.DecodeAppend(slice, size, m_csSlice);
         Hand(m_csSlice);
         if (IsWindowOpen() && std::chrono::steady_clock::now() >= turnEnd) {
             PostTurn(); // the next turn queues behind whatever else waits for the UI thread
@@ -158,35 +212,11 @@ void OutputChannel::Deliver()
     }
 }
 
-bool OutputChannel::TakeWaiting()
+void OutputChannel::EndTurn(std::unique_lock<std::mutex>& lock)
 {
-    // The block just taken becomes the one the runner appends to next: its memory is used again.
-    if (m_aTaking.capacity() > kKeptBytes) {
-        std::vector<char>().swap(m_aTaking);
-    } else {
-        m_aTaking.clear();
-    }
-    m_nTaken = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const bool open = !m_bWindowClosed && m_pSink;
-        if (open && !m_aWaiting.empty()) {
-            m_aTaking.swap(m_aWaiting);
-            return true;
-        }
-        if (!open || !m_bEnded || m_bEndTaken) {
-            m_bTurnPosted = false;
-            m_changed.notify_all();
-            return false;
-        }
-        m_bEndTaken = true;
-    }
-    // Everything has been taken and the output has ended: its incomplete last character, if any.
-    Hand(m_decoder.Flush());
-    std::lock_guard<std::mutex> lock(m_mutex);
     m_bTurnPosted = false;
+    lock.unlock();
     m_changed.notify_all();
-    return false;
 }
 
 void OutputChannel::Hand(QStringView text)
@@ -204,12 +234,16 @@ void OutputChannel::Hand(QStringView text)
 
 void OutputChannel::OnWindowClosed()
 {
-    // Always on the UI thread; the rest of the block being taken is dropped.
-    m_nTaken = m_aTaking.size();
+    // Always on the UI thread. The waiting output is dropped; the last block stays, the runner may be
+    // writing into it.
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bWindowClosed = true;
-        std::vector<char>().swap(m_aWaiting);
+        while (m_blocks.size() > 1) {
+            m_blocks.pop_front();
+        }
+        m_spare = Block();
+        m_nTaken = 0;
         m_nPendingBytes = 0;
     }
     m_changed.notify_all();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/platform/BulkBlock.h"
 #include "common/platform/Utf8ChunkDecoder.h"
 #include "common/platform/WakeSignal.h"
 
@@ -8,9 +9,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <mutex>
-#include <vector>
 
 class IOutputSink;
 
@@ -20,9 +21,12 @@ class IOutputSink;
 // the window before it reads more (so that a converter writing without end cannot fill the memory). The UI
 // thread takes the output in turns of a few milliseconds, so that the window answers its user between turns.
 //
-// The output waits as the bytes it was read as (half the memory of its text), in one block that the runner
-// appends to; the window takes it by swapping that block with the one it has finished, and decodes it into
-// one text that it reuses: all of them keep their memory, so that a flood costs no allocation per read.
+// The output waits as the bytes it was read as (half the memory of its text), in blocks that the runner fills
+// one after the other and the window empties in the same order; an emptied block is kept for the runner's
+// next. The window decodes the bytes slice by slice into one text that it reuses. A run's first block is
+// small; once more than that waits (a flood the window cannot keep up with), the blocks are large ones that
+// the system may back with huge pages, so that holding the flood costs few page faults. A flood thus costs no
+// allocation per read and no more than one per two megabytes.
 //
 // Closing the window drops the waiting text and raises Closed(), which wakes the runner's waits.
 class OutputChannel : public std::enable_shared_from_this<OutputChannel>
@@ -66,8 +70,14 @@ public:
 private:
     OutputChannel(const std::shared_ptr<IOutputSink>& sink, std::size_t maxPendingBytes);
 
+    struct Block
+    {
+        platform::BulkBlock memory;
+        std::size_t nFilled = 0; // written by the runner, up to here
+    };
+
     void Deliver(); // UI thread: one turn
-    bool TakeWaiting();
+    void EndTurn(std::unique_lock<std::mutex>& lock);
     void Hand(QStringView text);
     void OnWindowClosed();
     void PostTurn();
@@ -77,18 +87,21 @@ private:
     platform::WakeSignal m_closed;
     std::atomic<bool> m_bErrorLine{false};
 
-    // UI thread only: the block the window is taking, from m_nTaken on, and its text slice by slice.
-    std::vector<char> m_aTaking;
-    std::size_t m_nTaken = 0;
+    // UI thread only: the output decoded slice by slice.
     Utf8ChunkDecoder m_decoder;
     QString m_csSlice;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::vector<char> m_aWaiting;    // guarded by m_mutex: put, not yet taken
+    // Guarded by m_mutex: the blocks, oldest first; the window has taken the first m_nTaken bytes of the
+    // first. The runner writes only into the last block beyond its nFilled, the window removes only blocks
+    // before the last.
+    std::deque<Block> m_blocks;
+    std::size_t m_nTaken = 0;
+    Block m_spare;                   // guarded by m_mutex: an emptied block for the runner's next
     bool m_bEnded = false;           // guarded by m_mutex: PutEnd was called
-    bool m_bEndTaken = false;        // UI thread: the end has been handed on
-    std::size_t m_nPendingBytes = 0; // guarded by m_mutex: the waiting bytes and what is left of the taken block
+    bool m_bEndTaken = false;        // guarded by m_mutex: the end has been handed on
+    std::size_t m_nPendingBytes = 0; // guarded by m_mutex: put, not yet taken
     std::size_t m_nPeakBytes = 0;    // guarded by m_mutex
     bool m_bTurnPosted = false;      // guarded by m_mutex: a turn is queued for the UI thread
     bool m_bWindowClosed = false;    // guarded by m_mutex
