@@ -127,12 +127,21 @@ ChildProcess::Wait ChildProcess::WaitForOutput(const WakeSignal& wake) const
     return events == 0 ? Wait::Woken : Wait::Readable;
 }
 
-void ChildProcess::PauseUnlessEnded(int delayMs) const
+void ChildProcess::PauseUnlessEnded(std::chrono::microseconds delay) const
 {
     // Asking for no event but the hang-up: the lines arriving meanwhile do not wake the caller.
     pollfd end{m_readFd, 0, 0};
-    while (poll(&end, 1, delayMs) < 0 && errno == EINTR) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(delay);
+    const timespec timeout{static_cast<time_t>(seconds.count()),
+                           static_cast<long>(std::chrono::nanoseconds(delay - seconds).count())};
+    while (ppoll(&end, 1, &timeout, nullptr) < 0 && errno == EINTR) {
     }
+}
+
+std::size_t ChildProcess::PipeBytes() const
+{
+    const int bytes = m_readFd < 0 ? -1 : fcntl(m_readFd, F_GETPIPE_SZ);
+    return bytes > 0 ? static_cast<std::size_t>(bytes) : std::size_t{64 * 1024};
 }
 
 std::size_t ChildProcess::Read(char* buffer, std::size_t size, bool* ended)

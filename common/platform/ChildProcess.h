@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <cstddef>
 #include <sys/types.h>
 
@@ -50,9 +51,12 @@ public:
     // Waits for output, or until wake is raised; no timed wakeups meanwhile.
     Wait WaitForOutput(const WakeSignal& wake) const;
 
-    // Sleeps up to delayMs unless the output has ended meanwhile: lets text that follows at once join the
+    // Sleeps up to delay unless the output has ended meanwhile: lets text that follows at once join the
     // next read. Output arriving meanwhile does not cut the pause short.
-    void PauseUnlessEnded(int delayMs) const;
+    void PauseUnlessEnded(std::chrono::microseconds delay) const;
+
+    // How many bytes the pipe holds before a writing child has to wait (once the pipe is open).
+    std::size_t PipeBytes() const;
 
     // Reads what is there, at most size bytes. Returns the count; 0 with *ended set at the end of the output.
     std::size_t Read(char* buffer, std::size_t size, bool* ended);

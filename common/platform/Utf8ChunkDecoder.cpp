@@ -1,6 +1,6 @@
 #include "common/platform/Utf8ChunkDecoder.h"
 
-#include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -26,15 +26,6 @@ std::size_t SequenceLength(unsigned char lead)
     return 1;
 }
 
-// Qt's plain UTF-8 reading drops a byte-order mark at the start of each text; here a chunk may begin anywhere
-// in the output, and a character there must not vanish only because a chunk began with it.
-QString FromUtf8(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
-}
-
 } // namespace
 
 std::size_t IncompleteUtf8Tail(const char* data, std::size_t size)
@@ -50,19 +41,50 @@ std::size_t IncompleteUtf8Tail(const char* data, std::size_t size)
     return 0;
 }
 
+// Stateless: every call decodes its bytes on their own, the tails are kept here. Qt's plain UTF-8 reading
+// drops a byte-order mark at the start of each text; here a chunk may begin anywhere in the output, and a
+// character there must not vanish only because a chunk began with it.
+Utf8ChunkDecoder::Utf8ChunkDecoder()
+    : m_decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
+{}
+
+void Utf8ChunkDecoder::DecodeAppend(const char* data, std::size_t size, QString& out)
+{
+    if (m_nTail > 0) {
+        // Rare (a chunk ended inside a character): the tail and the new chunk are decoded as one.
+        m_joined.assign(m_tail.begin(), m_tail.begin() + static_cast<std::ptrdiff_t>(m_nTail));
+        m_joined.insert(m_joined.end(), data, data + size);
+        data = m_joined.data();
+        size = m_joined.size();
+    }
+    m_nTail = IncompleteUtf8Tail(data, size);
+    std::copy(data + size - m_nTail, data + size, m_tail.begin());
+    AppendDecoded(data, size - m_nTail, out);
+}
+
 QString Utf8ChunkDecoder::Decode(const char* data, std::size_t size)
 {
-    QByteArray bytes = m_tail;
-    bytes.append(data, static_cast<qsizetype>(size));
-    const std::size_t tail = IncompleteUtf8Tail(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    m_tail = bytes.right(static_cast<qsizetype>(tail));
-    bytes.chop(static_cast<qsizetype>(tail));
-    return FromUtf8(bytes);
+    QString text;
+    DecodeAppend(data, size, text);
+    return text;
 }
 
 QString Utf8ChunkDecoder::Flush()
 {
-    const QString rest = FromUtf8(m_tail);
-    m_tail.clear();
+    QString rest;
+    AppendDecoded(m_tail.data(), m_nTail, rest);
+    m_nTail = 0;
     return rest;
+}
+
+void Utf8ChunkDecoder::AppendDecoded(const char* data, std::size_t size, QString& out)
+{
+    if (size == 0) {
+        return;
+    }
+    const QByteArrayView bytes(data, static_cast<qsizetype>(size));
+    const qsizetype before = out.size();
+    out.resize(before + m_decoder.requiredSpace(bytes.size()));
+    QChar* const end = m_decoder.appendToBuffer(out.data() + before, bytes);
+    out.truncate(end - out.constData());
 }

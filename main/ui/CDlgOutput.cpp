@@ -127,7 +127,7 @@ void CDlgOutput::OnSize(int cx, int cy)
     FitTextCtrl();
 }
 
-int CDlgOutput::OnOutputText(const QString& text)
+int CDlgOutput::OnOutputText(QStringView text)
 {
     return IsOpen() ? m_parser.OnOutputText(text) : 0;
 }
@@ -148,6 +148,11 @@ int CDlgOutput::OnEndOfOutput()
 void CDlgOutput::AppendLine(const QString& line)
 {
     m_text.AppendLine(line);
+}
+
+void CDlgOutput::AppendLines(std::span<QString> lines)
+{
+    m_text.AppendLines(lines);
 }
 
 void CDlgOutput::ScrollToEnd()

@@ -53,7 +53,7 @@ public:
     void Reveal();
 
     // A chunk of console text: 1 when a line it completed contained "Error", else 0.
-    int OnOutputText(const QString& text);
+    int OnOutputText(QStringView text);
     // The end of the output: shows the closing banner; nonzero when the run counts as failed.
     int OnEndOfOutput();
     // Aborts a running conversion as a user's closing does after "Ja", without the question; nothing when the
@@ -80,6 +80,7 @@ private:
     CDlgOutput(const std::shared_ptr<THREAD_PARAM>& run, bool conversionRun, QWidget* pParentWnd);
 
     void AppendLine(const QString& line) override;
+    void AppendLines(std::span<QString> lines) override;
     void ScrollToEnd() override;
     void PostCloseRequest();
     void PlaceWindow(const SlotRect& slot);

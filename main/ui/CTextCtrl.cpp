@@ -107,12 +107,26 @@ void CTextCtrl::PreSubclassWindow()
 
 void CTextCtrl::AppendLine(const QString& text)
 {
-    QString line = ui::ExpandTabs(text);
+    QString line = text;
+    AppendLines(std::span<QString>(&line, 1));
+}
+
+void CTextCtrl::AppendLines(std::span<QString> lines)
+{
+    if (lines.empty()) {
+        return;
+    }
     {
         QMutexLocker lock(&m_lock);
-        // The horizontal range only needs the widest line so far: a line that cannot be wider goes unmeasured.
-        m_nWidestLine = m_gauge.Add(line);
-        m_lines.push_back(std::move(line));
+        for (QString& line : lines) {
+            if (line.contains(u'\t')) {
+                line = ui::ExpandTabs(line);
+            }
+            // The horizontal range only needs the widest line so far: a line that cannot be wider goes
+            // unmeasured.
+            m_nWidestLine = m_gauge.Add(line);
+            m_lines.push_back(std::move(line));
+        }
     }
     Refresh();
 }

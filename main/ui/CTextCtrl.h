@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <span>
 #include <vector>
 
 class QScrollBar;
@@ -59,6 +60,8 @@ public:
     void PreSubclassWindow() override;
 
     void AppendLine(const QString& text);
+    // Several lines at once, moved away from lines: one lock and one update for all of them.
+    void AppendLines(std::span<QString> lines);
     void Clear();
     // Shows the last page of lines.
     void ScrollToEnd();

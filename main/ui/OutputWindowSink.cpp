@@ -16,7 +16,7 @@ void OutputWindowSink::SetTitle(const QString& title)
     }
 }
 
-int OutputWindowSink::OnOutputText(const QString& text)
+int OutputWindowSink::OnOutputText(QStringView text)
 {
     return IsOpen() ? m_pWindow->OnOutputText(text) : 0;
 }

@@ -17,7 +17,7 @@ public:
 
     bool IsOpen() const override;
     void SetTitle(const QString& title) override;
-    int OnOutputText(const QString& text) override;
+    int OnOutputText(QStringView text) override;
     int OnEndOfOutput() override;
     void RequestClose() override;
     void SetClosedHandler(std::function<void()> onClosed) override;

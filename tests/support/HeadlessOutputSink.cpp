@@ -13,7 +13,7 @@ HeadlessOutputSink::HeadlessOutputSink(ConversionHost& owner, const std::shared_
     m_parser.SetOwnPaths(RunOwnPaths(*run));
 }
 
-int HeadlessOutputSink::OnOutputText(const QString& text)
+int HeadlessOutputSink::OnOutputText(QStringView text)
 {
     return m_bOpen ? m_parser.OnOutputText(text) : 0;
 }

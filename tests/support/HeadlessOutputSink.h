@@ -25,7 +25,7 @@ public:
 
     bool IsOpen() const override { return m_bOpen; }
     void SetTitle(const QString& title) override { m_csTitle = title; }
-    int OnOutputText(const QString& text) override;
+    int OnOutputText(QStringView text) override;
     int OnEndOfOutput() override;
     void RequestClose() override { Destroy(); }
     void SetClosedHandler(std::function<void()> onClosed) override { m_onClosed = std::move(onClosed); }

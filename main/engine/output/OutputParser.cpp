@@ -34,10 +34,10 @@ QString LineTail(QStringView line)
     return line.right(size).toString();
 }
 
-QString Shortened(const QString& line)
+QString Shortened(QStringView line)
 {
     if (line.size() <= OutputParser::kMaxLineLength) {
-        return line;
+        return line.toString();
     }
     return LineHead(line) + kCutMark + LineTail(line);
 }
@@ -68,35 +68,22 @@ void OutputParser::Reset()
     m_csPendingHead.clear();
     m_bPendingCut = false;
     m_bAfterCarriageReturn = false;
+    m_aszLines.clear();
     m_nDurationSeconds = 0;
     m_nCurrentSeconds = 0;
 }
 
-int OutputParser::OnOutputText(const QString& text)
+int OutputParser::OnOutputText(QStringView text)
 {
-    // CR LF becomes one line break, also when a text ends between the two; a lone CR (a progress line
-    // rewritten in place) ends a line too. A lone LF ends a line as well: it is the line end of every
-    // console program on this platform, so dropping it would glue the converter's lines together and hide
-    // the first progress line behind the header text.
-    QString normalized;
-    normalized.reserve(text.size());
-    for (const QChar c : text) {
-        const bool afterCarriageReturn = m_bAfterCarriageReturn;
-        m_bAfterCarriageReturn = c == u'\r';
-        if (c == u'\r') {
-            normalized += u'\n';
-        } else if (c != u'\n' || !afterCarriageReturn) {
-            normalized += c;
-        }
-    }
-    return TakeLines(normalized);
+    return TakeLines(text);
 }
 
 int OutputParser::OnEndOfOutput()
 {
-    // The banner ends with a line break: nothing stays pending.
-    int failed = TakeLines(kOutputEndBanner);
+    // The banner ends with a line break: nothing stays pending. Its first line feed is a line break of its
+    // own, also after a carriage return.
     m_bAfterCarriageReturn = false;
+    int failed = TakeLines(kOutputEndBanner);
     if (m_nDurationSeconds == 0 || m_nCurrentSeconds == 0) {
         failed = 1;
     }
@@ -107,19 +94,54 @@ int OutputParser::OnEndOfOutput()
 
 int OutputParser::TakeLines(QStringView text)
 {
-    // Only the new text is searched for line ends, so a long line costs time in proportion to its length.
+    // CR LF is one line break, also when a text ends between the two; a lone CR (a progress line rewritten
+    // in place) ends a line too. A lone LF ends a line as well: it is the line end of every console program
+    // on this platform, so dropping it would glue the converter's lines together and hide the first progress
+    // line behind the header text. The text is read where it lies, and only the new text is searched for
+    // line ends, so a long line costs time in proportion to its length.
     int error = 0;
     qsizetype start = 0;
-    for (qsizetype end = text.indexOf(u'\n'); end >= 0; end = text.indexOf(u'\n', start)) {
-        AppendPending(text.mid(start, end - start));
-        error |= ProcessLine(TakePendingLine());
-        start = end + 1;
+    if (!text.isEmpty()) {
+        if (m_bAfterCarriageReturn && text.front() == u'\n') {
+            start = 1;
+        }
+        m_bAfterCarriageReturn = false;
     }
-    AppendPending(text.mid(start));
+    qsizetype cr = text.indexOf(u'\r', start);
+    qsizetype lf = text.indexOf(u'\n', start);
+    while (cr >= 0 || lf >= 0) {
+        const bool atCr = cr >= 0 && (lf < 0 || cr < lf);
+        const qsizetype end = atCr ? cr : lf;
+        error |= CompleteLine(text.sliced(start, end - start));
+        start = end + 1;
+        if (atCr) {
+            if (start == text.size()) {
+                m_bAfterCarriageReturn = true;
+            } else if (text[start] == u'\n') {
+                ++start;
+            }
+            cr = text.indexOf(u'\r', start);
+        }
+        if (lf >= 0 && lf < start) {
+            lf = text.indexOf(u'\n', start);
+        }
+    }
+    AppendPending(text.sliced(start));
+    HandOverLines();
     if (m_pLineSink != nullptr) {
         m_pLineSink->ScrollToEnd();
     }
     return error;
+}
+
+int OutputParser::CompleteLine(QStringView rest)
+{
+    // A line that lies whole in the text is taken from it directly.
+    if (m_csPending.isEmpty() && !m_bPendingCut) {
+        return ProcessLine(Shortened(rest));
+    }
+    AppendPending(rest);
+    return ProcessLine(TakePendingLine());
 }
 
 void OutputParser::AppendPending(QStringView text)
@@ -138,42 +160,56 @@ void OutputParser::AppendPending(QStringView text)
 QString OutputParser::TakePendingLine()
 {
     QString line = m_bPendingCut ? m_csPendingHead + kCutMark + LineTail(m_csPending) : Shortened(m_csPending);
-    m_csPending.clear();
+    m_csPending.truncate(0); // keeps its memory for the next line that spans two texts
     m_csPendingHead.clear();
     m_bPendingCut = false;
     return line;
 }
 
-int OutputParser::ProcessLine(const QString& line)
+int OutputParser::ProcessLine(QString line)
 {
-    if (m_pLineSink != nullptr) {
-        m_pLineSink->AppendLine(line);
-    }
-    const QString checked = m_aszOwnPaths.isEmpty() ? line : WithoutOwnPaths(line, m_aszOwnPaths);
-    int error = checked.contains(QLatin1String("Error")) ? 1 : 0;
-    if (m_nDurationSeconds == 0) {
-        ReadDuration(checked);
+    // The quoted own paths are left out only where a key word is found at all: leaving them out never makes
+    // a key word appear (it puts only quotes where it cuts).
+    const auto checked = [this, &line]() {
+        return m_aszOwnPaths.isEmpty() ? line : WithoutOwnPaths(line, m_aszOwnPaths);
+    };
+    const int error = line.contains(QLatin1String("Error")) && checked().contains(QLatin1String("Error")) ? 1 : 0;
+    if (m_nDurationSeconds == 0 && line.contains(kDurationKey)) {
+        ReadDuration(checked());
     }
     if (m_nDurationSeconds != 0) {
         ReadProgress(line);
     }
+    m_aszLines.push_back(std::move(line));
     return error;
 }
-void OutputParser::ReadDuration(const QString& line)
+
+void OutputParser::HandOverLines()
+{
+    if (m_aszLines.empty()) {
+        return;
+    }
+    if (m_pLineSink != nullptr) {
+        m_pLineSink->AppendLines(m_aszLines);
+    }
+    m_aszLines.clear();
+}
+
+void OutputParser::ReadDuration(QStringView line)
 {
     const qsizetype at = line.indexOf(kDurationKey);
     if (at < 0) {
         return;
     }
     // The value follows "Duration:" and one blank.
-    const QStringView field = QStringView(line).mid(at + kDurationKey.size() + 1);
+    const QStringView field = line.mid(at + kDurationKey.size() + 1);
     m_nDurationSeconds = ParseClockTime(field);
     if (field.trimmed().startsWith(QLatin1String("N/A"))) {
         m_nDurationSeconds = -1;
     }
 }
 
-void OutputParser::ReadProgress(const QString& line)
+void OutputParser::ReadProgress(QStringView line)
 {
     if (!line.startsWith(QLatin1String("frame=")) && !line.startsWith(QLatin1String("size="))) {
         return;
@@ -182,7 +218,7 @@ void OutputParser::ReadProgress(const QString& line)
     if (at < 0) {
         return;
     }
-    m_nCurrentSeconds = ParseClockTime(QStringView(line).mid(at + kTimeKey.size()));
+    m_nCurrentSeconds = ParseClockTime(line.mid(at + kTimeKey.size()));
     if (m_progress) {
         // In 64 bits: a position of thousands of hours times 100 leaves an int.
         const int percent = m_nDurationSeconds >= 1

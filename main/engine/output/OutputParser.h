@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class ILineSink;
 
@@ -35,8 +36,9 @@ public:
     // "Duration:", so that a file named "Trial and Error.mp4" does not fail its run.
     void SetOwnPaths(QStringList paths) { m_aszOwnPaths = std::move(paths); }
 
-    // A chunk of console text. Returns 1 when a line completed by it contained "Error", else 0.
-    int OnOutputText(const QString& text);
+    // A chunk of console text. Returns 1 when a line completed by it contained "Error", else 0. The lines it
+    // completes go to the line sink together, before the sink is told to show the last one.
+    int OnOutputText(QStringView text);
 
     // The converter closed its output: completes the last line with the closing banner and returns 1 when the
     // run counts as failed (an "Error" line in the banner's lines, no duration seen, or no nonzero position).
@@ -47,11 +49,13 @@ public:
 
 private:
     int TakeLines(QStringView text);
+    int CompleteLine(QStringView rest);
     void AppendPending(QStringView text);
     QString TakePendingLine();
-    int ProcessLine(const QString& line);
-    void ReadDuration(const QString& line);
-    void ReadProgress(const QString& line);
+    int ProcessLine(QString line);
+    void ReadDuration(QStringView line);
+    void ReadProgress(QStringView line);
+    void HandOverLines();
 
     // The unended line: all of it, or once it has grown too long its first kLineKeep characters in
     // m_csPendingHead and at least its last kLineKeep characters in m_csPending.
@@ -62,6 +66,7 @@ private:
     bool m_bAfterCarriageReturn = false; // the last text ended with CR: a LF opening the next is its pair
     int m_nDurationSeconds = 0;          // 0 = not seen yet; -1 = not available
     int m_nCurrentSeconds = 0;
+    std::vector<QString> m_aszLines; // completed by the current text, not yet with the sink
     ILineSink* m_pLineSink;
     ProgressReport m_progress;
 };

@@ -6,24 +6,31 @@
 #include "common/platform/Numbers.h"
 #include "common/platform/StringTable.h"
 #include "common/platform/UiThread.h"
-#include "common/platform/Utf8ChunkDecoder.h"
 #include "main/engine/run/ConversionHost.h"
-#include "main/engine/run/OutputExists.h"
 #include "main/engine/run/ConversionLauncher.h"
+#include "main/engine/run/OutputExists.h"
 #include "main/engine/run/OutputSink.h"
 #include "resources/MainStringIds.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
-constexpr std::size_t kChunkBytes = 4095;
-// How long a chunk waits for the text that follows: one display frame, which the window's repaints wait
-// anyway, so the wait shows no later while a converter's bursts of lines (its header, its stream list, its
-// output) come in fewer reads, each of which wakes the runner and the window.
-constexpr int kGatherMs = 16;
+// The most one read takes from the pipe.
+constexpr std::size_t kReadBytes = 64 * 1024;
+// How long a read waits for the text that follows: at most one display frame, which the window's repaints
+// wait anyway, so the wait shows no later while a converter's bursts of lines (its header, its stream list,
+// its output) come in fewer reads, each of which wakes the runner and the window. A converter that writes
+// fast would fill the pipe meanwhile and wait for the runner: the pause is cut to the time in which it fills
+// a quarter of the pipe at the pace at which it wrote the last read's bytes, and no read waits at all while
+// reads come back full.
+constexpr std::chrono::microseconds kGatherMax{16000};
+constexpr std::chrono::microseconds kGatherMin{100};
 
 } // namespace
 
-CStartProg::CStartProg(std::size_t maxPendingBytes) : m_nMaxPendingBytes(maxPendingBytes) {}
+CStartProg::CStartProg(std::size_t maxPendingBytes) : m_nMaxPendingBytes(maxPendingBytes), m_aReadBuffer(kReadBytes) {}
 
 CStartProg::~CStartProg()
 {
@@ -34,7 +41,6 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode, RunEnd
 {
     ReleaseHandles();
     m_bAborted = 0;
-    m_bLastReadFull = false;
     m_nPeakPendingBytes = 0;
     m_pLauncher = run->pLauncher;
     m_aszArguments = run->aszArguments;
@@ -115,8 +121,9 @@ int CStartProg::PumpOutput()
     }
 
     int result = 1;
-    Utf8ChunkDecoder decoder;
-    char buffer[kChunkBytes];
+    // The first read comes soon after the first output, and the pace it finds sets the pause after it.
+    m_pause = kGatherMin;
+    m_nGatherBytes = m_child.PipeBytes() / 4;
     // The waits end at once when the window closes: a silent converter is ended then, too.
     const platform::WakeSignal& windowClosed = m_pChannel->Closed();
     for (;;) {
@@ -124,13 +131,18 @@ int CStartProg::PumpOutput()
         if (waited == platform::ChildProcess::Wait::Failed) {
             break;
         }
-        if (waited == platform::ChildProcess::Wait::Woken) {
+        m_readyAt = std::chrono::steady_clock::now();
+        // Beyond the bound of text waiting for the window, reading waits for it, and never reads more than
+        // fits below the bound.
+        const std::size_t room =
+            waited == platform::ChildProcess::Wait::Woken ? 0 : m_pChannel->WaitForRoom(kReadBytes);
+        if (room == 0) {
             Terminate();
             break;
         }
         bool ended = false;
-        const std::size_t count = ReadChunk(buffer, &ended);
-        if (count > 0 && !m_pChannel->Put(decoder.Decode(buffer, count))) {
+        const std::size_t count = ReadChunk(room, &ended);
+        if (count > 0 && !m_pChannel->Put(m_aReadBuffer.data(), count)) {
             Terminate();
             break;
         }
@@ -139,10 +151,7 @@ int CStartProg::PumpOutput()
         }
     }
     if (m_bAborted == 0) {
-        const QString rest = decoder.Flush();
-        if (!rest.isEmpty()) {
-            m_pChannel->Put(rest);
-        }
+        m_pChannel->PutEnd();
         // Success is read from the text, but a converter that crashed has not finished, whatever it printed.
         switch (m_child.WaitForExit(windowClosed)) {
         case platform::ChildProcess::Exit::Signalled:
@@ -158,17 +167,27 @@ int CStartProg::PumpOutput()
     return result;
 }
 
-std::size_t CStartProg::ReadChunk(char* buffer, bool* ended)
+std::size_t CStartProg::ReadChunk(std::size_t size, bool* ended)
 {
     // A converter writes its console text line by line. Waiting a moment before reading lets the lines that
-    // follow at once join the same chunk, so that the window gets a handful of texts per run instead of one
-    // per line. A full buffer says that more is waiting already: then the runner reads on at once, so that a
-    // flood of output is never slowed to one buffer per pause.
-    if (!m_bLastReadFull) {
-        m_child.PauseUnlessEnded(kGatherMs);
+    // follow at once join the same read, so that the window gets a handful of texts per run instead of one
+    // per line, and the converter's writes go into the pipe without waking the runner each time.
+    if (m_pause.count() > 0) {
+        m_child.PauseUnlessEnded(m_pause);
     }
-    const std::size_t count = m_child.Read(buffer, kChunkBytes, ended);
-    m_bLastReadFull = count == kChunkBytes;
+    const std::size_t count = m_child.Read(m_aReadBuffer.data(), std::min(size, m_aReadBuffer.size()), ended);
+    // The bytes read came in since the output was found waiting (and the pause after): their pace.
+    const auto took =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - m_readyAt);
+    if (count == size) {
+        m_pause = std::chrono::microseconds(0); // more is waiting already
+    } else {
+        // The time in which the converter fills a quarter of the pipe at that pace.
+        const double fill = static_cast<double>(took.count()) * static_cast<double>(m_nGatherBytes) /
+                            static_cast<double>(std::max<std::size_t>(count, 1));
+        m_pause = std::chrono::microseconds(static_cast<long long>(
+            std::clamp(fill, static_cast<double>(kGatherMin.count()), static_cast<double>(kGatherMax.count()))));
+    }
     return count;
 }
 

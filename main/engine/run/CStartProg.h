@@ -8,8 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 class ConversionHost;
 class ConversionLauncher;
@@ -62,12 +64,12 @@ private:
     // else 1. The window's answers to the texts ("Error" lines) count when the run ends.
     int PumpOutput();
 
-    std::size_t ReadChunk(char* buffer, bool* ended);
+    // Reads at most size bytes into m_aReadBuffer, after a pause that gathers what follows.
+    std::size_t ReadChunk(std::size_t size, bool* ended);
     void Terminate();
     void ReleaseHandles();
 
     int m_bAborted = 0;
-    bool m_bLastReadFull = false; // the last read filled the buffer
     QString m_csTitle;
     QString m_csOutputPath;
     platform::ChildProcess m_child;
@@ -81,4 +83,10 @@ private:
     std::shared_ptr<OutputChannel> m_pChannel; // the texts on their way to the window, while the program runs
     std::shared_ptr<RunEnd> m_pEnd;            // the end of the last run
     std::size_t m_nPeakPendingBytes = 0;
+
+    // The reading: one buffer for all reads, and the pause before the next read.
+    std::vector<char> m_aReadBuffer;
+    std::chrono::microseconds m_pause{0};
+    std::size_t m_nGatherBytes = 0;                  // what the pause may let gather in the pipe: a quarter of it
+    std::chrono::steady_clock::time_point m_readyAt; // when output was last found waiting
 };

@@ -25,7 +25,7 @@ struct JOB_PARAM
     std::uint32_t crTransparent = 0;
     double dFramerate = 0;
     std::shared_ptr<const ConversionLauncher> pLauncher; // null: the converter runs on this machine
-    std::vector<int> anRows; // the rows to convert, in list order (BatchRows)
+    std::vector<int> anRows;                             // the rows to convert, in list order (BatchRows)
 };
 
 // The most parallel runs the settings allow.

@@ -5,17 +5,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <new>
 
 namespace {
 
-// The longest the UI thread hands texts to the window in one turn before it serves its other events (input,
+// The longest the UI thread hands text to the window in one turn before it serves its other events (input,
 // repaints) again.
 constexpr std::chrono::milliseconds kTurn{8};
-
-std::size_t BytesOf(const QString& text)
-{
-    return static_cast<std::size_t>(text.size()) * sizeof(QChar);
-}
+// The window takes the output in slices of this many bytes; the turn's time is checked between them.
+constexpr std::size_t kSliceBytes = 32 * 1024;
+// A run's first block, and any block begun while less than this waits.
+constexpr std::size_t kSmallBlockBytes = 64 * 1024;
+// Reading waits for room for at least one small read, unless nothing waits at all.
+constexpr std::size_t kMinRoomBytes = 4096;
 
 } // namespace
 
@@ -41,40 +44,108 @@ OutputChannel::OutputChannel(const std::shared_ptr<IOutputSink>& sink, std::size
 
 OutputChannel::~OutputChannel() = default;
 
-bool OutputChannel::Put(QString text)
+std::size_t OutputChannel::WaitForRoom(std::size_t maxBytes)
 {
     if (platform::IsUiThread()) {
-        // A run on the UI thread (the version query) cannot hand texts on for later: the window takes each at once.
+        // A run on the UI thread hands every text to the window at once: nothing ever waits.
+        return IsWindowOpen() ? maxBytes : 0;
+    }
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const std::size_t wanted = std::min(kMinRoomBytes, m_nMaxPendingBytes);
+    m_bReaderWaits = true;
+    m_changed.wait(lock, [this, wanted]() {
+        return m_bWindowClosed || m_nPendingBytes == 0 || m_nPendingBytes + wanted <= m_nMaxPendingBytes;
+    });
+    m_bReaderWaits = false;
+    if (m_bWindowClosed) {
+        return 0;
+    }
+    const std::size_t room = m_nMaxPendingBytes > m_nPendingBytes ? m_nMaxPendingBytes - m_nPendingBytes : 0;
+    return std::clamp<std::size_t>(room, 1, std::max<std::size_t>(maxBytes, 1));
+}
+
+bool OutputChannel::Put(const char* data, std::size_t size)
+{
+    if (platform::IsUiThread()) {
+        // A run on the UI thread (the version query) cannot hand output on for later: the window takes it at
+        // once.
         if (m_pSink && !m_closed.IsRaised()) {
-            if (m_pSink->OnOutputText(text) > 0) {
-                m_bErrorLine = true;
-            }
-            if (!m_pSink->IsOpen()) {
-                OnWindowClosed();
-            }
+            m_csSlice.truncate(0);
+            m_decoder.DecodeAppend(data, size, m_csSlice);
+            Hand(m_csSlice);
         }
         return IsWindowOpen();
     }
-    std::unique_lock<std::mutex> lock(m_mutex);
-    if (m_bWindowClosed) {
-        return false;
+    while (size > 0) {
+        char* target = nullptr;
+        std::size_t room = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_bWindowClosed) {
+                return false;
+            }
+            if (m_blocks.empty() || m_blocks.back().nFilled == m_blocks.back().memory.Capacity()) {
+                Block block = std::move(m_spare);
+                if (block.memory.Data() == nullptr) {
+                    block.memory = platform::BulkBlock(
+                        m_nPendingBytes < kSmallBlockBytes ? kSmallBlockBytes : platform::BulkBlock::kHugeBytes);
+                    if (block.memory.Data() == nullptr) {
+                        throw std::bad_alloc();
+                    }
+                }
+                block.nFilled = 0;
+                m_blocks.push_back(std::move(block));
+            }
+            Block& last = m_blocks.back();
+            target = last.memory.Data() + last.nFilled;
+            room = last.memory.Capacity() - last.nFilled;
+        }
+        // Outside the lock: the window never reads beyond nFilled, nor removes the last block.
+        const std::size_t count = std::min(room, size);
+        std::memcpy(target, data, count);
+        data += count;
+        size -= count;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bWindowClosed) {
+            return false;
+        }
+        m_blocks.back().nFilled += count;
+        m_nPendingBytes += count;
+        m_nPeakBytes = std::max(m_nPeakBytes, m_nPendingBytes);
+        if (!m_bTurnPosted) {
+            m_bTurnPosted = true;
+            PostTurn();
+        }
     }
-    m_nPendingBytes += BytesOf(text);
-    m_nPeakBytes = std::max(m_nPeakBytes, m_nPendingBytes);
-    m_texts.push_back(std::move(text));
-    if (!m_bTurnPosted) {
+    return true;
+}
+
+void OutputChannel::PutEnd()
+{
+    if (platform::IsUiThread()) {
+        if (m_pSink && !m_closed.IsRaised()) {
+            Hand(m_decoder.Flush());
+        }
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bEnded = true;
+    if (!m_bTurnPosted && !m_bWindowClosed) {
         m_bTurnPosted = true;
         PostTurn();
     }
-    // Backpressure only beyond the bound: below it the reader never waits for the window.
-    m_changed.wait(lock, [this]() { return m_bWindowClosed || m_nPendingBytes <= m_nMaxPendingBytes; });
-    return !m_bWindowClosed;
 }
 
 bool OutputChannel::AllDelivered() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_bWindowClosed || m_texts.empty() || !m_pSink;
+    return m_bWindowClosed || !m_pSink || (m_nPendingBytes == 0 && !m_bTurnPosted);
+}
+
+void OutputChannel::WaitUntilDelivered()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this]() { return m_bWindowClosed || (m_nPendingBytes == 0 && !m_bTurnPosted); });
 }
 
 void OutputChannel::Detach()
@@ -100,40 +171,85 @@ void OutputChannel::Deliver()
 {
     const auto turnEnd = std::chrono::steady_clock::now() + kTurn;
     for (;;) {
-        QString text;
+        const char* slice = nullptr;
+        std::size_t size = 0;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_texts.empty() || m_bWindowClosed || !m_pSink) {
-                m_bTurnPosted = false;
-                m_changed.notify_all();
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_bWindowClosed || !m_pSink) {
+                EndTurn(lock);
                 return;
             }
-            text = std::move(m_texts.front());
-            m_texts.pop_front();
-            const bool wasOverBound = m_nPendingBytes > m_nMaxPendingBytes;
-            m_nPendingBytes -= BytesOf(text);
-            if (wasOverBound && m_nPendingBytes <= m_nMaxPendingBytes) {
+            // An emptied block before the last is done with: the runner's next block, or given back.
+            while (m_blocks.size() > 1 && m_nTaken == m_blocks.front().nFilled) {
+                if (m_spare.memory.Data() == nullptr) {
+                    m_spare = std::move(m_blocks.front());
+                }
+                m_blocks.pop_front();
+                m_nTaken = 0;
+            }
+            size = m_blocks.empty() ? 0 : std::min(kSliceBytes, m_blocks.front().nFilled - m_nTaken);
+            if (size == 0) {
+                if (!m_bEnded || m_bEndTaken) {
+                    EndTurn(lock);
+                    return;
+                }
+                // Everything has been taken and the output has ended: its incomplete last character, if any.
+                m_bEndTaken = true;
+                lock.unlock();
+                Hand(m_decoder.Flush());
+                lock.lock();
+                EndTurn(lock);
+                return;
+            }
+            slice = m_blocks.front().memory.Data() + m_nTaken;
+            m_nTaken += size;
+            m_nPendingBytes -= size;
+            if (m_bReaderWaits) {
                 m_changed.notify_all();
             }
         }
-        if (m_pSink->OnOutputText(text) > 0) {
-            m_bErrorLine = true;
-        }
-        if (!m_pSink->IsOpen()) {
-            OnWindowClosed();
-        } else if (std::chrono::steady_clock::now() >= turnEnd) {
+        m_csSlice.truncate(0);
+        m_decoder.DecodeAppend(slice, size, m_csSlice);
+        Hand(m_csSlice);
+        if (IsWindowOpen() && std::chrono::steady_clock::now() >= turnEnd) {
             PostTurn(); // the next turn queues behind whatever else waits for the UI thread
             return;
         }
     }
 }
 
+void OutputChannel::EndTurn(std::unique_lock<std::mutex>& lock)
+{
+    m_bTurnPosted = false;
+    lock.unlock();
+    m_changed.notify_all();
+}
+
+void OutputChannel::Hand(QStringView text)
+{
+    if (text.isEmpty() || !m_pSink) {
+        return;
+    }
+    if (m_pSink->OnOutputText(text) > 0) {
+        m_bErrorLine = true;
+    }
+    if (!m_pSink->IsOpen()) {
+        OnWindowClosed();
+    }
+}
+
 void OutputChannel::OnWindowClosed()
 {
+    // Always on the UI thread. The waiting output is dropped; the last block stays, the runner may be
+    // writing into it.
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bWindowClosed = true;
-        m_texts.clear();
+        while (m_blocks.size() > 1) {
+            m_blocks.pop_front();
+        }
+        m_spare = Block();
+        m_nTaken = 0;
         m_nPendingBytes = 0;
     }
     m_changed.notify_all();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 
@@ -16,7 +17,7 @@ public:
     virtual bool IsOpen() const = 0;
     virtual void SetTitle(const QString& title) = 0;
     // A chunk of console text; greater than 0 when a completed line contained "Error".
-    virtual int OnOutputText(const QString& text) = 0;
+    virtual int OnOutputText(QStringView text) = 0;
     // The end of the output; nonzero when the run as a whole counts as failed.
     virtual int OnEndOfOutput() = 0;
     // The posted close request: the window closes itself.

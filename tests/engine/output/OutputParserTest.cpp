@@ -156,6 +156,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  0,
                                  {QStringLiteral("  Duration: 00:00:20.00, start: 0"),
                                   QStringLiteral("size=  1kB time=00:00:10.00 bitrate=1")}},
+                      ParserCase{"AnEmptyTextBetweenCarriageReturnAndLineFeedLeavesThemOneBreak",
+                                 {QStringLiteral("  Duration: 00:00:20.00, start: 0\r"), QString(),
+                                  QStringLiteral("\nsize=  1kB time=00:00:10.00 bitrate=1\r")},
+                                 {0, 0, 0},
+                                 {50},
+                                 0,
+                                 {QStringLiteral("  Duration: 00:00:20.00, start: 0"),
+                                  QStringLiteral("size=  1kB time=00:00:10.00 bitrate=1")}},
+                      ParserCase{"TwoCarriageReturnsBeforeALineFeedLeaveAnEmptyLine",
+                                 {QStringLiteral("a\r\r\nb\n\r")},
+                                 {0},
+                                 {},
+                                 1,
+                                 {QStringLiteral("a"), QString(), QStringLiteral("b"), QString()}},
                       ParserCase{"TheBannerCompletesALastLineWithoutBreak",
                                  {kDuration83, kProgress10, QStringLiteral("[aac] Error in the last line")},
                                  {0, 0, 0},
@@ -190,6 +204,34 @@ INSTANTIATE_TEST_SUITE_P(
                                   QStringLiteral("size=  1kB time=5999:00:00.00 bitrate=1")}},
                       ParserCase{"NoTextAtAllFails", {}, {}, {}, 1, {}}),
     [](const ::testing::TestParamInfo<ParserCase>& info) { return std::string(info.param.name); });
+
+TEST(OutputParser, TheLinesOfATextReachTheSinkTogetherBeforeItScrolls)
+{
+    class BatchRecorder : public ILineSink
+    {
+    public:
+        void AppendLine(const QString& line) override { events.append(QStringLiteral("line ") + line); }
+        void AppendLines(std::span<QString> lines) override
+        {
+            QStringList batch;
+            for (QString& line : lines) {
+                batch.append(std::move(line));
+            }
+            events.append(QStringLiteral("lines ") + batch.join(u','));
+        }
+        void ScrollToEnd() override { events.append(QStringLiteral("scroll")); }
+
+        QStringList events;
+    };
+    BatchRecorder sink;
+    OutputParser parser(&sink);
+    parser.OnOutputText(QStringLiteral("a\r\nb\rc\nd"));
+    parser.OnOutputText(QStringLiteral("e"));
+    parser.OnOutputText(QStringLiteral("\r\n"));
+    EXPECT_EQ(sink.events,
+              (QStringList{QStringLiteral("lines a,b,c"), QStringLiteral("scroll"), QStringLiteral("scroll"),
+                           QStringLiteral("lines de"), QStringLiteral("scroll")}));
+}
 
 TEST(OutputParser, LastProgressWithZeroTimeFailsTheRun)
 {

@@ -1,4 +1,5 @@
 #include "common/platform/UiThread.h"
+#include "main/engine/output/OutputParser.h"
 #include "main/engine/run/CStartProg.h"
 #include "main/input/InputRows.h"
 #include "tests/engine/run/EngineTestSupport.h"
@@ -208,6 +209,24 @@ TEST_F(StartProgTest, ALineLongerThanAReadAndProgressLinesEndedByACarriageReturn
         EXPECT_EQ(lines.at(at + k),
                   QStringLiteral("frame=   %1 fps=25 size=       1kB time=00:00:01.00 speed=10x").arg(k));
     }
+    EXPECT_EQ(lines.at(at + 4), QStringLiteral("size=       2kB time=00:00:02.00 bitrate=   8.0kbits/s speed=10x"));
+}
+
+TEST_F(StartProgTest, ALineLongerThanSeveralReadsArrivesCutAroundItsMiddle)
+{
+    // 200005 bytes in one line: it spans several reads and several of the window's slices, its two-byte
+    // characters straddle their borders, and it is shown as its first and last characters around " … ".
+    CStartProg runner;
+    RunOnce(runner, MakeFakeRun(QStringLiteral("hugeline")));
+    EXPECT_EQ(m_rows.Row(0).csStatus, kFinished);
+    ASSERT_EQ(m_host.Windows().size(), 1u);
+    const QStringList& lines = m_host.Windows().front()->Lines();
+    const QString shown = u'x' + QString(OutputParser::kLineKeep - 1, QChar(u'ä')) + QStringLiteral(" … ") +
+                          QString(OutputParser::kLineKeep - 4, QChar(u'ä')) + QStringLiteral("Ende");
+    const qsizetype at = lines.indexOf(shown);
+    ASSERT_GE(at, 0) << "the long line is missing, split or cut wrongly";
+    ASSERT_GE(lines.size(), at + 5);
+    EXPECT_EQ(lines.at(at + 3), QStringLiteral("frame=   3 fps=25 size=       1kB time=00:00:01.00 speed=10x"));
     EXPECT_EQ(lines.at(at + 4), QStringLiteral("size=       2kB time=00:00:02.00 bitrate=   8.0kbits/s speed=10x"));
 }
 
