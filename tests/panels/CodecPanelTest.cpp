@@ -293,8 +293,8 @@ TEST_F(CodecPanelTest, AnExtendedRecordWithoutListsShowsEmptyCodecBoxes)
     EXPECT_EQ(Combo(*panel, IDC_VIDEO_CODEC)->count(), 0);
     EXPECT_EQ(Combo(*panel, IDC_AUDIO_CODEC)->count(), 0);
     const PanelValues values = panel->Values();
-    EXPECT_EQ(values.video.value_or(CodecChoice{-1, QStringLiteral("?")}).csName, u"");
-    EXPECT_EQ(values.audio.value_or(CodecChoice{-1, QStringLiteral("?")}).csName, u"");
+    EXPECT_EQ(values.video.value_or(CodecChoice{-1, QStringLiteral("?"), QString()}).csName, u"");
+    EXPECT_EQ(values.audio.value_or(CodecChoice{-1, QStringLiteral("?"), QString()}).csName, u"");
     CODECS_DATEN copy{};
     ASSERT_TRUE(panel->ReadPanel(copy));
     EXPECT_EQ(copy.cVideoCodec, 255) << "no selection";
