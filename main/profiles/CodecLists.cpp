@@ -138,7 +138,7 @@ const char16_t* FastPresetArguments(QStringView codecName)
 {
     // x265's default is "medium"; SVT-AV1's is preset 10 of 0 (slowest) to 13.
     if (codecName == u"libx265") {
-        return u" -preset faster";
+        return u" -preset veryfast";
     }
     if (codecName == u"libsvtav1") {
         return u" -preset 12";

@@ -382,7 +382,7 @@ TEST_F(CodecPanelTest, FastConversionAndTheCrfHintsFollowTheChosenVideoCodec)
         hover(h265->GetDlgItem(IDC_CRF_144)).startsWith(u"Qualitätswert (CRF) für H.265 im Bereich von 0 bis 51"));
     EXPECT_TRUE(hover(h265->GetDlgItem(IDC_MODE_144)).contains(u"CRF=0 bis 51 (H.265)."));
     QTest::mouseClick(h265->GetDlgItem(IDC_FAST), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(BuildArguments(h265->Values(), 0).csArguments.contains(u" -vcodec libx265 -preset faster "));
+    EXPECT_TRUE(BuildArguments(h265->Values(), 0).csArguments.contains(u" -vcodec libx265 -preset veryfast "));
 
     std::unique_ptr<CDlgCodecs> av1 = Show(currentAv1);
     EXPECT_TRUE(Visible(*av1, IDC_FAST));

@@ -200,7 +200,7 @@ TEST_F(ArgumentBuilder, TodaysFormatsTakeTheRateModeOfTheirCodec)
         {"Opus", 36, nullptr, 0, "-y -threads 0 -ab 128.00K -ar 48.000K -vn -acodec libopus"},
         {"FLAC", 37, nullptr, 0, "-y -threads 0 -ab 0.00K -ar 48.000K -vn -acodec flac"},
         {"H.265 fast conversion", 32, [](PanelValues& v) { v.bSchnell = true; }, 0,
-         "-y -threads 0 -crf 28 -vcodec libx265 -preset faster -s 1920x1080 -acodec aac -ab 192.00K -ar 48.000K "
+         "-y -threads 0 -crf 28 -vcodec libx265 -preset veryfast -s 1920x1080 -acodec aac -ab 192.00K -ar 48.000K "
          "-movflags faststart"},
         {"AV1 fast conversion", 33, [](PanelValues& v) { v.bSchnell = true; }, 0,
          "-y -threads 0 -crf 35 -vcodec libsvtav1 -preset 12 -s 1920x1080 -acodec libopus -ab 128.00K -ar 48.000K"},
