@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int kStopCheckMs = 100;
+// How soon a stop (the window closing) ends a run at hand.
+constexpr int kStopCheckMs = 25;
 constexpr qint64 kMaxListingBytes = 1024 * 1024;
 
 struct Run
