@@ -292,8 +292,11 @@ void CDlgCodecs::ShowRateControls()
     // WebM has its rate modes for every codec; elsewhere only the codecs that have modes of their own.
     const QString codec = CodecNameAt(m_pVideoCodecs, SelectedListIndex(IDC_VIDEO_CODEC));
     const bool shown = KeywordEquals(GetDlgItemText(IDC_EXTENSION), u"webm") || CodecHasRateModes(codec);
-    // "Schnelle Konvertierung" only where it makes a difference: x265 and SVT-AV1.
-    ShowDlgItem(IDC_FAST, FastPresetArguments(codec) != nullptr);
+    // In the extended panel "Schnelle Konvertierung" only where it makes a difference: x265 and SVT-AV1. The
+    // classic panel shows it by its keyword.
+    if (GetTemplateId() == IDD_CODECS_EX) {
+        ShowDlgItem(IDC_FAST, FastPresetArguments(codec) != nullptr);
+    }
     if (shown) {
         UpdateModeFields();
     }
