@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -47,8 +48,12 @@ std::optional<WorkingEncoderList> ReadHardwareCache(const QString& path, const H
         const QJsonObject entry = item.toObject();
         WorkingEncoder encoder{entry.value(QStringLiteral("codec")).toString(),
                                entry.value(QStringLiteral("device")).toString()};
+        // Only a card's encoder, and a device only for VAAPI: a render node, nothing else.
+        static const QRegularExpression renderNode(QStringLiteral("^/\\S*/renderD[0-9]+$"));
         const HARDWARE_ENCODER* known = FindHardwareEncoder(encoder.csCodec);
-        if (known == nullptr || (known->api == HardwareApi::Vaapi) == encoder.csDevice.isEmpty()) {
+        const bool vaapi = known != nullptr && known->api == HardwareApi::Vaapi;
+        if (known == nullptr || vaapi != renderNode.match(encoder.csDevice).hasMatch() ||
+            (!vaapi && !encoder.csDevice.isEmpty())) {
             return std::nullopt;
         }
         encoders.push_back(std::move(encoder));

@@ -21,7 +21,8 @@ struct HardwareProbeKey
 };
 
 // The stored answer for key, or nothing when the file is missing, unreadable, damaged, of another key, or
-// names an encoder that is none of the graphics cards' (a damaged file is then simply written anew).
+// names an encoder that is none of the graphics cards' or a device that is no render node (a damaged file is
+// then simply written anew).
 std::optional<WorkingEncoderList> ReadHardwareCache(const QString& path, const HardwareProbeKey& key);
 
 // Stores the answer for key, replacing the file whole (never half written); makes its folder. False when it

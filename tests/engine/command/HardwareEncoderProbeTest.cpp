@@ -175,6 +175,10 @@ TEST_F(HardwareProbe, ADamagedCacheFileIsProbedAgainAndWrittenAnew)
     EXPECT_FALSE(ReadHardwareCache(setup.csCacheFile, key).has_value());
     ASSERT_TRUE(WriteHardwareCache(setup.csCacheFile, key, {{QStringLiteral("h264_vaapi"), QString()}}));
     EXPECT_FALSE(ReadHardwareCache(setup.csCacheFile, key).has_value()) << "VAAPI without its device";
+    ASSERT_TRUE(WriteHardwareCache(setup.csCacheFile, key, {{QStringLiteral("h264_vaapi"), QStringLiteral("-y")}}));
+    EXPECT_FALSE(ReadHardwareCache(setup.csCacheFile, key).has_value()) << "a device that is no render node";
+    ASSERT_TRUE(WriteHardwareCache(setup.csCacheFile, key, {{QStringLiteral("h264_vaapi"), Node()}}));
+    EXPECT_EQ(ReadHardwareCache(setup.csCacheFile, key), (WorkingEncoderList{{QStringLiteral("h264_vaapi"), Node()}}));
 }
 
 TEST_F(HardwareProbe, WithoutACardOnlyTheListIsAskedForAndNothingIsOffered)
