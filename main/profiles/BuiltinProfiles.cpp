@@ -144,7 +144,7 @@ constexpr Other Current(const CODEC_ENTRY* video, const CODEC_ENTRY* audio, std:
 }
 
 // One array, so that both tables can be listed together; the description's 31 rows come first.
-constexpr CODECS_DATEN g_builtinProfiles[kBuiltinProfileCount + kCurrentFormatProfileCount] = {
+constexpr CODECS_DATEN g_builtinProfiles[kBuiltinProfileCount + kCurrentFormatProfileCount + kHardwareProfileCount] = {
     // 1
     Row({u"**********  Keine Konvertierung, Dateien werden umbenannt (Rename)  **********", 0, 135, u"", u"", 0, 0, 0,
          0, 0, 0, 0, 0},
@@ -234,6 +234,35 @@ constexpr CODECS_DATEN g_builtinProfiles[kBuiltinProfileCount + kCurrentFormatPr
         Current(g_mkvVideoCodecs, g_mkvAudioCodecs, 4, 6, 0)),
     Row({u"Opus (nur Audio)", group::kCurrent, 109, u"OPUS", u"opus", 0, 0, 0, 0, 128, 48, 0, 1}),
     Row({u"FLAC (nur Audio)", group::kCurrent, 109, u"FLAC", u"flac", 0, 0, 0, 0, 0, 48, 0, 1}),
+    // The graphics card's encoders, by bitrate (their own quality scales differ from card to card); listed only
+    // where the encoder works. H.264 and H.265 in MP4 with AAC, AV1 in Matroska with Opus.
+    Row({u"MP4 H.264 1920x1080 Grafikkarte VAAPI (8000 kBit)", group::kCurrent, 144, u"H264", u"mp4", 1920, 1080, 8000,
+         0, 192, 48, 1, 1},
+        Current(g_mp4VideoCodecs, g_mp4AudioCodecs, 4, 2, 0)),
+    Row({u"MP4 H.264 1920x1080 Grafikkarte NVENC (8000 kBit)", group::kCurrent, 144, u"H264", u"mp4", 1920, 1080, 8000,
+         0, 192, 48, 1, 1},
+        Current(g_mp4VideoCodecs, g_mp4AudioCodecs, 5, 2, 0)),
+    Row({u"MP4 H.264 1920x1080 Grafikkarte QSV (8000 kBit)", group::kCurrent, 144, u"H264", u"mp4", 1920, 1080, 8000, 0,
+         192, 48, 1, 1},
+        Current(g_mp4VideoCodecs, g_mp4AudioCodecs, 6, 2, 0)),
+    Row({u"MP4 H.265 1920x1080 Grafikkarte VAAPI (5000 kBit)", group::kCurrent, 144, u"H265", u"mp4", 1920, 1080, 5000,
+         0, 192, 48, 1, 1},
+        Current(g_mp4VideoCodecs, g_mp4AudioCodecs, 7, 2, 0)),
+    Row({u"MP4 H.265 1920x1080 Grafikkarte NVENC (5000 kBit)", group::kCurrent, 144, u"H265", u"mp4", 1920, 1080, 5000,
+         0, 192, 48, 1, 1},
+        Current(g_mp4VideoCodecs, g_mp4AudioCodecs, 8, 2, 0)),
+    Row({u"MP4 H.265 1920x1080 Grafikkarte QSV (5000 kBit)", group::kCurrent, 144, u"H265", u"mp4", 1920, 1080, 5000, 0,
+         192, 48, 1, 1},
+        Current(g_mp4VideoCodecs, g_mp4AudioCodecs, 9, 2, 0)),
+    Row({u"MKV AV1 1920x1080 Grafikkarte VAAPI (4000 kBit)", group::kCurrent, 144, u"AV1", u"mkv", 1920, 1080, 4000, 0,
+         128, 48, 1, 1},
+        Current(g_mkvVideoCodecs, g_mkvAudioCodecs, 11, 3, 0)),
+    Row({u"MKV AV1 1920x1080 Grafikkarte NVENC (4000 kBit)", group::kCurrent, 144, u"AV1", u"mkv", 1920, 1080, 4000, 0,
+         128, 48, 1, 1},
+        Current(g_mkvVideoCodecs, g_mkvAudioCodecs, 12, 3, 0)),
+    Row({u"MKV AV1 1920x1080 Grafikkarte QSV (4000 kBit)", group::kCurrent, 144, u"AV1", u"mkv", 1920, 1080, 4000, 0,
+         128, 48, 1, 1},
+        Current(g_mkvVideoCodecs, g_mkvAudioCodecs, 13, 3, 0)),
 };
 
 } // namespace
@@ -247,6 +276,12 @@ std::span<const CODECS_DATEN, kCurrentFormatProfileCount> CurrentFormatProfiles(
 {
     return std::span<const CODECS_DATEN, kCurrentFormatProfileCount>(g_builtinProfiles + kBuiltinProfileCount,
                                                                      kCurrentFormatProfileCount);
+}
+
+std::span<const CODECS_DATEN, kHardwareProfileCount> HardwareProfiles()
+{
+    return std::span<const CODECS_DATEN, kHardwareProfileCount>(
+        g_builtinProfiles + kBuiltinProfileCount + kCurrentFormatProfileCount, kHardwareProfileCount);
 }
 
 std::span<const CODECS_DATEN> AllBuiltinProfiles()

@@ -14,5 +14,11 @@ inline constexpr int kCurrentFormatProfileCount = 6;
 
 std::span<const CODECS_DATEN, kCurrentFormatProfileCount> CurrentFormatProfiles();
 
-// Both tables in one, in that order: what the profile box chooses from.
+// The profiles of the graphics cards' encoders (group "Aktuelle Formate"), one per encoder; the profile box
+// lists each only where its encoder works (BuiltinProfileOffered).
+inline constexpr int kHardwareProfileCount = 9;
+
+std::span<const CODECS_DATEN, kHardwareProfileCount> HardwareProfiles();
+
+// All three tables in one, in that order: what the profile box chooses from.
 std::span<const CODECS_DATEN> AllBuiltinProfiles();

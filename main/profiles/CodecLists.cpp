@@ -12,6 +12,19 @@ constexpr const char16_t* kHintCopyAudio = u"Audio wird von der Quelldatei kopie
                                            u"Bitrate und Samplerate werden ignoriert.";
 constexpr const char16_t* kHintAv1 = u"Codec ist AV1 (SVT-AV1), kleinere Dateien als H.265 bei gleicher Qualität,\n"
                                      u"die Konvertierung dauert jedoch länger";
+// The graphics card's encoders: offered only where a test encode worked; they take the bitrate alone.
+#define KX_HW_HINT(format, api)                                                                                        \
+    u"Codec ist " format u" der Grafikkarte über " api u".\nEs wird nur die Bitrate verwendet."
+constexpr const char16_t* kHintH264Vaapi = KX_HW_HINT(u"H.264", u"VAAPI (Intel, AMD)");
+constexpr const char16_t* kHintH264Nvenc = KX_HW_HINT(u"H.264", u"NVENC (NVIDIA)");
+constexpr const char16_t* kHintH264Qsv = KX_HW_HINT(u"H.264", u"Quick Sync (Intel)");
+constexpr const char16_t* kHintHevcVaapi = KX_HW_HINT(u"H.265", u"VAAPI (Intel, AMD)");
+constexpr const char16_t* kHintHevcNvenc = KX_HW_HINT(u"H.265", u"NVENC (NVIDIA)");
+constexpr const char16_t* kHintHevcQsv = KX_HW_HINT(u"H.265", u"Quick Sync (Intel)");
+constexpr const char16_t* kHintAv1Vaapi = KX_HW_HINT(u"AV1", u"VAAPI (Intel, AMD)");
+constexpr const char16_t* kHintAv1Nvenc = KX_HW_HINT(u"AV1", u"NVENC (NVIDIA)");
+constexpr const char16_t* kHintAv1Qsv = KX_HW_HINT(u"AV1", u"Quick Sync (Intel)");
+#undef KX_HW_HINT
 constexpr const char16_t* kHintOpus = u"Codec ist Opus, Audio Samplerate muß 48, 24, 16, 12 oder 8 kHz sein";
 
 } // namespace
@@ -22,6 +35,15 @@ const CODEC_ENTRY g_mp4VideoCodecs[] = {
     {u"Kopieren", u"copy", kHintCopyVideo},
     // Appended after the entries that stored profiles refer to by index.
     {u"AV1 (SVT-AV1)", u"libsvtav1", kHintAv1},
+    {u"H264 / VAAPI (Grafikkarte)", u"h264_vaapi", kHintH264Vaapi},
+    {u"H264 / NVENC (Grafikkarte)", u"h264_nvenc", kHintH264Nvenc},
+    {u"H264 / QSV (Grafikkarte)", u"h264_qsv", kHintH264Qsv},
+    {u"H265 / VAAPI (Grafikkarte)", u"hevc_vaapi", kHintHevcVaapi},
+    {u"H265 / NVENC (Grafikkarte)", u"hevc_nvenc", kHintHevcNvenc},
+    {u"H265 / QSV (Grafikkarte)", u"hevc_qsv", kHintHevcQsv},
+    {u"AV1 / VAAPI (Grafikkarte)", u"av1_vaapi", kHintAv1Vaapi},
+    {u"AV1 / NVENC (Grafikkarte)", u"av1_nvenc", kHintAv1Nvenc},
+    {u"AV1 / QSV (Grafikkarte)", u"av1_qsv", kHintAv1Qsv},
     {nullptr, nullptr, nullptr},
 };
 
@@ -40,6 +62,9 @@ const CODEC_ENTRY g_webmVideoCodecs[] = {
     {u"VP9", u"libvpx-vp9", u"Codec ist VP9"},
     {u"Kopieren", u"copy", kHintCopyVideo},
     {u"AV1 (SVT-AV1)", u"libsvtav1", kHintAv1},
+    {u"AV1 / VAAPI (Grafikkarte)", u"av1_vaapi", kHintAv1Vaapi},
+    {u"AV1 / NVENC (Grafikkarte)", u"av1_nvenc", kHintAv1Nvenc},
+    {u"AV1 / QSV (Grafikkarte)", u"av1_qsv", kHintAv1Qsv},
     {nullptr, nullptr, nullptr},
 };
 
@@ -53,9 +78,21 @@ const CODEC_ENTRY g_webmAudioCodecs[] = {
 };
 
 const CODEC_ENTRY g_mkvVideoCodecs[] = {
-    {u"H264 / X264", u"libx264", u"Codec ist x264"}, {u"H265 / X265", u"libx265", u"Codec ist x265"},
-    {u"AV1 (SVT-AV1)", u"libsvtav1", kHintAv1},      {u"VP9", u"libvpx-vp9", u"Codec ist VP9"},
-    {u"Kopieren", u"copy", kHintCopyVideo},          {nullptr, nullptr, nullptr},
+    {u"H264 / X264", u"libx264", u"Codec ist x264"},
+    {u"H265 / X265", u"libx265", u"Codec ist x265"},
+    {u"AV1 (SVT-AV1)", u"libsvtav1", kHintAv1},
+    {u"VP9", u"libvpx-vp9", u"Codec ist VP9"},
+    {u"Kopieren", u"copy", kHintCopyVideo},
+    {u"H264 / VAAPI (Grafikkarte)", u"h264_vaapi", kHintH264Vaapi},
+    {u"H264 / NVENC (Grafikkarte)", u"h264_nvenc", kHintH264Nvenc},
+    {u"H264 / QSV (Grafikkarte)", u"h264_qsv", kHintH264Qsv},
+    {u"H265 / VAAPI (Grafikkarte)", u"hevc_vaapi", kHintHevcVaapi},
+    {u"H265 / NVENC (Grafikkarte)", u"hevc_nvenc", kHintHevcNvenc},
+    {u"H265 / QSV (Grafikkarte)", u"hevc_qsv", kHintHevcQsv},
+    {u"AV1 / VAAPI (Grafikkarte)", u"av1_vaapi", kHintAv1Vaapi},
+    {u"AV1 / NVENC (Grafikkarte)", u"av1_nvenc", kHintAv1Nvenc},
+    {u"AV1 / QSV (Grafikkarte)", u"av1_qsv", kHintAv1Qsv},
+    {nullptr, nullptr, nullptr},
 };
 
 const CODEC_ENTRY g_mkvAudioCodecs[] = {
@@ -95,6 +132,42 @@ QString CodecNameAt(const CODEC_ENTRY* list, int index)
 bool CodecHasRateModes(QStringView codecName)
 {
     return codecName == u"libx265" || codecName == u"libsvtav1";
+}
+
+const char16_t* FastPresetArguments(QStringView codecName)
+{
+    // x265's default is "medium"; SVT-AV1's is preset 10 of 0 (slowest) to 13.
+    if (codecName == u"libx265") {
+        return u" -preset veryfast";
+    }
+    if (codecName == u"libsvtav1") {
+        return u" -preset 12";
+    }
+    return nullptr;
+}
+
+const char16_t* CrfHint(QStringView codecName)
+{
+    if (codecName == u"libx265") {
+        return u"Qualitätswert (CRF) für H.265 im Bereich von 0 bis 51, üblich sind 18 bis 28.\n"
+               u"Kleinere Werte erzeugen eine bessere Qualität.";
+    }
+    if (codecName == u"libsvtav1") {
+        return u"Qualitätswert (CRF) für AV1 im Bereich von 1 bis 63, üblich sind 25 bis 40.\n"
+               u"Kleinere Werte erzeugen eine bessere Qualität.";
+    }
+    return nullptr;
+}
+
+QString CodecModeHint(const QString& modeHint, QStringView codecName)
+{
+    QString hint = modeHint;
+    if (codecName == u"libx265") {
+        hint.replace(QStringLiteral("CRF=4 bis 63."), QStringLiteral("CRF=0 bis 51 (H.265)."));
+    } else if (codecName == u"libsvtav1") {
+        hint.replace(QStringLiteral("CRF=4 bis 63."), QStringLiteral("CRF=1 bis 63 (AV1)."));
+    }
+    return hint;
 }
 
 void AssignCodecLists(CODECS_DATEN& record)

@@ -38,6 +38,18 @@ QString CodecNameAt(const CODEC_ENTRY* list, int index);
 // codecs take them only in WebM.
 bool CodecHasRateModes(QStringView codecName);
 
+// The fragment "Schnelle Konvertierung" of the extended panel adds for a video codec: a faster preset of x265
+// and SVT-AV1. Null for every other codec, whose arguments stay as they always were.
+const char16_t* FastPresetArguments(QStringView codecName);
+
+// The quality hint of the extended panel's CRF field for a video codec with a range of its own (x265 0 to 51,
+// SVT-AV1 0 to 63 with other defaults); null for the others, which keep the panel's general hint.
+const char16_t* CrfHint(QStringView codecName);
+
+// A hint of the extended panel's rate modes as it reads for a video codec: x265 and SVT-AV1 name their own CRF
+// range in place of the general one; for the others the hint as it is.
+QString CodecModeHint(const QString& modeHint, QStringView codecName);
+
 // Sets both list references of a panel-144 record from its extension (ASCII case-insensitive): "webm" the
 // WebM lists, "mp4" the MP4 lists, "mkv" the Matroska lists, anything else none. Other records get none.
 void AssignCodecLists(CODECS_DATEN& record);

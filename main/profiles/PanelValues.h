@@ -8,8 +8,9 @@
 // The selected entry of a codec box of the extended panel.
 struct CodecChoice
 {
-    int nIndex = -1; // its position in the box; -1 when nothing is selected
-    QString csName;  // its converter codec name; empty when nothing is selected and for "ohne Audio"
+    int nIndex = -1;  // its index in the box's codec list; -1 when nothing is selected
+    QString csName;   // its converter codec name; empty when nothing is selected and for "ohne Audio"
+    QString csDevice; // the device a graphics card's encoder works on (VAAPI's render node); else empty
 
     bool operator==(const CodecChoice&) const = default;
 };

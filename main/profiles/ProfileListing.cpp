@@ -2,6 +2,7 @@
 
 #include "main/profiles/BuiltinProfiles.h"
 #include "main/profiles/CArrayCODECS_DATEN.h"
+#include "main/profiles/HardwareEncoders.h"
 #include "main/profiles/ProfileFolderCache.h"
 #include "main/profiles/ProfileGroups.h"
 #include "main/settings/AppSettings.h"
@@ -45,7 +46,7 @@ ProfileListing ListProfiles(int group, const QString& storedName, std::span<cons
 {
     ProfileListing listing;
     for (const CODECS_DATEN& record : builtins) {
-        if (GroupListsBuiltin(group, record.nGruppe)) {
+        if (GroupListsBuiltin(group, record.nGruppe) && BuiltinProfileOffered(record)) {
             listing.entries.push_back(&record);
         }
     }

@@ -30,7 +30,8 @@ bool GroupListsBuiltin(int group, std::int32_t nGruppe);
 // Whether a group value lists the profile files: 16 and 32.
 bool GroupListsFiles(int group);
 
-// The records the group lists, sorted: built-in records by GroupListsBuiltin, then the files' records when
+// The records the group lists, sorted: built-in records by GroupListsBuiltin (those of a graphics card's
+// encoder only where it works, BuiltinProfileOffered), then the files' records when
 // GroupListsFiles. Selects the first entry, then every entry whose name equals storedName without regard
 // to case; the last such entry stays selected.
 ProfileListing ListProfiles(int group, const QString& storedName, std::span<const CODECS_DATEN> builtins,

@@ -7,6 +7,7 @@
 #include "main/profiles/CodecLists.h"
 #include "main/profiles/CodecsDaten.h"
 #include "main/profiles/H264Levels.h"
+#include "main/profiles/HardwareEncoders.h"
 #include "main/profiles/Keyword.h"
 #include "main/profiles/PanelRecord.h"
 #include "main/profiles/RateModes.h"
@@ -102,7 +103,10 @@ CDlgCodecs::CDlgCodecs(int nIDTemplate, QWidget* pParentWnd) : CDialog(nIDTempla
 {
     MapNotify(IDC_CODEC, EN_KILLFOCUS, [this] { UpdateCodecVisibility(); });
     MapNotify(IDC_MODE_144, CBN_SELCHANGE, [this] { UpdateModeFields(); });
-    MapNotify(IDC_VIDEO_CODEC, CBN_SELCHANGE, [this] { ShowRateControls(); });
+    MapNotify(IDC_VIDEO_CODEC, CBN_SELCHANGE, [this] {
+        m_bVideoChosen = true;
+        ShowRateControls();
+    });
 }
 
 CDlgCodecs::~CDlgCodecs() = default;
@@ -159,6 +163,13 @@ int CDlgCodecs::SelectedValue(int nID) const
     return combo->currentData().toInt();
 }
 
+int CDlgCodecs::SelectedListIndex(int nID) const
+{
+    // A box of codecs carries each entry's index in its list: the graphics card's entries not offered here
+    // leave gaps.
+    return SelectedValue(nID);
+}
+
 void CDlgCodecs::FillCodecBox(int nID, const CODEC_ENTRY* list, int nSelected)
 {
     QComboBox* combo = ComboBox(nID);
@@ -167,9 +178,21 @@ void CDlgCodecs::FillCodecBox(int nID, const CODEC_ENTRY* list, int nSelected)
     }
     combo->clear();
     for (int i = 0; i < CodecListCount(list); ++i) {
-        combo->setItemData(ui::AddString(combo, QString::fromUtf16(list[i].pszDisplay)), i);
+        if (CodecOffered(list[i].pszCodecName)) {
+            combo->setItemData(ui::AddString(combo, QString::fromUtf16(list[i].pszDisplay)), i);
+        }
     }
-    combo->setCurrentIndex(nSelected < combo->count() ? nSelected : -1);
+    combo->setCurrentIndex(combo->findData(OfferedCodecIndex(list, nSelected)));
+}
+
+void CDlgCodecs::RefreshVideoCodecs()
+{
+    if (ComboBox(IDC_VIDEO_CODEC) == nullptr || m_pVideoCodecs == nullptr) {
+        return;
+    }
+    // Until the user picks a codec, the profile's own one is meant, also when its card answered only now.
+    FillCodecBox(IDC_VIDEO_CODEC, m_pVideoCodecs, m_bVideoChosen ? SelectedListIndex(IDC_VIDEO_CODEC) : m_nRecordVideo);
+    ShowRateControls();
 }
 
 namespace {
@@ -199,6 +222,8 @@ void CDlgCodecs::FillPanel(const CODECS_DATEN& record)
 {
     m_pVideoCodecs = record.pVideoCodecs;
     m_pAudioCodecs = record.pAudioCodecs;
+    m_nRecordVideo = record.cVideoCodec;
+    m_bVideoChosen = false;
     FillCodecBox(IDC_VIDEO_CODEC, record.pVideoCodecs, record.cVideoCodec);
     FillCodecBox(IDC_AUDIO_CODEC, record.pAudioCodecs, record.cAudioCodec);
 
@@ -265,8 +290,13 @@ void CDlgCodecs::FillVideoControls(const CODECS_DATEN& record)
 void CDlgCodecs::ShowRateControls()
 {
     // WebM has its rate modes for every codec; elsewhere only the codecs that have modes of their own.
-    const bool shown = KeywordEquals(GetDlgItemText(IDC_EXTENSION), u"webm") ||
-                       CodecHasRateModes(CodecNameAt(m_pVideoCodecs, GetCurSel(IDC_VIDEO_CODEC)));
+    const QString codec = CodecNameAt(m_pVideoCodecs, SelectedListIndex(IDC_VIDEO_CODEC));
+    const bool shown = KeywordEquals(GetDlgItemText(IDC_EXTENSION), u"webm") || CodecHasRateModes(codec);
+    // In the extended panel "Schnelle Konvertierung" only where it makes a difference: x265 and SVT-AV1. The
+    // classic panel shows it by its keyword.
+    if (GetTemplateId() == IDD_CODECS_EX) {
+        ShowDlgItem(IDC_FAST, FastPresetArguments(codec) != nullptr);
+    }
     if (shown) {
         UpdateModeFields();
     }
@@ -278,6 +308,11 @@ void CDlgCodecs::ShowRateControls()
 
 void CDlgCodecs::UpdateCodecVisibility()
 {
+    // The extended panel has no keyword: there the chosen video codec decides.
+    if (GetTemplateId() == IDD_CODECS_EX) {
+        ShowRateControls();
+        return;
+    }
     const QString keyword = GetDlgItemText(IDC_CODEC);
     const bool mp4 = KeywordEquals(keyword, u"mp4");
     const bool vp8 = KeywordEquals(keyword, u"VP8");
@@ -325,8 +360,10 @@ PanelValues CDlgCodecs::Values() const
         }
     }
     auto codecChoice = [this](int nID, const CODEC_ENTRY* list) {
-        const int index = GetCurSel(nID);
-        return CodecChoice{index, CodecNameAt(list, index)};
+        const int index = SelectedListIndex(nID);
+        const QString name = CodecNameAt(list, index);
+        const WorkingEncoder* working = FindWorkingEncoder(name);
+        return CodecChoice{index, name, working != nullptr ? working->csDevice : QString()};
     };
     if (GetDlgItem(IDC_VIDEO_CODEC) != nullptr) {
         values.video = codecChoice(IDC_VIDEO_CODEC, m_pVideoCodecs);
@@ -357,19 +394,21 @@ bool CDlgCodecs::ReadPanel(CODECS_DATEN& record) const
 
 QString CDlgCodecs::GetToolTipText(int nID) const
 {
-    // A codec or mode box with a chosen entry explains that entry.
-    const int index = GetCurSel(nID);
+    // A codec or mode box with a chosen entry explains that entry; x265 and SVT-AV1 name their own CRF range.
+    const QString videoCodec = CodecNameAt(m_pVideoCodecs, SelectedListIndex(IDC_VIDEO_CODEC));
     const CODEC_ENTRY* entry = nullptr;
     if (nID == IDC_VIDEO_CODEC) {
-        entry = CodecListEntry(m_pVideoCodecs, index);
+        entry = CodecListEntry(m_pVideoCodecs, SelectedListIndex(nID));
     } else if (nID == IDC_AUDIO_CODEC) {
-        entry = CodecListEntry(m_pAudioCodecs, index);
-    } else if (nID == IDC_MODE_144 && index >= 0) {
+        entry = CodecListEntry(m_pAudioCodecs, SelectedListIndex(nID));
+    } else if (nID == IDC_MODE_144) {
         for (const RATE_MODE& mode : g_rateModes144) {
             if (mode.nModus == SelectedValue(IDC_MODE_144)) {
-                return QString::fromUtf16(mode.pszHint);
+                return CodecModeHint(QString::fromUtf16(mode.pszHint), videoCodec);
             }
         }
+    } else if (const char16_t* hint = CrfHint(videoCodec); nID == IDC_CRF_144 && hint != nullptr) {
+        return QString::fromUtf16(hint);
     }
     if (entry != nullptr) {
         return QString::fromUtf16(entry->pszHint);

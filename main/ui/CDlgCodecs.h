@@ -48,6 +48,10 @@ public:
     // controls keep their values, and those still count.
     void UpdateCodecVisibility();
 
+    // Fills the video codec box anew with the entries offered now, once the graphics card's encoders are known:
+    // the profile's own entry while the user has not chosen one, else the user's choice stays.
+    void RefreshVideoCodecs();
+
     // Panel 144: the rate mode decides which of CRF and bitrate can be edited. Runs when a mode is chosen.
     void UpdateModeFields();
 
@@ -73,10 +77,13 @@ private:
     // The extended panel's mode box and quality field: shown for WebM and for a video codec with rate modes.
     void ShowRateControls();
     QComboBox* ComboBox(int nID) const;
-    int SelectedValue(int nID) const; // -1 when nothing is selected
+    int SelectedValue(int nID) const;     // -1 when nothing is selected
+    int SelectedListIndex(int nID) const; // a codec box's entry as its index in the list; -1 for none
 
     QFont m_font; // the large text of the rename panel
     CMyCtrlColor m_swatch;
     const CODEC_ENTRY* m_pVideoCodecs = nullptr;
     const CODEC_ENTRY* m_pAudioCodecs = nullptr;
+    int m_nRecordVideo = 0;      // the record's video codec index
+    bool m_bVideoChosen = false; // the user picked a video codec since the panel was filled
 };

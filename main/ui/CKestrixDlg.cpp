@@ -7,6 +7,8 @@
 #include "common/ui/CDataExchange.h"
 #include "common/ui/OpenFilesDialog.h"
 #include "common/ui/ResourceTables.h"
+#include "main/engine/command/HardwareEncoderCache.h"
+#include "main/engine/command/HardwareProbeTask.h"
 #include "main/engine/run/ConversionHost.h"
 #include "main/engine/run/JOB_PARAM.h"
 #include "main/engine/run/OutputNames.h"
@@ -17,6 +19,7 @@
 #include "main/input/InputListModel.h"
 #include "main/input/MakeInputRow.h"
 #include "main/input/ProgramArguments.h"
+#include "main/profiles/HardwareEncoders.h"
 #include "main/profiles/PanelValues.h"
 #include "main/settings/AppSettings.h"
 #include "main/settings/ConverterLookup.h"
@@ -160,6 +163,7 @@ bool CKestrixDlg::OnInitDialog()
 
     m_commWnd.CreateMyWindow();
     CheckConverter();
+    StartHardwareProbe();
     LayoutMainDialog(true);
     RestoreWindowState();
     return true;
@@ -358,6 +362,25 @@ void CKestrixDlg::CheckConverter()
     // Without a converter nothing can be converted: say so and open the parameters as soon as the window runs.
     platform::ShowMessageBox(platform::LoadString(IDS_NO_CONVERTER));
     QTimer::singleShot(0, this, [this] { ExecuteCommand(ID_DATEI_PARAMETER); });
+}
+
+void CKestrixDlg::StartHardwareProbe()
+{
+    // Off the window thread, and once per session: a machine without a card learns that from the encoder list
+    // alone, and later sessions from the cache file.
+    HardwareProbeSetup setup;
+    setup.csConverter = ReadSetting(settings::kConverterPath);
+    setup.csCacheFile = DefaultHardwareCacheFile();
+    m_pHardwareProbe = std::make_unique<HardwareProbeTask>();
+    m_pHardwareProbe->Start(std::move(setup), [this](const HardwareProbeResult& result) {
+        if (result.encoders == WorkingHardwareEncoders()) {
+            return;
+        }
+        SetWorkingHardwareEncoders(result.encoders);
+        if (m_pBoxes != nullptr) {
+            m_pBoxes->OnHardwareEncodersKnown();
+        }
+    });
 }
 
 void CKestrixDlg::DoDataExchange(CDataExchange* pDX)

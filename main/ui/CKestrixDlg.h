@@ -15,6 +15,7 @@
 class CArrayRecurseData;
 class CDlgStart;
 class CNeuListCtrl;
+class HardwareProbeTask;
 class InputListModel;
 class ProfileBoxes;
 class QMimeData;
@@ -103,6 +104,7 @@ private:
     void OnParameters(int nStartPage);
     void OnCorrectionCalculator();
     void CheckConverter();
+    void StartHardwareProbe();
     void UpdateMinimumSize();
     PanelValues CurrentPanelValues() const;
 
@@ -119,4 +121,6 @@ private:
     QRect m_rcLayoutReference;    // the free client area as the last layout saw it; empty before the first
     // The window through which the updater is started and speaks to this program.
     CMyCommWndParent m_commWnd;
+    // The session's look for the graphics card's encoders; last, so that it stops before anything it tells goes.
+    std::unique_ptr<HardwareProbeTask> m_pHardwareProbe;
 };

@@ -4,6 +4,8 @@
 #include "common/platform/StringTable.h"
 #include "common/ui/SaveFileDialog.h"
 #include "main/naming/FolderChain.h"
+#include "main/profiles/BuiltinProfiles.h"
+#include "main/profiles/HardwareEncoders.h"
 #include "main/profiles/ProfileFile.h"
 #include "main/profiles/ProfileGroups.h"
 #include "main/profiles/ProfileListing.h"
@@ -15,6 +17,8 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace {
 
@@ -62,6 +66,9 @@ void ProfileBoxes::FillGroupBox()
 
 void ProfileBoxes::FillProfileBox()
 {
+    if (!std::exchange(m_bStartRead, true)) {
+        m_csStartProfile = ReadSetting(settings::kProfile);
+    }
     // The box refers to the records; the listing brings the folder's records up to date first.
     m_pProfileBox->clear();
     const ProfileListing listing = FillProfileListing(m_files);
@@ -101,6 +108,7 @@ void ProfileBoxes::OnProfileChanged()
         return;
     }
     WriteSetting(settings::kProfile, TextOf(record->szName));
+    ++m_nProfileChoices;
 
     std::unique_ptr<CDlgCodecs> panel;
     if (record->nDialog != 0) {
@@ -118,6 +126,27 @@ void ProfileBoxes::OnProfileChanged()
     }
     if (m_hooks.outputPathsChanged) {
         m_hooks.outputPathsChanged();
+    }
+}
+
+void ProfileBoxes::OnHardwareEncodersKnown()
+{
+    // At start-up a card's profile could not be listed before its encoder was known, and the first entry
+    // took its place in "Profile"; that profile is meant until the user chooses another.
+    if (m_nProfileChoices <= 1) {
+        for (const CODECS_DATEN& record : HardwareProfiles()) {
+            if (BuiltinProfileOffered(record) &&
+                m_csStartProfile.compare(TextOf(record.szName), Qt::CaseInsensitive) == 0) {
+                WriteSetting(settings::kProfile, m_csStartProfile);
+            }
+        }
+    }
+    const CODECS_DATEN* shown = SelectedRecord();
+    FillProfileBox();
+    if (SelectedRecord() != shown) {
+        OnProfileChanged();
+    } else if (m_pPanel != nullptr) {
+        m_pPanel->RefreshVideoCodecs();
     }
 }
 

@@ -60,6 +60,10 @@ public:
     // A profile was chosen (and once at start): stores it in "Profile", creates its panel in the placeholder,
     // sets the rename mode, destroys the old panel, applies the codec visibility, recomputes the output paths.
     void OnProfileChanged();
+    // The graphics card's encoders are known (WorkingHardwareEncoders): lists the profiles of the working ones,
+    // offers them in the shown panel's video box, and, when the user has not chosen a profile yet, selects
+    // the card's profile that was chosen when the program last ran.
+    void OnHardwareEncodersKnown();
     // "Profil speichern unter ...": saves what the shown panel holds as a profile file in the profile folder.
     void SaveProfileAs();
 
@@ -80,4 +84,7 @@ private:
     Hooks m_hooks;
     ProfileFolderCache m_files;
     std::unique_ptr<CDlgCodecs> m_pPanel;
+    QString m_csStartProfile;  // "Profile" as the program found it, before the first choice stored another
+    bool m_bStartRead = false; // m_csStartProfile has been read
+    int m_nProfileChoices = 0; // choices of a profile so far, the one at start-up among them
 };

@@ -106,6 +106,7 @@ constexpr CtrlTemplate kExtendedControls[] = {
     {IDC_MODE_144, CtrlKind::DropDownList, "", 44, 44, 128, 30},
     {IDC_STATIC_QUALITAET, CtrlKind::Label, "Qualitätswert (CRF)", 176, 50, 82, 8, kNoWordWrap},
     {IDC_CRF_144, CtrlKind::Edit, "", 260, 48, 46, 12},
+    {IDC_FAST, CtrlKind::CheckBox, "Schnelle Konvertierung", 312, 50, 98, 10},
     {IDC_STATIC_AUDIOCODEC, CtrlKind::Label, "Audiocodec", 1, 76, 42, 8, kNoWordWrap},
     {IDC_AUDIO_CODEC, CtrlKind::DropDownList, "", 44, 74, 128, 30},
     {IDC_STATIC_AUDIOBITRATE, CtrlKind::Label, "Audio-Bitrate (kBit/Sek)", 176, 82, 87, 8, kNoWordWrap},

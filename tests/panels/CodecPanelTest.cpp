@@ -5,6 +5,7 @@
 #include "main/engine/command/ArgumentBuilder.h"
 #include "main/profiles/BuiltinProfiles.h"
 #include "main/profiles/CodecLists.h"
+#include "main/profiles/HardwareEncoders.h"
 #include "main/profiles/PanelRecord.h"
 #include "main/profiles/ProfileFile.h"
 #include "main/ui/CDlgCodecs.h"
@@ -293,8 +294,8 @@ TEST_F(CodecPanelTest, AnExtendedRecordWithoutListsShowsEmptyCodecBoxes)
     EXPECT_EQ(Combo(*panel, IDC_VIDEO_CODEC)->count(), 0);
     EXPECT_EQ(Combo(*panel, IDC_AUDIO_CODEC)->count(), 0);
     const PanelValues values = panel->Values();
-    EXPECT_EQ(values.video.value_or(CodecChoice{-1, QStringLiteral("?")}).csName, u"");
-    EXPECT_EQ(values.audio.value_or(CodecChoice{-1, QStringLiteral("?")}).csName, u"");
+    EXPECT_EQ(values.video.value_or(CodecChoice{-1, QStringLiteral("?"), QString()}).csName, u"");
+    EXPECT_EQ(values.audio.value_or(CodecChoice{-1, QStringLiteral("?"), QString()}).csName, u"");
     CODECS_DATEN copy{};
     ASSERT_TRUE(panel->ReadPanel(copy));
     EXPECT_EQ(copy.cVideoCodec, 255) << "no selection";
@@ -319,6 +320,80 @@ TEST_F(CodecPanelTest, TooltipsComeFromTheStringsAndFromTheChosenEntry)
     std::unique_ptr<CDlgCodecs> webm = Show(Builtin(18));
     EXPECT_TRUE(
         hover(webm->GetDlgItem(IDC_MODE_144)).startsWith(u"Es wird nur der Qualitätswert (CRF) verwendet.\nCRF=4"));
+}
+
+TEST_F(CodecPanelTest, TheCardsEncodersAreOfferedOnlyOnceTheyWorkAndAProfileOfOneFallsBackUntilThen)
+{
+    const CODECS_DATEN& vaapi = HardwareProfiles()[0];
+    auto texts = [](const QComboBox* box) {
+        QStringList all;
+        for (int i = 0; i < box->count(); ++i) {
+            all << box->itemText(i);
+        }
+        return all;
+    };
+    SetWorkingHardwareEncoders({});
+    std::unique_ptr<CDlgCodecs> panel = Show(vaapi);
+    QComboBox* video = Combo(*panel, IDC_VIDEO_CODEC);
+    EXPECT_EQ(texts(video), (QStringList{"H264 / X264", "H265 / X265", "Kopieren", "AV1 (SVT-AV1)"}));
+    EXPECT_EQ(video->currentText(), u"H264 / X264") << "the card's encoder does not work here";
+
+    // The probe answers: the card's H.264 encoder works; the profile's own entry is chosen now.
+    const QString node = QStringLiteral("/dev/dri/renderD128");
+    SetWorkingHardwareEncoders({{QStringLiteral("h264_vaapi"), node}});
+    panel->RefreshVideoCodecs();
+    EXPECT_EQ(texts(video),
+              (QStringList{"H264 / X264", "H265 / X265", "Kopieren", "AV1 (SVT-AV1)", "H264 / VAAPI (Grafikkarte)"}));
+    EXPECT_EQ(video->currentText(), u"H264 / VAAPI (Grafikkarte)");
+    const PanelValues values = panel->Values();
+    EXPECT_EQ(values.video, (CodecChoice{4, QStringLiteral("h264_vaapi"), node}));
+    EXPECT_TRUE(BuildArguments(values, 0).csArguments.contains(QStringLiteral(
+        " -vaapi_device /dev/dri/renderD128 -vf scale=1920:1080,format=nv12,hwupload -vcodec h264_vaapi ")));
+    CODECS_DATEN copy{};
+    ASSERT_TRUE(panel->ReadPanel(copy));
+    EXPECT_EQ(copy.cVideoCodec, 4) << "the list's index, not the box's position";
+
+    // A choice of the user's stays when the answer comes.
+    panel = Show(vaapi);
+    QApplication::setActiveWindow(&m_host);
+    video = Combo(*panel, IDC_VIDEO_CODEC);
+    video->setFocus();
+    QTest::keyClick(video, Qt::Key_Home);
+    ASSERT_EQ(video->currentText(), u"H264 / X264");
+    panel->RefreshVideoCodecs();
+    EXPECT_EQ(video->currentText(), u"H264 / X264");
+    SetWorkingHardwareEncoders({});
+}
+
+TEST_F(CodecPanelTest, FastConversionAndTheCrfHintsFollowTheChosenVideoCodec)
+{
+    auto hover = [](QWidget* control) {
+        QHelpEvent over(QEvent::ToolTip, QPoint(5, 5), control->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(control, &over);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // Today's H.265 and AV1 profiles.
+    const CODECS_DATEN& currentH265 = CurrentFormatProfiles()[0];
+    const CODECS_DATEN& currentAv1 = CurrentFormatProfiles()[1];
+    std::unique_ptr<CDlgCodecs> h265 = Show(currentH265);
+    EXPECT_TRUE(Visible(*h265, IDC_FAST));
+    EXPECT_EQ(qobject_cast<QCheckBox*>(h265->GetDlgItem(IDC_FAST))->text(), u"Schnelle Konvertierung");
+    EXPECT_TRUE(
+        hover(h265->GetDlgItem(IDC_CRF_144)).startsWith(u"Qualitätswert (CRF) für H.265 im Bereich von 0 bis 51"));
+    EXPECT_TRUE(hover(h265->GetDlgItem(IDC_MODE_144)).contains(u"CRF=0 bis 51 (H.265)."));
+    QTest::mouseClick(h265->GetDlgItem(IDC_FAST), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(BuildArguments(h265->Values(), 0).csArguments.contains(u" -vcodec libx265 -preset veryfast "));
+
+    std::unique_ptr<CDlgCodecs> av1 = Show(currentAv1);
+    EXPECT_TRUE(Visible(*av1, IDC_FAST));
+    EXPECT_TRUE(hover(av1->GetDlgItem(IDC_CRF_144)).startsWith(u"Qualitätswert (CRF) für AV1 im Bereich von 1 bis 63"));
+
+    // H.264 and VP9 keep their arguments: the box is not offered for them.
+    EXPECT_FALSE(Visible(*Show(Builtin(8)), IDC_FAST));
+    std::unique_ptr<CDlgCodecs> vp9 = Show(Builtin(18));
+    EXPECT_FALSE(Visible(*vp9, IDC_FAST));
+    EXPECT_EQ(hover(vp9->GetDlgItem(IDC_CRF_144)),
+              u"Qualitätswert (CRF) im Bereich von 4 bis 63.\nKleinere Werte erzeugen eine bessere Qualität.");
 }
 
 TEST_F(CodecPanelTest, TheRenamePanelShowsOnlyItsLargeBlueText)

@@ -2,6 +2,8 @@
 #include "tests/panels/PanelTestSupport.h"
 
 #include "common/ui/SaveFileDialog.h"
+#include "main/profiles/BuiltinProfiles.h"
+#include "main/profiles/HardwareEncoders.h"
 #include "main/profiles/ProfileFile.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/CDlgCodecs.h"
@@ -319,6 +321,38 @@ TEST(SaveFileDialog, FilterPairsBecomeTheDialogsFiltersWithTheirTextsAsGiven)
     EXPECT_EQ(ui::NameFiltersOf(QStringLiteral("Bilder|*.png;*.jpg||")),
               QStringList{QStringLiteral("Bilder (*.png *.jpg)")});
     EXPECT_TRUE(ui::NameFiltersOf(QString()).isEmpty());
+}
+
+TEST_F(ProfileBoxesTest, ACardsProfileChosenLastTimeIsChosenAgainOnceItsEncoderIsKnown)
+{
+    const QString vaapi = TextOf(HardwareProfiles()[0].szName);
+    SetWorkingHardwareEncoders({});
+    Start(128, vaapi);
+    ASSERT_FALSE(Listed().contains(vaapi)) << "not listed before the probe has answered";
+    EXPECT_NE(ReadSetting(settings::kProfile), vaapi);
+
+    SetWorkingHardwareEncoders({{QStringLiteral("h264_vaapi"), QStringLiteral("/dev/dri/renderD128")}});
+    m_boxes->OnHardwareEncodersKnown();
+    EXPECT_TRUE(Listed().contains(vaapi));
+    EXPECT_EQ(m_profiles->currentText(), vaapi);
+    EXPECT_EQ(ReadSetting(settings::kProfile), vaapi);
+    ASSERT_NE(m_boxes->Panel(), nullptr);
+    EXPECT_EQ(qobject_cast<QComboBox*>(m_boxes->Panel()->GetDlgItem(IDC_VIDEO_CODEC))->currentText(),
+              u"H264 / VAAPI (Grafikkarte)");
+
+    SetWorkingHardwareEncoders({});
+}
+
+TEST_F(ProfileBoxesTest, ALateAnswerChangesNoChoiceTheUserMade)
+{
+    const QString vaapi = TextOf(HardwareProfiles()[0].szName);
+    SetWorkingHardwareEncoders({});
+    Start(128, vaapi);
+    Choose(m_profiles, QStringLiteral("Opus (nur Audio)"), false);
+    SetWorkingHardwareEncoders({{QStringLiteral("h264_vaapi"), QStringLiteral("/dev/dri/renderD128")}});
+    m_boxes->OnHardwareEncodersKnown();
+    EXPECT_EQ(m_profiles->currentText(), u"Opus (nur Audio)");
+    SetWorkingHardwareEncoders({});
 }
 
 } // namespace

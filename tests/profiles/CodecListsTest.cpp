@@ -10,11 +10,11 @@ namespace {
 
 TEST(CodecLists, EntriesAreFoundByIndexOnlyInsideTheList)
 {
-    EXPECT_EQ(CodecListCount(g_mp4VideoCodecs), 4);
+    EXPECT_EQ(CodecListCount(g_mp4VideoCodecs), 13);
     EXPECT_EQ(CodecListCount(g_mp4AudioCodecs), 5);
-    EXPECT_EQ(CodecListCount(g_webmVideoCodecs), 4);
+    EXPECT_EQ(CodecListCount(g_webmVideoCodecs), 7);
     EXPECT_EQ(CodecListCount(g_webmAudioCodecs), 4);
-    EXPECT_EQ(CodecListCount(g_mkvVideoCodecs), 5);
+    EXPECT_EQ(CodecListCount(g_mkvVideoCodecs), 14);
     EXPECT_EQ(CodecListCount(g_mkvAudioCodecs), 7);
     EXPECT_EQ(CodecListCount(nullptr), 0);
 
@@ -85,6 +85,22 @@ TEST(CodecLists, OldEntriesKeepTheirIndexesAndNewOnesFollow)
         {g_mkvAudioCodecs, 4, u"FLAC", u"flac"},
         {g_mkvAudioCodecs, 5, u"Vorbis", u"libvorbis"},
         {g_mkvAudioCodecs, 6, u"Kopieren", u"copy"},
+        // The graphics card's encoders follow the software ones.
+        {g_mp4VideoCodecs, 4, u"H264 / VAAPI (Grafikkarte)", u"h264_vaapi"},
+        {g_mp4VideoCodecs, 5, u"H264 / NVENC (Grafikkarte)", u"h264_nvenc"},
+        {g_mp4VideoCodecs, 6, u"H264 / QSV (Grafikkarte)", u"h264_qsv"},
+        {g_mp4VideoCodecs, 7, u"H265 / VAAPI (Grafikkarte)", u"hevc_vaapi"},
+        {g_mp4VideoCodecs, 8, u"H265 / NVENC (Grafikkarte)", u"hevc_nvenc"},
+        {g_mp4VideoCodecs, 9, u"H265 / QSV (Grafikkarte)", u"hevc_qsv"},
+        {g_mp4VideoCodecs, 10, u"AV1 / VAAPI (Grafikkarte)", u"av1_vaapi"},
+        {g_mp4VideoCodecs, 11, u"AV1 / NVENC (Grafikkarte)", u"av1_nvenc"},
+        {g_mp4VideoCodecs, 12, u"AV1 / QSV (Grafikkarte)", u"av1_qsv"},
+        {g_webmVideoCodecs, 4, u"AV1 / VAAPI (Grafikkarte)", u"av1_vaapi"},
+        {g_webmVideoCodecs, 5, u"AV1 / NVENC (Grafikkarte)", u"av1_nvenc"},
+        {g_webmVideoCodecs, 6, u"AV1 / QSV (Grafikkarte)", u"av1_qsv"},
+        {g_mkvVideoCodecs, 5, u"H264 / VAAPI (Grafikkarte)", u"h264_vaapi"},
+        {g_mkvVideoCodecs, 8, u"H265 / VAAPI (Grafikkarte)", u"hevc_vaapi"},
+        {g_mkvVideoCodecs, 13, u"AV1 / QSV (Grafikkarte)", u"av1_qsv"},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.display).toStdString() + " at " + std::to_string(c.index));

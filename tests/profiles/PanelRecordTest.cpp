@@ -41,8 +41,8 @@ TEST_F(PanelRecordTest, ByteFieldsKeepTheLowestBitsAndMissingChoicesHaveTheirOwn
 
     PanelValues extended;
     extended.nDialog = 144;
-    extended.video = CodecChoice{0, QStringLiteral("libx264")};
-    extended.audio = CodecChoice{0, QString()};
+    extended.video = CodecChoice{0, QStringLiteral("libx264"), QString()};
+    extended.audio = CodecChoice{0, QString(), QString()};
     extended.csExt = QString(10, u'e');
     QString refusal;
     EXPECT_FALSE(RecordFromPanel(extended, record, &refusal));

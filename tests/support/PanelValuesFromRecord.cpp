@@ -5,6 +5,7 @@
 #include "main/profiles/CodecLists.h"
 #include "main/profiles/CodecsDaten.h"
 #include "main/profiles/H264Levels.h"
+#include "main/profiles/HardwareEncoders.h"
 #include "main/profiles/RateModes.h"
 #include "resources/MainIds.h"
 #include "resources/dialogs/MainResources.h"
@@ -41,11 +42,13 @@ QString WholeIf(bool shown, std::int32_t value)
 }
 
 // The selected entry of a codec box filled from a list: none when the record has no list or its index lies
-// beyond the list.
+// beyond the list; a graphics card's encoder that does not work here gives way to the software one.
 CodecChoice ChoiceOf(const CODEC_ENTRY* list, int index)
 {
-    const int selected = list != nullptr && index < CodecListCount(list) ? index : -1;
-    return CodecChoice{selected, CodecNameAt(list, selected)};
+    const int selected = OfferedCodecIndex(list, index);
+    const QString name = CodecNameAt(list, selected);
+    const WorkingEncoder* working = FindWorkingEncoder(name);
+    return CodecChoice{selected, name, working != nullptr ? working->csDevice : QString()};
 }
 
 } // namespace

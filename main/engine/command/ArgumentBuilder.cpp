@@ -1,8 +1,10 @@
 #include "main/engine/command/ArgumentBuilder.h"
 
+#include "common/platform/ArgumentSplitter.h"
 #include "common/platform/MessageBox.h"
 #include "common/platform/Numbers.h"
 #include "common/platform/StringTable.h"
+#include "main/engine/command/HardwareEncoderOptions.h"
 #include "main/profiles/CodecLists.h"
 #include "main/profiles/CodecsDaten.h"
 #include "main/profiles/Keyword.h"
@@ -105,8 +107,8 @@ std::int64_t WholePart(double value)
     return static_cast<std::int64_t>(std::trunc(std::clamp(value, kMin, kMax)));
 }
 
-// Frame count, start, length, frame rate and size: each only when greater than 0.
-void AddRange(QString& args, const PanelValues& panel)
+// Frame count, start, length, frame rate and size: each only when greater than 0; the size only withSize.
+void AddRange(QString& args, const PanelValues& panel, bool withSize = true)
 {
     const int frames = Whole(panel.csFrameanzahl);
     const int start = Whole(panel.csStartposition);
@@ -126,7 +128,7 @@ void AddRange(QString& args, const PanelValues& panel)
     if (framerate > 0) {
         Add(args, {u" -r ", Fixed2(framerate)});
     }
-    if (width > 0 && height > 0) {
+    if (withSize && width > 0 && height > 0) {
         Add(args, {u" -s ", Int(width), u"x", Int(height)});
     }
 }
@@ -192,8 +194,17 @@ void AddExtended(QString& args, const PanelValues& panel, int threads)
         Add(args, {u" -vb ", bitrate, u"K"});
     }
 
-    Add(args, {u" -vcodec ", CodecName(panel.video)});
-    AddRange(args, panel);
+    const QString codec = CodecName(panel.video);
+    const QStringList hardware = HardwareEncoderOptions(codec, panel.video ? panel.video->csDevice : QString(),
+                                                        Whole(panel.csBreite), Whole(panel.csHoehe));
+    if (!hardware.isEmpty()) {
+        Add(args, {u" ", JoinArgumentString(hardware)});
+    }
+    Add(args, {u" -vcodec ", codec});
+    if (const char16_t* preset = FastPresetArguments(codec); preset != nullptr && Checked(panel.bSchnell)) {
+        Add(args, {preset});
+    }
+    AddRange(args, panel, !HardwareEncoderScales(codec));
 
     if (AudioOn(panel)) {
         Add(args, {u" -acodec ", CodecName(panel.audio), u" -ab ", Fixed2(Decimal(panel.csAudioBitrate)), u"K -ar ",

@@ -199,6 +199,34 @@ TEST_F(ArgumentBuilder, TodaysFormatsTakeTheRateModeOfTheirCodec)
         {"Matroska copy", 35, nullptr, 0, "-y -threads 0 -vb 0.00K -vcodec copy -acodec copy -ab 192.00K -ar 48.000K"},
         {"Opus", 36, nullptr, 0, "-y -threads 0 -ab 128.00K -ar 48.000K -vn -acodec libopus"},
         {"FLAC", 37, nullptr, 0, "-y -threads 0 -ab 0.00K -ar 48.000K -vn -acodec flac"},
+        {"H.265 fast conversion", 32, [](PanelValues& v) { v.bSchnell = true; }, 0,
+         "-y -threads 0 -crf 28 -vcodec libx265 -preset veryfast -s 1920x1080 -acodec aac -ab 192.00K -ar 48.000K "
+         "-movflags faststart"},
+        {"AV1 fast conversion", 33, [](PanelValues& v) { v.bSchnell = true; }, 0,
+         "-y -threads 0 -crf 35 -vcodec libsvtav1 -preset 12 -s 1920x1080 -acodec libopus -ab 128.00K -ar 48.000K"},
+        {"VP9 keeps its string with fast conversion", 20, [](PanelValues& v) { v.bSchnell = true; }, 0,
+         "-y -threads 0 -crf 40 -vb 0 -vcodec libvpx-vp9 -r 25.00 -s 1920x1080 -acodec libvorbis -ab 256.00K -ar "
+         "48.000K"},
+        {"H.264 by VAAPI: the device, the size ahead of the upload, no -s", 8,
+         [](PanelValues& v) {
+             v.video = CodecChoice{4, QStringLiteral("h264_vaapi"), QStringLiteral("/dev/dri/renderD129")};
+         },
+         0,
+         "-y -threads 0 -vb 8000.00K -vaapi_device /dev/dri/renderD129 -vf scale=1920:1080,format=nv12,hwupload "
+         "-vcodec h264_vaapi -r 25.00 -acodec aac -ab 384.00K -ar 48.000K -movflags faststart"},
+        {"H.265 by VAAPI at the input's size", 32,
+         [](PanelValues& v) {
+             v.video = CodecChoice{7, QStringLiteral("hevc_vaapi"), QStringLiteral("/dev/dri/renderD128")};
+             v.csBreite = QString();
+         },
+         0,
+         "-y -threads 0 -vb 8000.00K -vaapi_device /dev/dri/renderD128 -vf format=nv12,hwupload -vcodec hevc_vaapi "
+         "-acodec aac -ab 192.00K -ar 48.000K -movflags faststart"},
+        {"AV1 by NVENC takes the pictures as they are", 33,
+         [](PanelValues& v) {
+             v.video = CodecChoice{12, QStringLiteral("av1_nvenc"), QString()};
+         },
+         0, "-y -threads 0 -vb 6000.00K -vcodec av1_nvenc -s 1920x1080 -acodec libopus -ab 128.00K -ar 48.000K"},
         {"H.264 keeps the bitrate in any mode", 8,
          [](PanelValues& v) {
              v.nModusEx = 2;

@@ -220,13 +220,15 @@ Probed Probe(const QString& file)
 
 struct CurrentCase
 {
-    int index;    // in the table of today's formats
-    int channels; // of the input clip
+    int index;         // in the table of today's formats
+    int channels;      // of the input clip
+    bool fast = false; // with "Schnelle Konvertierung", which gives x265 and SVT-AV1 a faster preset
 };
 
 std::string CurrentCaseName(const ::testing::TestParamInfo<CurrentCase>& info)
 {
-    return "Profile" + std::to_string(info.param.index) + (info.param.channels == 1 ? "Mono" : "Stereo");
+    return "Profile" + std::to_string(info.param.index) + (info.param.channels == 1 ? "Mono" : "Stereo") +
+           (info.param.fast ? "Fast" : "");
 }
 
 // What each profile of today's formats must write: container, the document type a Matroska file names
@@ -254,8 +256,11 @@ TEST_P(CurrentFormatProfileConverts, IntoTheCodecsAndContainerItNames)
 {
     const CODECS_DATEN& profile = CurrentFormatProfiles()[static_cast<std::size_t>(GetParam().index)];
     const Expected& expected = kExpected[GetParam().index];
-    const BatchArguments batch = BuildArguments(PanelValuesFromRecord(profile), 0);
+    PanelValues values = PanelValuesFromRecord(profile);
+    values.bSchnell = GetParam().fast;
+    const BatchArguments batch = BuildArguments(values, 0);
     ASSERT_TRUE(batch.bAccepted);
+    EXPECT_EQ(batch.csArguments.contains(u" -preset "_s), GetParam().fast);
 
     const QString input = MakeClip(false, GetParam().channels);
     const QString output = m_dir.filePath(u"film."_s + TextOf(profile.szExt));
@@ -293,6 +298,9 @@ std::vector<CurrentCase> CurrentCases()
         cases.push_back({index, 2});
         cases.push_back({index, 1});
     }
+    // H.265 and AV1 fast.
+    cases.push_back({0, 2, true});
+    cases.push_back({1, 2, true});
     return cases;
 }
 

@@ -1,0 +1,85 @@
+#include "main/profiles/HardwareEncoders.h"
+
+#include "main/profiles/CodecLists.h"
+#include "main/profiles/CodecsDaten.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr HARDWARE_ENCODER kEncoders[] = {
+    {u"h264_vaapi", HardwareApi::Vaapi, u"libx264"},  {u"h264_nvenc", HardwareApi::Nvenc, u"libx264"},
+    {u"h264_qsv", HardwareApi::Qsv, u"libx264"},      {u"hevc_vaapi", HardwareApi::Vaapi, u"libx265"},
+    {u"hevc_nvenc", HardwareApi::Nvenc, u"libx265"},  {u"hevc_qsv", HardwareApi::Qsv, u"libx265"},
+    {u"av1_vaapi", HardwareApi::Vaapi, u"libsvtav1"}, {u"av1_nvenc", HardwareApi::Nvenc, u"libsvtav1"},
+    {u"av1_qsv", HardwareApi::Qsv, u"libsvtav1"},
+};
+
+WorkingEncoderList& Working()
+{
+    static WorkingEncoderList encoders;
+    return encoders;
+}
+
+} // namespace
+
+std::span<const HARDWARE_ENCODER> HardwareEncoderTable()
+{
+    return kEncoders;
+}
+
+const HARDWARE_ENCODER* FindHardwareEncoder(QStringView codecName)
+{
+    const auto* found = std::find_if(std::begin(kEncoders), std::end(kEncoders), [codecName](const auto& encoder) {
+        return codecName == QStringView(encoder.pszCodecName);
+    });
+    return found != std::end(kEncoders) ? found : nullptr;
+}
+
+const WorkingEncoderList& WorkingHardwareEncoders()
+{
+    return Working();
+}
+
+void SetWorkingHardwareEncoders(WorkingEncoderList encoders)
+{
+    Working() = std::move(encoders);
+}
+
+const WorkingEncoder* FindWorkingEncoder(QStringView codecName)
+{
+    const WorkingEncoderList& encoders = Working();
+    const auto found = std::find_if(encoders.begin(), encoders.end(), [codecName](const WorkingEncoder& encoder) {
+        return encoder.csCodec == codecName;
+    });
+    return found != encoders.end() ? &*found : nullptr;
+}
+
+bool CodecOffered(QStringView codecName)
+{
+    return FindHardwareEncoder(codecName) == nullptr || FindWorkingEncoder(codecName) != nullptr;
+}
+
+int OfferedCodecIndex(const CODEC_ENTRY* list, int index)
+{
+    const CODEC_ENTRY* entry = CodecListEntry(list, index);
+    if (entry == nullptr) {
+        return -1;
+    }
+    const HARDWARE_ENCODER* hardware = FindHardwareEncoder(entry->pszCodecName);
+    if (hardware == nullptr || FindWorkingEncoder(entry->pszCodecName) != nullptr) {
+        return index;
+    }
+    for (int i = 0; i < CodecListCount(list); ++i) {
+        if (QStringView(list[i].pszCodecName) == QStringView(hardware->pszSoftware)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool BuiltinProfileOffered(const CODECS_DATEN& record)
+{
+    return CodecOffered(CodecNameAt(record.pVideoCodecs, record.cVideoCodec));
+}

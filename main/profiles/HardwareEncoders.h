@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <span>
+#include <vector>
+
+struct CODECS_DATEN;
+struct CODEC_ENTRY;
+
+// The video encoders of graphics cards that the converter may have: H.264, HEVC and AV1, each through the
+// Linux video interface (VAAPI: Intel and AMD), NVIDIA's NVENC and Intel's Quick Sync (QSV). They sit at the
+// end of the codec lists like any entry, but a box offers one only once a test encode on this machine
+// worked (WorkingHardwareEncoders).
+enum class HardwareApi { Vaapi, Nvenc, Qsv };
+
+struct HARDWARE_ENCODER
+{
+    const char16_t* pszCodecName; // the converter's encoder name ("h264_vaapi")
+    HardwareApi api;
+    const char16_t* pszSoftware; // the software encoder of the same format, taken where the card is missing
+};
+
+// All of them, H.264 first, then HEVC, then AV1, each through VAAPI, NVENC and QSV.
+std::span<const HARDWARE_ENCODER> HardwareEncoderTable();
+
+// The table's entry for a converter codec name; null for every other codec (software encoders, "copy").
+const HARDWARE_ENCODER* FindHardwareEncoder(QStringView codecName);
+
+// One encoder whose test encode worked, with the device it worked on (VAAPI: the render node, such as
+// /dev/dri/renderD128; empty for the others, which find their card themselves).
+struct WorkingEncoder
+{
+    QString csCodec;
+    QString csDevice;
+
+    bool operator==(const WorkingEncoder&) const = default;
+};
+
+using WorkingEncoderList = std::vector<WorkingEncoder>;
+
+// The encoders of this session's probe; empty until the probe has answered, and on a machine without a
+// working card. Read and set on the window thread only (the probe's thread hands its answer over).
+const WorkingEncoderList& WorkingHardwareEncoders();
+void SetWorkingHardwareEncoders(WorkingEncoderList encoders);
+
+// The working encoder of that name, or null (also for every software encoder).
+const WorkingEncoder* FindWorkingEncoder(QStringView codecName);
+
+// Whether a codec list entry may be offered: every software entry, a hardware one only when it works here.
+bool CodecOffered(QStringView codecName);
+
+// The entry a codec box selects for a record's index: the index itself when its entry is offered; for a
+// graphics card's encoder that does not work here the software encoder of the same format in the same list,
+// so that a profile made on another machine still converts; -1 when the index lies outside the list.
+int OfferedCodecIndex(const CODEC_ENTRY* list, int index);
+
+// Whether a built-in profile may be listed: those of a hardware encoder only when it works here.
+bool BuiltinProfileOffered(const CODECS_DATEN& record);
