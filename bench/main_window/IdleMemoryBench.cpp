@@ -135,6 +135,7 @@ int IdleMemoryBench(const QString& self, const QString& kestrixProgram, int roun
     std::vector<Program> programs = {
         {"bare Qt window", bareProgram, {idle}, true, {}},
         {"bare Qt window with one label", bareProgram, {QStringLiteral("label"), idle}, true, {}},
+        {"bare window with the main program's libraries", self, {QStringLiteral("child-bare"), idle}, true, {}},
         {"main window (started by the benchmark)", self, {QStringLiteral("child-main"), idle}, true, {}},
     };
     if (QFileInfo::exists(kestrixProgram)) {
@@ -175,7 +176,7 @@ int IdleMemoryBench(const QString& self, const QString& kestrixProgram, int roun
     std::printf("idle memory after the first paint (settled), median of %d rounds: resident / proportional / private\n",
                 rounds);
     for (const Program& program : programs) {
-        std::printf("  %-42s %6.1f MiB / %6.1f MiB / %6.1f MiB\n", program.name,
+        std::printf("  %-48s %6.1f MiB / %6.1f MiB / %6.1f MiB\n", program.name,
                     bench::Median(Pick(program.rounds, &Footprint::rssKiB)),
                     bench::Median(Pick(program.rounds, &Footprint::pssKiB)),
                     bench::Median(Pick(program.rounds, &Footprint::privateKiB)));
