@@ -17,6 +17,8 @@
 inline constexpr char kLaunchedAtVariable[] = "KESTRIX_BENCH_LAUNCHED_NS";
 // What the child prints before the milliseconds to its first paint.
 inline constexpr char kFirstPaintTag[] = "first-paint-ms ";
+// What a child that stays idle prints once its window has been painted.
+inline constexpr char kPaintedTag[] = "painted\n";
 
 inline long long SteadyNanoseconds()
 {
@@ -26,10 +28,14 @@ inline long long SteadyNanoseconds()
 
 // Ends the program at the first paint of the watched window. When the launch moment was handed over, the
 // milliseconds from the launch to this paint are printed first (after kFirstPaintTag): the start-up as a user
-// sees it, without the time the program takes to end.
+// sees it, without the time the program takes to end. A watcher told to stay idle prints kPaintedTag instead
+// of ending the program, which then waits for nothing until it is ended from outside (what the window holds
+// while a user looks at it).
 class FirstPaint : public QObject
 {
 public:
+    explicit FirstPaint(bool bStayIdle = false) : m_bStayIdle(bStayIdle) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !m_bSeen) {
@@ -39,20 +45,27 @@ public:
                 std::printf("%s%.3f\n", kFirstPaintTag, ms);
                 std::fflush(stdout);
             }
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            if (m_bStayIdle) {
+                std::fputs(kPaintedTag, stdout);
+                std::fflush(stdout);
+            } else {
+                QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    bool m_bStayIdle = false;
     bool m_bSeen = false;
 };
 
 // The yardstick: a window of the main window's smallest size, with one line of text if asked for (what setting
-// up the fonts costs any window with text), shown until its first paint. Returns the program's exit code.
-inline int ShowBareWindowUntilPainted(bool withLabel)
+// up the fonts costs any window with text), shown until its first paint (or, with bStayIdle, until the program
+// is ended from outside). Returns the program's exit code.
+inline int ShowBareWindowUntilPainted(bool withLabel, bool bStayIdle = false)
 {
-    FirstPaint watcher;
+    FirstPaint watcher(bStayIdle);
     QWidget window;
     window.resize(928, 546);
     if (withLabel) {

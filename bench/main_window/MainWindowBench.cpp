@@ -8,10 +8,17 @@
 //                                      the bare window (so with every library the main program links) and this
 //                                      program starting the main window as the main program does, in turn
 //                                      (default 15 rounds); prints the medians to the first paint and to the
-//                                      end of the process, and the main window's ratios to the others
+//                                      end of the process, and the median, smallest and largest of the
+//                                      per-round ratios of the main window to each of the others
+//   bench_main_window memory [rounds] [program]
+//                                      idle memory after the first paint (default 7 rounds): the bare window,
+//                                      the same with one label, the main window as started here and the
+//                                      program (default: Kestrix of this build), see IdleMemoryBench.h
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+#include "bench/common/PairedRatios.h"
 #include "bench/main_window/FirstPaint.h"
+#include "bench/main_window/IdleMemoryBench.h"
 #include "common/platform/StringTable.h"
 #include "common/ui/FontConfiguration.h"
 #include "common/ui/QtMessageBox.h"
@@ -36,6 +43,7 @@
 #include <cstdio>
 #include <cstring>
 #include <malloc.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -98,12 +106,12 @@ int ListBench(int rowCount)
     return 0;
 }
 
-int StartupChild(bool mainWindow)
+int StartupChild(bool mainWindow, bool stayIdle)
 {
     if (!mainWindow) {
-        return ShowBareWindowUntilPainted(false);
+        return ShowBareWindowUntilPainted(false, stayIdle);
     }
-    FirstPaint watcher;
+    FirstPaint watcher(stayIdle);
     QTemporaryDir dir;
     InstallProgramResources(dir.path());
     ui::InstallQtMessageBox();
@@ -112,12 +120,6 @@ int StartupChild(bool mainWindow)
     dialog.installEventFilter(&watcher);
     dialog.Create();
     return QApplication::exec();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // One start of a yardstick or the main window: the milliseconds to its first paint (reported by the child)
@@ -176,16 +178,18 @@ int StartupBench(const QString& self, int rounds)
     }
     std::printf("start-up, median of %d starts each: to the first paint / to the end of the process\n", rounds);
     for (Start& start : starts) {
-        std::printf("  %-48s %6.1f ms / %6.1f ms\n", start.name, Median(start.paintMs), Median(start.exitMs));
+        std::printf("  %-48s %6.1f ms / %6.1f ms\n", start.name, bench::Median(start.paintMs),
+                    bench::Median(start.exitMs));
     }
-    const double mainPaint = Median(starts[3].paintMs);
-    const double mainExit = Median(starts[3].exitMs);
-    std::printf("main window / bare Qt window: %.2f to the first paint, %.2f to the end\n",
-                mainPaint / Median(starts[0].paintMs), mainExit / Median(starts[0].exitMs));
-    std::printf("main window / bare Qt window with one label: %.2f to the first paint, %.2f to the end\n",
-                mainPaint / Median(starts[1].paintMs), mainExit / Median(starts[1].exitMs));
-    std::printf("main window / bare window with the same libraries: %.2f to the first paint, %.2f to the end\n",
-                mainPaint / Median(starts[2].paintMs), mainExit / Median(starts[2].exitMs));
+    // Each ratio pairs the two starts of one round.
+    const Start& mainWindow = starts[3];
+    const char* yardsticks[] = {"bare Qt window", "bare Qt window with one label",
+                                "bare window with the same libraries"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = std::string("main window / ") + yardsticks[i];
+        bench::PrintPairedRatio((name + ", to the first paint:").c_str(), mainWindow.paintMs, starts[i].paintMs);
+        bench::PrintPairedRatio((name + ", to the end:").c_str(), mainWindow.exitMs, starts[i].exitMs);
+    }
     return 0;
 }
 
@@ -204,7 +208,13 @@ int main(int argc, char* argv[])
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("list");
     const int count = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
     if (mode == QLatin1String("child-bare") || mode == QLatin1String("child-main")) {
-        return StartupChild(mode == QLatin1String("child-main"));
+        return StartupChild(mode == QLatin1String("child-main"), argc > 2 && std::strcmp(argv[2], "idle") == 0);
+    }
+    if (mode == QLatin1String("memory")) {
+        const QString self = QCoreApplication::applicationFilePath();
+        const QString program = argc > 3 ? QString::fromLocal8Bit(argv[3])
+                                         : QFileInfo(self).dir().filePath(QStringLiteral("../../main/Kestrix"));
+        return IdleMemoryBench(self, QFileInfo(program).absoluteFilePath(), count > 0 ? count : 7);
     }
     if (mode == QLatin1String("startup")) {
         return StartupBench(QCoreApplication::applicationFilePath(), count > 0 ? count : 15);

@@ -1,9 +1,12 @@
 #include "common/ui/ResourceTables.h"
 
+#include "common/ui/ResourceIconEngine.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -41,16 +44,18 @@ const MenuTemplate* FindMenuTemplate(int nId)
 
 QIcon LoadIcon(int nId)
 {
-    // An icon is a folder of square pictures named by their size ("16.png"). Given its size, each picture is
-    // read only when a size near it is drawn, not at start.
-    QIcon icon;
-    QDirIterator pictures(QStringLiteral(":/ICON/%1").arg(nId), QDir::Files);
-    while (pictures.hasNext()) {
-        const QFileInfo picture = pictures.nextFileInfo();
-        const int nSize = picture.baseName().toInt();
-        icon.addFile(picture.filePath(), nSize > 0 ? QSize(nSize, nSize) : QSize());
+    // An icon is a folder of square pictures named by their size ("16.png"); a picture is decoded only while
+    // a size near it is drawn (ResourceIconEngine).
+    std::vector<ResourceIconEngine::Picture> pictures;
+    QDirIterator files(QStringLiteral(":/ICON/%1").arg(nId), QDir::Files);
+    while (files.hasNext()) {
+        const QFileInfo file = files.nextFileInfo();
+        const int nSize = file.baseName().toInt();
+        if (nSize > 0) {
+            pictures.push_back({file.filePath(), QSize(nSize, nSize)});
+        }
     }
-    return icon;
+    return pictures.empty() ? QIcon() : QIcon(new ResourceIconEngine(std::move(pictures)));
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "main/ui/CNeuListCtrl.h"
 
 #include "main/input/InputListModel.h"
+#include "main/ui/ListHeaderView.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -32,7 +33,8 @@ CNeuListCtrl::CNeuListCtrl(QWidget* parent) : QTableView(parent)
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(fontMetrics().height() + 4);
 
-    QHeaderView* columns = horizontalHeader();
+    auto* columns = new ListHeaderView(Qt::Horizontal, this);
+    setHorizontalHeader(columns);
     columns->setSectionsMovable(true);
     columns->setSectionsClickable(true);
     columns->setHighlightSections(false);

@@ -1,0 +1,108 @@
+#include "common/ui/ResourceIconEngine.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace ui {
+
+ResourceIconEngine::ResourceIconEngine(std::vector<Picture> pictures) : m_pictures(std::move(pictures)) {}
+
+const ResourceIconEngine::Picture* ResourceIconEngine::PictureFor(const QSize& size) const
+{
+    const Picture* best = nullptr;
+    for (const Picture& picture : m_pictures) {
+        const bool fits = picture.size.width() >= size.width() && picture.size.height() >= size.height();
+        if (best == nullptr) {
+            best = &picture;
+            continue;
+        }
+        const bool bestFits = best->size.width() >= size.width() && best->size.height() >= size.height();
+        const qint64 area = qint64(picture.size.width()) * picture.size.height();
+        const qint64 bestArea = qint64(best->size.width()) * best->size.height();
+        if ((fits && (!bestFits || area < bestArea)) || (!fits && !bestFits && area > bestArea)) {
+            best = &picture;
+        }
+    }
+    return best;
+}
+
+QSize ResourceIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State)
+{
+    const Picture* picture = PictureFor(size);
+    if (picture == nullptr) {
+        return QSize();
+    }
+    // Never larger than asked for, and never enlarged.
+    const QSize actual = picture->size;
+    return actual.width() > size.width() || actual.height() > size.height() ? actual.scaled(size, Qt::KeepAspectRatio)
+                                                                            : actual;
+}
+
+QPixmap ResourceIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    const Picture* picture = PictureFor(size);
+    if (picture == nullptr || size.isEmpty()) {
+        return QPixmap();
+    }
+    // The format named by the file, so that no image plugin is loaded to guess it.
+    QImageReader reader(picture->path, QFileInfo(picture->path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QSize target = actualSize(size, mode, state);
+    if (target != picture->size) {
+        reader.setScaledSize(target);
+    }
+    QPixmap result = QPixmap::fromImage(reader.read());
+    if (mode != QIcon::Normal && !result.isNull() && QApplication::style() != nullptr) {
+        const QStyleOption option;
+        const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, result, &option);
+        if (!generated.isNull()) {
+            result = generated;
+        }
+    }
+    return result;
+}
+
+void ResourceIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
+{
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
+    QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+    if (picture.isNull()) {
+        return;
+    }
+    picture.setDevicePixelRatio(ratio);
+    const QSize shown = picture.deviceIndependentSize().toSize();
+    painter->drawPixmap(
+        QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2, (rect.height() - shown.height()) / 2), shown),
+        picture);
+}
+
+QList<QSize> ResourceIconEngine::availableSizes(QIcon::Mode, QIcon::State)
+{
+    QList<QSize> sizes;
+    for (const Picture& picture : m_pictures) {
+        sizes.append(picture.size);
+    }
+    return sizes;
+}
+
+QIconEngine* ResourceIconEngine::clone() const
+{
+    return new ResourceIconEngine(m_pictures);
+}
+
+QString ResourceIconEngine::key() const
+{
+    return QStringLiteral("ResourceIconEngine");
+}
+
+bool ResourceIconEngine::isNull()
+{
+    return m_pictures.empty();
+}
+
+} // namespace ui
