@@ -58,7 +58,8 @@ void RunEnd::HandleFinished()
     if (failedAtEnd || (m_pChannel && m_pChannel->HadErrorLine()) || m_bOutputMissing) {
         succeeded = false;
     }
-    if (m_pHost != nullptr && m_pHost->State().bAutoClose.load() != 0 && succeeded && m_bConversion && m_pOutput) {
+    // Only a conversion asks the host: the version query's host may be gone by now (it waits for no run).
+    if (m_bConversion && succeeded && m_pOutput && m_pHost != nullptr && m_pHost->State().bAutoClose.load() != 0) {
         platform::PostToUiThread([output = m_pOutput]() { output->RequestClose(); });
     }
     if (m_pList != nullptr && m_pHost != nullptr) {
