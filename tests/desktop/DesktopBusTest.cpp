@@ -7,7 +7,7 @@
 #include "main/ui/CKestrixDlg.h"
 #include "resources/MainIds.h"
 #include "tests/desktop/BusListener.h"
-#include "tests/mainwin/MainWindowTestSupport.h"
+#include "tests/ui/mainwin/MainWindowTestSupport.h"
 #include "tests/support/MediaFiles.h"
 
 #include <QApplication>

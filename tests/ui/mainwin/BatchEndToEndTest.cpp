@@ -1,7 +1,7 @@
 // A whole batch through the real main window and the real converter, as a user runs one: files dropped from a
 // file manager, a profile chosen in the boxes, the correction taken from the calculator, "Start"; and a second
 // batch stopped after its first file.
-#include "tests/mainwin/MainWindowTestSupport.h"
+#include "tests/ui/mainwin/MainWindowTestSupport.h"
 
 #include "main/engine/run/ConversionHost.h"
 #include "main/input/CompareRows.h"

@@ -1,5 +1,5 @@
 // The group and profile boxes, the panel they create and saving a profile, in a plain host window.
-#include "tests/panels/PanelTestSupport.h"
+#include "tests/ui/panels/PanelTestSupport.h"
 
 #include "common/ui/SaveFileDialog.h"
 #include "main/profiles/BuiltinProfiles.h"

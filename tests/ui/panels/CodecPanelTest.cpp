@@ -1,5 +1,5 @@
 // The settings panels with real widgets: filled from records, read back, and edited as a user does.
-#include "tests/panels/PanelTestSupport.h"
+#include "tests/ui/panels/PanelTestSupport.h"
 #include "tests/support/PanelValuesFromRecord.h"
 
 #include "main/engine/command/ArgumentBuilder.h"

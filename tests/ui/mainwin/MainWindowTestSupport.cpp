@@ -1,4 +1,4 @@
-#include "tests/mainwin/MainWindowTestSupport.h"
+#include "tests/ui/mainwin/MainWindowTestSupport.h"
 
 #include "common/platform/StringTable.h"
 #include "common/ui/ResourceTables.h"

@@ -1,4 +1,4 @@
-#include "tests/panels/PanelTestSupport.h"
+#include "tests/ui/panels/PanelTestSupport.h"
 
 #include "common/platform/StringTable.h"
 #include "common/ui/ResourceTables.h"

@@ -1,6 +1,6 @@
 // The input list of the real main window: drops as the desktop's file managers deliver them, the columns,
 // sorting by a click on a column title, clearing, and the list standing still while a batch runs.
-#include "tests/mainwin/MainWindowTestSupport.h"
+#include "tests/ui/mainwin/MainWindowTestSupport.h"
 
 #include "main/engine/run/ConversionHost.h"
 #include "main/input/CompareRows.h"

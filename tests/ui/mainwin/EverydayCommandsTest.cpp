@@ -1,6 +1,6 @@
 // The everyday commands of the menu: adding files and folders through the file chooser, removing rows,
 // converting the failed rows again, aborting every run, and the menu's access keys and shortcuts.
-#include "tests/mainwin/MainWindowTestSupport.h"
+#include "tests/ui/mainwin/MainWindowTestSupport.h"
 
 #include "common/platform/StringTable.h"
 #include "common/ui/OpenFilesDialog.h"

@@ -1,6 +1,6 @@
 // The first start on a fresh desktop: the converter comes from the PATH, converted files land beside their
 // inputs, and a batch never overwrites an input or writes one file twice.
-#include "tests/mainwin/MainWindowTestSupport.h"
+#include "tests/ui/mainwin/MainWindowTestSupport.h"
 
 #include "main/input/CompareRows.h"
 #include "main/input/InputListModel.h"

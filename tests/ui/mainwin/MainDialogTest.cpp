@@ -1,7 +1,7 @@
 // The main window itself: its controls, the closing guard, Enter and Escape, the commands that follow the
 // running flag, the converter check at start, the parameters and the calculator, and the layout when the
 // window changes its size.
-#include "tests/mainwin/MainWindowTestSupport.h"
+#include "tests/ui/mainwin/MainWindowTestSupport.h"
 
 #include "common/platform/StringTable.h"
 #include "common/ui/CCmdUI.h"
