@@ -10,6 +10,7 @@
 #include "common/ui/DialogStyleFit.h"
 #include "common/ui/PickerWidths.h"
 #include "common/ui/ResourceTables.h"
+#include "common/ui/RowGrowth.h"
 #include "common/ui/UpDownCtrl.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+
+#include <algorithm>
 
 CDialog::CDialog(int nIDTemplate, QWidget* pParentWnd) : QDialog(pParentWnd), m_nIDTemplate(nIDTemplate) {}
 
@@ -93,9 +96,10 @@ bool CDialog::CreateWindowFromTemplate(QWidget* pParentWnd)
     setSizeGripEnabled(false);
 
     m_pClient = new QWidget(this);
-    CreateControls();
+    const int rowGrowth = GrowShortRows(CreateControls());
     m_bCreated = true;
     QSize client = MapDialogRect(QRect(0, 0, m_pTemplate->cx, m_pTemplate->cy)).size();
+    client.rheight() += rowGrowth;
     client.rwidth() += ui::WidenPickersAlongTheirLines(m_pClient);
     ResizeClient(client);
     OnInitDialog();
@@ -104,8 +108,9 @@ bool CDialog::CreateWindowFromTemplate(QWidget* pParentWnd)
     return true;
 }
 
-void CDialog::CreateControls()
+std::vector<CDialog::MadeControl> CDialog::CreateControls()
 {
+    std::vector<MadeControl> made;
     QButtonGroup* radioGroup = nullptr;
     QWidget* previous = nullptr;
     for (const ui::CtrlTemplate& control : m_pTemplate->controls) {
@@ -124,6 +129,7 @@ void CDialog::CreateControls()
             rect.setHeight(widget->sizeHint().height());
         }
         widget->setGeometry(rect);
+        made.push_back(MadeControl{&control, widget});
         widget->setVisible((control.style & ui::kHidden) == 0);
         if (control.kind == ui::CtrlKind::GroupBox) {
             // A frame lies behind the controls it surrounds, wherever the template lists it.
@@ -145,6 +151,76 @@ void CDialog::CreateControls()
         }
         ConnectNotifications(widget);
     }
+    return made;
+}
+
+int CDialog::GrowShortRows(const std::vector<MadeControl>& controls)
+{
+    // A closed drop-down list stands for a row as high as a field; its own height is what the style draws.
+    constexpr int kFieldHeight = 14;
+    std::vector<ui::RowBox> rows;
+    rows.reserve(controls.size());
+    bool anyShort = false;
+    for (const MadeControl& made : controls) {
+        ui::RowBox row{made.pWidget->geometry(), ui::NeededHeight(*made.pControl, made.pWidget)};
+        switch (made.pControl->kind) {
+        case ui::CtrlKind::DropDownList:
+            row.fit = ui::RowFit::Exact;
+            row.box.setHeight(std::min(
+                row.needed,
+                MapDialogRect(QRect(made.pControl->x, made.pControl->y, made.pControl->cx, kFieldHeight)).height()));
+            break;
+        case ui::CtrlKind::Icon:
+            row.fit = ui::RowFit::Exact;
+            break;
+        case ui::CtrlKind::Label:
+        case ui::CtrlKind::CheckBox:
+        case ui::CtrlKind::RadioButton:
+            if (row.needed <= row.box.height()) {
+                row.fit = ui::RowFit::Centre;
+            }
+            break;
+        default:
+            break;
+        }
+        anyShort = anyShort || row.needed > row.box.height();
+        rows.push_back(row);
+    }
+    // Where every control fits its box, the template's places stand as they are.
+    if (!anyShort) {
+        return 0;
+    }
+    const ui::RowLayout layout = ui::GrowRows(rows);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        controls[i].pWidget->setGeometry(layout.rects[i]);
+    }
+    return layout.growth;
+}
+
+void CDialog::InsertRowSpace(int y, int nExtra)
+{
+    if (m_pClient == nullptr || nExtra <= 0) {
+        return;
+    }
+    for (QWidget* child : m_pClient->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect rect = child->geometry();
+        if (rect.top() >= y) {
+            child->move(rect.x(), rect.y() + nExtra);
+        } else if (rect.bottom() >= y) {
+            child->resize(rect.width(), rect.height() + nExtra);
+        }
+    }
+    ResizeClient(GetClientRect().size() + QSize(0, nExtra));
+}
+
+QSize CDialog::MeasureClientSize(int nIDTemplate)
+{
+    CDialog probe(nIDTemplate);
+    probe.setAttribute(Qt::WA_DontShowOnScreen);
+    if (!probe.CreateWindowFromTemplate(nullptr)) {
+        return QSize();
+    }
+    return probe.GetClientRect().size();
 }
 
 void CDialog::ConnectNotifications(QWidget* pControl)

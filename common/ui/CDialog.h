@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class CCmdUI;
 class CDataExchange;
@@ -77,6 +78,9 @@ public:
     QRect GetClientRect() const;
     void ResizeClient(const QSize& size);
     QRect MapDialogRect(const QRect& dialogUnits) const;
+    // The client size a dialog made from template nIDTemplate takes under the current style, rows grown
+    // included, without showing one. Empty when the template does not exist.
+    static QSize MeasureClientSize(int nIDTemplate);
 
     // The menu bar above the client area; the dialog takes ownership. nullptr removes it.
     void SetMenu(QMenuBar* pMenu);
@@ -120,6 +124,9 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
+    // Puts nExtra pixel rows in at client row y: controls from y down move, those across y grow, and the
+    // client area grows by as much.
+    void InsertRowSpace(int y, int nExtra);
 
 public Q_SLOTS:
     void accept() override;
@@ -130,7 +137,14 @@ private Q_SLOTS:
 
 private:
     bool CreateWindowFromTemplate(QWidget* pParentWnd);
-    void CreateControls();
+    struct MadeControl
+    {
+        const ui::CtrlTemplate* pControl;
+        QWidget* pWidget;
+    };
+    std::vector<MadeControl> CreateControls();
+    // Rows whose control the style draws taller than its box grow; returns how much the client grows.
+    int GrowShortRows(const std::vector<MadeControl>& controls);
     void ConnectNotifications(QWidget* pControl);
     void SendNotify(int nID, Notification code);
     void LayoutFrame();

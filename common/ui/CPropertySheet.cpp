@@ -13,17 +13,11 @@
 
 namespace {
 
-// The client size of a page's template in pixels, with the template's own font.
+// The client size of a page's template in pixels, with the template's own font and its rows grown as the
+// style needs.
 QSize PageSize(const CPropertyPage* pPage)
 {
-    const ui::DialogTemplate* dialogTemplate = ui::FindDialogTemplate(pPage->GetTemplateId());
-    if (dialogTemplate == nullptr) {
-        return QSize();
-    }
-    const QFont font = ui::DialogFont(dialogTemplate->pszFont, dialogTemplate->nPointSize);
-    return ui::MapDialogRect(QRect(0, 0, dialogTemplate->cx, dialogTemplate->cy), ui::BaseUnitsOf(font),
-                             ui::StyleScale(font))
-        .size();
+    return CDialog::MeasureClientSize(pPage->GetTemplateId());
 }
 
 } // namespace

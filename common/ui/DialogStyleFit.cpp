@@ -67,6 +67,9 @@ std::optional<ControlNeed> NeedOf(const CtrlTemplate& control, QWidget* pProbe)
         // Their width comes from the dialog that holds them: it widens them along their line
         // (PickerWidths.h), so that one dialog's pickers do not widen every window.
         return ControlNeed{QSize(0, pProbe->minimumSizeHint().height()), pProbe->size()};
+    case CtrlKind::DropDownList:
+        // The closed box is as high as the style draws it; its width is the template's.
+        return ControlNeed{QSize(0, pProbe->sizeHint().height()), pProbe->size()};
     default:
         return std::nullopt;
     }
@@ -100,7 +103,6 @@ DialogScale MeasureScale(const QFont& font)
             probe->setGeometry(MapDialogRect(QRect(control.x, control.y, control.cx, control.cy), units));
             if (const std::optional<ControlNeed> need = NeedOf(control, probe)) {
                 scale.x = std::max(scale.x, StretchFor(need->needed.width(), need->given.width()));
-                scale.y = std::max(scale.y, StretchFor(need->needed.height(), need->given.height()));
             }
             delete probe;
         }
@@ -114,6 +116,12 @@ int Scaled(int dialogUnits, int unit, int divisor, double stretch)
 }
 
 } // namespace
+
+int NeededHeight(const CtrlTemplate& control, QWidget* pControl)
+{
+    const std::optional<ControlNeed> need = NeedOf(control, pControl);
+    return need ? need->needed.height() : 0;
+}
 
 QRect MapDialogRect(const QRect& dialogUnits, const DialogBaseUnits& units, const DialogScale& scale)
 {

@@ -48,6 +48,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -146,6 +147,17 @@ bool CKestrixDlg::OnInitDialog()
     if (QWidget* placeholder = GetDlgItem(IDC_PLACEHOLDER)) {
         m_rcPlaceholder = placeholder->geometry();
         delete placeholder;
+        // Under a style with taller fields a panel's rows grow; the place for the panels grows with the
+        // tallest of them, and what lies below it moves down.
+        int tallest = 0;
+        for (const int nPanel : {IDD_CODECS, IDD_CODECS_WEBM, IDD_CODECS_EX, IDD_RENAME}) {
+            tallest = std::max(tallest, CDialog::MeasureClientSize(nPanel).height());
+        }
+        const int extra = tallest - m_rcPlaceholder.height();
+        if (extra > 0) {
+            InsertRowSpace(m_rcPlaceholder.y() + m_rcPlaceholder.height(), extra);
+            m_rcPlaceholder.setHeight(tallest);
+        }
     }
 
     SetUpInputList();
