@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -198,6 +199,70 @@ void ExpectEveryDialogLaidOut(const ui::ResourceTables& tables, const char* prog
     EXPECT_GT(checked, 0) << program;
 }
 
+// How much taller than the template a dialog may become: each row of the template (its controls sharing one
+// top and height) grows at most by what its shortest-boxed control lacks, measured on a control of its own.
+int RowGrowthBound(const CDialog& dialog, const ui::DialogTemplate& dialogTemplate)
+{
+    QWidget scratch;
+    scratch.setFont(dialog.font());
+    const ui::DialogBaseUnits units = ui::BaseUnitsOf(dialog.font());
+    std::map<std::pair<int, int>, int> rows;
+    for (const ui::CtrlTemplate& control : dialogTemplate.controls) {
+        QWidget* probe = ui::CreateControl(control, &scratch);
+        // A closed list stands for a row as high as a field.
+        const int cy = control.kind == ui::CtrlKind::DropDownList ? 14 : control.cy;
+        probe->setGeometry(ui::MapDialogRect(QRect(control.x, control.y, control.cx, cy), units));
+        const int lacking = ui::NeededHeight(control, probe) - probe->height();
+        int& row = rows[{control.y, cy}];
+        row = std::max(row, lacking);
+        delete probe;
+    }
+    int bound = 0;
+    for (const auto& [row, lacking] : rows) {
+        bound += lacking;
+    }
+    return bound;
+}
+
+// The dialog grows by no more than its short rows; where no control lacks room every control stands where
+// the template puts it.
+void ExpectGrowthOfShortRowsOnly(const ui::ResourceTables& tables, const char* program)
+{
+    ui::InstallResourceTables(tables);
+    for (const ui::DialogTemplate* dialogTemplate : tables.dialogs) {
+        CDialog dialog(dialogTemplate->nId);
+        ASSERT_TRUE(dialog.Create()) << program << " " << dialogTemplate->nId;
+        // Heights as the font alone maps them: the style adds only what the rows lack.
+        const ui::DialogBaseUnits units = ui::BaseUnitsOf(dialog.font());
+        const int templateHeight =
+            ui::MapDialogRect(QRect(0, 0, dialogTemplate->cx, dialogTemplate->cy), units).height();
+        const int growth = dialog.GetClientRect().height() - templateHeight;
+        const int bound = RowGrowthBound(dialog, *dialogTemplate);
+        EXPECT_GE(growth, 0) << program << " dialog " << dialogTemplate->nId;
+        EXPECT_LE(growth, bound) << program << " dialog " << dialogTemplate->nId << " grows more than its rows";
+        if (bound == 0) {
+            // Pickers may push what stands beside them along their line; the rows stay as they are.
+            QList<QRect> places;
+            for (const QWidget* control : dialog.GetClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                places.append(QRect(0, control->y(), control->width(), control->height()));
+            }
+            for (const ui::CtrlTemplate& control : dialogTemplate->controls) {
+                const bool boxed = control.kind == ui::CtrlKind::Label || control.kind == ui::CtrlKind::Edit ||
+                                   control.kind == ui::CtrlKind::PushButton || control.kind == ui::CtrlKind::CheckBox ||
+                                   control.kind == ui::CtrlKind::GroupBox;
+                const QRect mapped = ui::MapDialogRect(QRect(control.x, control.y, control.cx, control.cy), units);
+                const QRect place(0, mapped.y(), dialog.MapDialogRect(QRect(control.x, 0, control.cx, 0)).width(),
+                                  mapped.height());
+                if (boxed && !places.contains(place)) {
+                    ADD_FAILURE() << program << " dialog " << dialogTemplate->nId << ": \"" << control.pszText
+                                  << "\" left its place in the template";
+                }
+            }
+        }
+        dialog.DestroyWindow();
+    }
+}
+
 const QColor kBlue(10, 10, 250);
 
 // A style and a palette the dialogs are shown under.
@@ -259,6 +324,12 @@ TEST_P(UnderAnyLook, EveryDialogOfTheMainProgramKeepsItsControlsApartAndWhole)
 TEST_P(UnderAnyLook, EveryDialogOfTheUpdaterKeepsItsControlsApartAndWhole)
 {
     ExpectEveryDialogLaidOut(UpdaterResourceTables(), "Zephyrel");
+}
+
+TEST_P(UnderAnyLook, EveryDialogGrowsOnlyByItsShortRows)
+{
+    ExpectGrowthOfShortRowsOnly(MainResourceTables(), "Kestrix");
+    ExpectGrowthOfShortRowsOnly(UpdaterResourceTables(), "Zephyrel");
 }
 
 // The pickers of the correction dialog widen along their line as the style asks; the other windows keep the
