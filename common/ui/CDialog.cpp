@@ -156,8 +156,20 @@ std::vector<CDialog::MadeControl> CDialog::CreateControls()
 
 int CDialog::GrowShortRows(const std::vector<MadeControl>& controls)
 {
-    // A closed drop-down list stands for a row as high as a field; its own height is what the style draws.
-    constexpr int kFieldHeight = 14;
+    // A closed drop-down list has the room down to the next control below it (or its list's box where none
+    // is); its own height is what the style draws.
+    const auto roomOfList = [&controls](const QRect& list) {
+        int bottom = list.y() + list.height();
+        for (const MadeControl& other : controls) {
+            const QRect rect = other.pWidget->geometry();
+            const bool below = rect.y() > list.y();
+            const bool across = rect.left() <= list.right() && list.left() <= rect.right();
+            if (below && across) {
+                bottom = std::min(bottom, rect.y());
+            }
+        }
+        return bottom - list.y();
+    };
     std::vector<ui::RowBox> rows;
     rows.reserve(controls.size());
     bool anyShort = false;
@@ -166,9 +178,9 @@ int CDialog::GrowShortRows(const std::vector<MadeControl>& controls)
         switch (made.pControl->kind) {
         case ui::CtrlKind::DropDownList:
             row.fit = ui::RowFit::Exact;
-            row.box.setHeight(std::min(
-                row.needed,
-                MapDialogRect(QRect(made.pControl->x, made.pControl->y, made.pControl->cx, kFieldHeight)).height()));
+            row.box.setHeight(
+                std::min(row.needed, roomOfList(MapDialogRect(QRect(made.pControl->x, made.pControl->y,
+                                                                    made.pControl->cx, made.pControl->cy)))));
             break;
         case ui::CtrlKind::Icon:
             row.fit = ui::RowFit::Exact;

@@ -209,8 +209,15 @@ int RowGrowthBound(const CDialog& dialog, const ui::DialogTemplate& dialogTempla
     std::map<std::pair<int, int>, int> rows;
     for (const ui::CtrlTemplate& control : dialogTemplate.controls) {
         QWidget* probe = ui::CreateControl(control, &scratch);
-        // A closed list stands for a row as high as a field.
-        const int cy = control.kind == ui::CtrlKind::DropDownList ? 14 : control.cy;
+        // A closed list has the room down to the next control below it.
+        int cy = control.cy;
+        if (control.kind == ui::CtrlKind::DropDownList) {
+            for (const ui::CtrlTemplate& other : dialogTemplate.controls) {
+                if (other.y > control.y && other.x < control.x + control.cx && control.x < other.x + other.cx) {
+                    cy = std::min(cy, other.y - control.y);
+                }
+            }
+        }
         probe->setGeometry(ui::MapDialogRect(QRect(control.x, control.y, control.cx, cy), units));
         const int lacking = ui::NeededHeight(control, probe) - probe->height();
         int& row = rows[{control.y, cy}];
