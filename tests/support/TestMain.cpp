@@ -1,6 +1,9 @@
 // Entry point of every test program: the test environment, the Qt application object, then the tests.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QTemporaryDir>
+
 #include <clocale>
 #include <cstdlib>
 #include <ctime>
@@ -26,6 +29,12 @@ int main(int argc, char* argv[])
 
     ::testing::InitGoogleTest(&argc, argv);
     TestApplication application(argc, argv);
+    // What the program keeps in the user's cache folder (the graphics card's encoders found) goes to a folder
+    // of this test program's own, removed at its end, never into the developer's home.
+    const QTemporaryDir cache;
+    if (cache.isValid()) {
+        setenv("XDG_CACHE_HOME", QByteArray(cache.path().toLocal8Bit()).constData(), 1);
+    }
     // Qt keeps numbers in the "C" locale for itself; take every category from the environment after it.
     std::setlocale(LC_ALL, "");
     return RUN_ALL_TESTS();
