@@ -19,6 +19,13 @@ if(KESTRIX_HARDENING)
     endif()
     target_link_options(kestrix_options INTERFACE LINKER:-z,relro LINKER:-z,now)
 endif()
+# Relative relocations in their packed form: a position-independent program's table of them shrinks from
+# about 90 KiB to a few, and start-up reads that much less (glibc 2.36 and binutils 2.38 have it).
+include(CheckLinkerFlag)
+check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" KX_LINKER_PACKS_RELOCATIONS)
+if(KX_LINKER_PACKS_RELOCATIONS)
+    target_link_options(kestrix_options INTERFACE LINKER:-z,pack-relative-relocs)
+endif()
 if(KESTRIX_SANITIZE)
     target_compile_options(kestrix_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                      -fno-sanitize-recover=undefined)

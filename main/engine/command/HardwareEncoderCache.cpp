@@ -1,12 +1,13 @@
 #include "main/engine/command/HardwareEncoderCache.h"
 
+#include "main/engine/command/RenderNode.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -49,10 +50,9 @@ std::optional<WorkingEncoderList> ReadHardwareCache(const QString& path, const H
         WorkingEncoder encoder{entry.value(QStringLiteral("codec")).toString(),
                                entry.value(QStringLiteral("device")).toString()};
         // Only a card's encoder, and a device only for VAAPI: a render node, nothing else.
-        static const QRegularExpression renderNode(QStringLiteral("^/\\S*/renderD[0-9]+$"));
         const HARDWARE_ENCODER* known = FindHardwareEncoder(encoder.csCodec);
         const bool vaapi = known != nullptr && known->api == HardwareApi::Vaapi;
-        if (known == nullptr || vaapi != renderNode.match(encoder.csDevice).hasMatch() ||
+        if (known == nullptr || vaapi != IsRenderNodePath(encoder.csDevice) ||
             (!vaapi && !encoder.csDevice.isEmpty())) {
             return std::nullopt;
         }

@@ -2,11 +2,11 @@
 
 #include "main/engine/command/HardwareEncoderCache.h"
 #include "main/engine/command/HardwareEncoderOptions.h"
+#include "main/engine/command/RenderNode.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 
 namespace {
 
@@ -62,11 +62,10 @@ struct Devices
 Devices FindDevices(const QString& folder)
 {
     Devices devices;
-    static const QRegularExpression nodeName(QStringLiteral("^renderD[0-9]+$"));
     const QDir dri(folder + QStringLiteral("/dri"));
     QStringList names;
     for (const QString& name : dri.entryList({QStringLiteral("renderD*")}, QDir::Files | QDir::System, QDir::Name)) {
-        if (nodeName.match(name).hasMatch()) {
+        if (IsRenderNodeName(name)) {
             devices.renderNodes.append(dri.filePath(name));
             names.append(name);
         }
@@ -99,13 +98,34 @@ QStringList CandidateDevices(const HARDWARE_ENCODER& encoder, const Devices& dev
 
 QStringList ListedVideoEncoders(const QString& listing)
 {
-    // " V....D h264_vaapi           H.264/AVC (VAAPI) (codec h264)"; the legend above (" V..... = Video") has
-    // no name.
-    static const QRegularExpression line(QStringLiteral("^ V\\S{5} +([A-Za-z0-9_-]+) "),
-                                         QRegularExpression::MultilineOption);
+    // " V....D h264_vaapi           H.264/AVC (VAAPI) (codec h264)": " V", five more flags, blanks, the name
+    // and a blank. The legend above (" V..... = Video") has no name. Read by hand: a regular expression would
+    // load the expression library at every start for this one listing.
+    const auto isNameChar = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
+               c == u'-';
+    };
+    constexpr qsizetype kFlags = 7; // " V" and five flags
     QStringList names;
-    for (auto it = line.globalMatch(listing); it.hasNext();) {
-        names.append(it.next().captured(1));
+    for (const QStringView line : QStringView(listing).split(u'\n')) {
+        if (line.size() <= kFlags || !line.startsWith(u" V")) {
+            continue;
+        }
+        bool flagsWhole = true;
+        for (qsizetype i = 2; i < kFlags; ++i) {
+            flagsWhole = flagsWhole && !line[i].isSpace();
+        }
+        qsizetype start = kFlags;
+        while (start < line.size() && line[start] == u' ') {
+            ++start;
+        }
+        qsizetype end = start;
+        while (end < line.size() && isNameChar(line[end])) {
+            ++end;
+        }
+        if (flagsWhole && start > kFlags && end > start && end < line.size() && line[end] == u' ') {
+            names.append(line.mid(start, end - start).toString());
+        }
     }
     return names;
 }

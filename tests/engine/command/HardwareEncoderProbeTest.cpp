@@ -2,6 +2,7 @@
 #include "main/engine/command/ArgumentBuilder.h"
 #include "main/engine/command/HardwareEncoderCache.h"
 #include "main/engine/command/HardwareProbeTask.h"
+#include "main/engine/command/RenderNode.h"
 #include "main/profiles/BuiltinProfiles.h"
 #include "main/profiles/CArrayCODECS_DATEN.h"
 #include "main/profiles/HardwareEncoders.h"
@@ -239,12 +240,39 @@ TEST_F(HardwareProbe, TheTaskAnswersOnTheWindowThreadAndAGoneOwnerHearsNothing)
     EXPECT_FALSE(late);
 }
 
+TEST(HardwareEncoderList, OnlyRenderNodesCountAsVaapiDevices)
+{
+    struct Case
+    {
+        const char16_t* text;
+        bool bName;
+        bool bPath;
+    };
+    const Case cases[] = {
+        {u"renderD128", true, false},          {u"/dev/dri/renderD128", false, true},
+        {u"//renderD1", false, true},          {u"renderD", false, false},
+        {u"/renderD128", false, false},        {u"/dev/dri/renderD12a", false, false},
+        {u"/dev/dri/card0", false, false},     {u"/dev/my dri/renderD128", false, false},
+        {u"dev/dri/renderD128", false, false}, {u"/dev/dri/renderD128/", false, false},
+    };
+    for (const Case& c : cases) {
+        const QStringView text(c.text);
+        EXPECT_EQ(IsRenderNodeName(text), c.bName) << text.toString().toStdString();
+        EXPECT_EQ(IsRenderNodePath(text), c.bPath) << text.toString().toStdString();
+    }
+}
+
 TEST(HardwareEncoderList, NamesTheVideoEncodersOfTheListing)
 {
     EXPECT_EQ(ListedVideoEncoders(QStringLiteral("Encoders:\n V..... = Video\n ------\n V....D h264_nvenc           "
                                                  "NVIDIA\n A....D aac                  AAC\n V..... av1_qsv    AV1\n")),
               (QStringList{"h264_nvenc", "av1_qsv"}));
     EXPECT_TRUE(ListedVideoEncoders(QString()).isEmpty());
+    // Lines that only look alike: too few flags, no blank before the line, a name ending the line, a name with
+    // a character no encoder name has, a line of another kind.
+    EXPECT_EQ(ListedVideoEncoders(QStringLiteral(" V.... h264_a  A\nV....D h264_b  B\n V....D h264_c\n"
+                                                 " V....D h264:d  D\n S..... ssa  SSA\r\n V....D hevc_qsv  Q\r\n")),
+              (QStringList{"hevc_qsv"}));
 }
 
 } // namespace
