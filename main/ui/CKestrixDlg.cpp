@@ -157,6 +157,7 @@ bool CKestrixDlg::OnInitDialog()
         if (extra > 0) {
             InsertRowSpace(m_rcPlaceholder.y() + m_rcPlaceholder.height(), extra);
             m_rcPlaceholder.setHeight(tallest);
+            CentreOnScreen();
         }
     }
 

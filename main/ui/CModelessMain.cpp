@@ -43,12 +43,17 @@ bool CModelessMain::OnInitDialog()
     if (!m_hIcon.isNull()) {
         setWindowIcon(m_hIcon);
     }
+    CentreOnScreen();
+    return true;
+}
+
+void CModelessMain::CentreOnScreen()
+{
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    return true;
 }
 
 bool CModelessMain::CreateStatusBar()

@@ -54,6 +54,8 @@ protected:
     void OnDestroy() override;
 
     void RepositionBars();
+    // Puts the window in the middle of its screen's free area; again after it has grown.
+    void CentreOnScreen();
 
 private:
     void OnEnterIdle();

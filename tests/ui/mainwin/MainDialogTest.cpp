@@ -28,9 +28,14 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTest>
+
+#include <cstdlib>
 
 using namespace mainwintest;
 
@@ -442,6 +447,29 @@ TEST_F(MainDialogTest, TheOutputAreaStaysAtTheBottomAndTheListTakesTheRest)
     EXPECT_GE(dialog.frameGeometry().width(), 928);
     EXPECT_GE(dialog.frameGeometry().height(), 546);
     dialog.DestroyWindow();
+}
+
+// With fresh settings the window opens in the middle of the screen under every installed style, also where
+// the panels' place grew for the style's taller fields.
+TEST_F(MainDialogTest, AFreshWindowOpensInTheMiddleOfTheScreenUnderEveryStyle)
+{
+    const QString oldStyle = QApplication::style()->name();
+    for (const QString& style : QStyleFactory::keys()) {
+        QApplication::setStyle(style);
+        WriteSetting(settings::kWindowGeometry, QString());
+        CKestrixDlg dialog;
+        dialog.Create();
+        QApplication::processEvents();
+        // The window is placed before the desktop adds its frame, so the frame may stand off by half of its
+        // own thickness.
+        const QRect frame = dialog.frameGeometry();
+        const QPoint offset = frame.center() - dialog.screen()->availableGeometry().center();
+        const QSize thickness = (frame.size() - dialog.size()) / 2;
+        EXPECT_LE(std::abs(offset.x()), thickness.width()) << style.toStdString() << ": " << offset.x();
+        EXPECT_LE(std::abs(offset.y()), thickness.height()) << style.toStdString() << ": " << offset.y();
+        dialog.DestroyWindow();
+    }
+    QApplication::setStyle(oldStyle);
 }
 
 } // namespace
