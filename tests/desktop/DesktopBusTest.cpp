@@ -7,11 +7,10 @@
 #include "main/ui/CKestrixDlg.h"
 #include "resources/MainIds.h"
 #include "tests/desktop/BusListener.h"
-#include "tests/ui/mainwin/MainWindowTestSupport.h"
 #include "tests/support/MediaFiles.h"
+#include "tests/ui/mainwin/MainWindowTestSupport.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QTest>
 
 #include <cstdlib>
@@ -74,13 +73,7 @@ TEST_F(DesktopBusWindowTest, ABatchShowsItsProgressAndNotifiesOnlyWhenTheWindowI
     CKestrixDlg dialog;
     dialog.Create();
     DropFiles(dialog, inputs);
-    for (const auto& [nID, text] : {std::pair{IDC_PROFILE_GROUP, QStringLiteral("Audio (nur interne Profile)")},
-                                    std::pair{IDC_PROFILE, QStringLiteral("WAV (nur Audio)")}}) {
-        auto* box = qobject_cast<QComboBox*>(dialog.GetDlgItem(nID));
-        ASSERT_NE(box, nullptr);
-        box->setCurrentIndex(box->findText(text));
-        Q_EMIT box->activated(box->currentIndex());
-    }
+    ChooseProfile(dialog, QStringLiteral("Audio (nur interne Profile)"), QStringLiteral("WAV (nur Audio)"));
     // The user works in another program.
     QApplication::setActiveWindow(nullptr);
 

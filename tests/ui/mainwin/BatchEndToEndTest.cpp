@@ -15,7 +15,6 @@
 #include "tests/support/MediaFiles.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -57,17 +56,6 @@ protected:
         return TempPath(QStringLiteral("Ausgabe/2024.05.03_15.05.0%1_%2.wav").arg(k).arg(name));
     }
 
-    // Chooses an entry of a profile box as the user does.
-    static void Choose(CKestrixDlg& dialog, int nID, const QString& text)
-    {
-        auto* box = qobject_cast<QComboBox*>(dialog.GetDlgItem(nID));
-        ASSERT_NE(box, nullptr);
-        const int index = box->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
-    }
-
     // Starts a batch with the button and waits for its statistic.
     void RunBatch(CKestrixDlg& dialog)
     {
@@ -86,8 +74,7 @@ TEST_F(BatchEndToEndTest, ThreeDroppedFilesAreConvertedAndASecondBatchIsStoppedA
     CKestrixDlg dialog;
     dialog.Create();
     DropFiles(dialog, m_inputs);
-    Choose(dialog, IDC_PROFILE_GROUP, QStringLiteral("Audio (nur interne Profile)"));
-    Choose(dialog, IDC_PROFILE, QStringLiteral("WAV (nur Audio)"));
+    ChooseProfile(dialog, QStringLiteral("Audio (nur interne Profile)"), QStringLiteral("WAV (nur Audio)"));
     ASSERT_TRUE(AnswerNextModal(
         [](QWidget* modal) {
             auto* calculator = qobject_cast<CDlgKorrekturzeit*>(modal);

@@ -19,7 +19,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,18 +50,6 @@ protected:
     {
         ui::SetOpenFilesHandler(m_previous);
         MainWindowTest::TearDown();
-    }
-
-    static void Choose(CKestrixDlg& dialog, const QString& group, const QString& profile)
-    {
-        for (const auto& [nID, text] : {std::pair{IDC_PROFILE_GROUP, group}, std::pair{IDC_PROFILE, profile}}) {
-            auto* box = qobject_cast<QComboBox*>(dialog.GetDlgItem(nID));
-            ASSERT_NE(box, nullptr);
-            const int index = box->findText(text);
-            ASSERT_GE(index, 0) << text.toStdString();
-            box->setCurrentIndex(index);
-            Q_EMIT box->activated(index);
-        }
     }
 
     static void Activate(CKestrixDlg& dialog)
@@ -172,7 +159,7 @@ TEST_F(EverydayCommandsTest, OnlyTheFailedRowsAreConvertedAgain)
     CKestrixDlg dialog;
     dialog.Create();
     DropFiles(dialog, {good, bad});
-    Choose(dialog, QStringLiteral("Audio (nur interne Profile)"), QStringLiteral("WAV (nur Audio)"));
+    ChooseProfile(dialog, QStringLiteral("Audio (nur interne Profile)"), QStringLiteral("WAV (nur Audio)"));
     Activate(dialog);
 
     // F5 starts.
@@ -214,8 +201,8 @@ TEST_F(EverydayCommandsTest, AbortAllAbortsEveryRunDeletesTheirOutputsAndStartsN
     dialog.Create();
     dialog.State().bAutoClose = 1;
     DropFiles(dialog, inputs);
-    Choose(dialog, QStringLiteral("Alle internen Profile"),
-           QStringLiteral("MPEG2 1920x1080 gute Qualität (15000 kBit pro Sekunde)"));
+    ChooseProfile(dialog, QStringLiteral("Alle internen Profile"),
+                  QStringLiteral("MPEG2 1920x1080 gute Qualität (15000 kBit pro Sekunde)"));
     const QStringList outputs = ColumnTexts(dialog, kColOutputPath);
 
     const qsizetype boxes = m_boxes.Boxes().size();
@@ -290,7 +277,7 @@ TEST_F(EverydayCommandsTest, ADoubleClickOpensTheOutputWindowOfAnEndedRunAgainWi
     CKestrixDlg dialog;
     dialog.Create();
     DropFiles(dialog, {input});
-    Choose(dialog, QStringLiteral("Audio (nur interne Profile)"), QStringLiteral("WAV (nur Audio)"));
+    ChooseProfile(dialog, QStringLiteral("Audio (nur interne Profile)"), QStringLiteral("WAV (nur Audio)"));
     const qsizetype boxes = m_boxes.Boxes().size();
     dialog.ExecuteCommand(ID_AKTION_START);
     ASSERT_TRUE(WaitForBatchEnd(dialog, boxes));

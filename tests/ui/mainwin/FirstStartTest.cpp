@@ -10,7 +10,6 @@
 #include "tests/support/MediaFiles.h"
 #include "tests/support/ScopedEnv.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,19 +45,6 @@ protected:
         m_data.reset();
         m_home.reset();
         MainWindowTest::TearDown();
-    }
-
-    static void ChooseWav(CKestrixDlg& dialog)
-    {
-        for (const auto& [nID, text] : {std::pair{IDC_PROFILE_GROUP, QStringLiteral("Audio (nur interne Profile)")},
-                                        std::pair{IDC_PROFILE, QStringLiteral("WAV (nur Audio)")}}) {
-            auto* box = qobject_cast<QComboBox*>(dialog.GetDlgItem(nID));
-            ASSERT_NE(box, nullptr);
-            const int index = box->findText(text);
-            ASSERT_GE(index, 0);
-            box->setCurrentIndex(index);
-            Q_EMIT box->activated(index);
-        }
     }
 
     static bool MakeSound(const QString& path)
@@ -97,7 +83,7 @@ TEST_F(FirstStartTest, TheConverterOnThePathIsStoredSilentlyAndABatchWritesBesid
     EXPECT_EQ(ReadSetting(settings::kConverterPath), m_csConverter);
 
     DropFiles(dialog, {input});
-    ChooseWav(dialog);
+    ChooseProfile(dialog, QStringLiteral("Audio (nur interne Profile)"), QStringLiteral("WAV (nur Audio)"));
     const QString output = TempPath(QStringLiteral("home/Musik/Ton 1.wav"));
     EXPECT_EQ(ColumnTexts(dialog, kColOutputPath), QStringList{output});
     ASSERT_TRUE(RunBatch(dialog));
@@ -148,7 +134,7 @@ TEST_F(FirstStartTest, OutputsOnAnInputOrSharedByTwoRowsAreListedOnceAndNumbered
     CKestrixDlg dialog;
     dialog.Create();
     DropFiles(dialog, inputs);
-    ChooseWav(dialog);
+    ChooseProfile(dialog, QStringLiteral("Audio (nur interne Profile)"), QStringLiteral("WAV (nur Audio)"));
     const QString music = TempPath(QStringLiteral("home/Musik/"));
 
     m_boxes.QueueAnswer(platform::IDNO);

@@ -12,6 +12,7 @@
 #include "resources/strings/MainStrings.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
@@ -105,6 +106,18 @@ QStringList ColumnTexts(CKestrixDlg& dialog, int column)
         texts.append(model->index(row, column).data().toString());
     }
     return texts;
+}
+
+void ChooseProfile(CKestrixDlg& dialog, const QString& group, const QString& profile)
+{
+    for (const auto& [nID, text] : {std::pair{IDC_PROFILE_GROUP, group}, std::pair{IDC_PROFILE, profile}}) {
+        auto* box = qobject_cast<QComboBox*>(dialog.GetDlgItem(nID));
+        ASSERT_NE(box, nullptr);
+        const int index = box->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        box->setCurrentIndex(index);
+        Q_EMIT box->activated(index);
+    }
 }
 
 QString CountPaneText(CKestrixDlg& dialog)

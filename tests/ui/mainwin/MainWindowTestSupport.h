@@ -47,6 +47,9 @@ bool SetModified(const QString& path, const QDateTime& time);
 bool AnswerNextModal(const std::function<void(QWidget*)>& answer, const std::function<void()>& open,
                      int timeoutMs = 10000);
 
+// Chooses a profile group and then a profile in their boxes, as the user does.
+void ChooseProfile(CKestrixDlg& dialog, const QString& group, const QString& profile);
+
 // The texts of one column of the input list, top to bottom as shown.
 QStringList ColumnTexts(CKestrixDlg& dialog, int column);
 // The text of status pane 5000.
