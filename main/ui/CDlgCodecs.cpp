@@ -163,13 +163,6 @@ int CDlgCodecs::SelectedValue(int nID) const
     return combo->currentData().toInt();
 }
 
-int CDlgCodecs::SelectedListIndex(int nID) const
-{
-    // A box of codecs carries each entry's index in its list: the graphics card's entries not offered here
-    // leave gaps.
-    return SelectedValue(nID);
-}
-
 void CDlgCodecs::FillCodecBox(int nID, const CODEC_ENTRY* list, int nSelected)
 {
     QComboBox* combo = ComboBox(nID);
@@ -191,7 +184,7 @@ void CDlgCodecs::RefreshVideoCodecs()
         return;
     }
     // Until the user picks a codec, the profile's own one is meant, also when its card answered only now.
-    FillCodecBox(IDC_VIDEO_CODEC, m_pVideoCodecs, m_bVideoChosen ? SelectedListIndex(IDC_VIDEO_CODEC) : m_nRecordVideo);
+    FillCodecBox(IDC_VIDEO_CODEC, m_pVideoCodecs, m_bVideoChosen ? SelectedValue(IDC_VIDEO_CODEC) : m_nRecordVideo);
     ShowRateControls();
 }
 
@@ -290,7 +283,7 @@ void CDlgCodecs::FillVideoControls(const CODECS_DATEN& record)
 void CDlgCodecs::ShowRateControls()
 {
     // WebM has its rate modes for every codec; elsewhere only the codecs that have modes of their own.
-    const QString codec = CodecNameAt(m_pVideoCodecs, SelectedListIndex(IDC_VIDEO_CODEC));
+    const QString codec = CodecNameAt(m_pVideoCodecs, SelectedValue(IDC_VIDEO_CODEC));
     const bool shown = KeywordEquals(GetDlgItemText(IDC_EXTENSION), u"webm") || CodecHasRateModes(codec);
     // In the extended panel "Schnelle Konvertierung" only where it makes a difference: x265 and SVT-AV1. The
     // classic panel shows it by its keyword.
@@ -360,7 +353,7 @@ PanelValues CDlgCodecs::Values() const
         }
     }
     auto codecChoice = [this](int nID, const CODEC_ENTRY* list) {
-        const int index = SelectedListIndex(nID);
+        const int index = SelectedValue(nID);
         const QString name = CodecNameAt(list, index);
         const WorkingEncoder* working = FindWorkingEncoder(name);
         return CodecChoice{index, name, working != nullptr ? working->csDevice : QString()};
@@ -395,12 +388,12 @@ bool CDlgCodecs::ReadPanel(CODECS_DATEN& record) const
 QString CDlgCodecs::GetToolTipText(int nID) const
 {
     // A codec or mode box with a chosen entry explains that entry; x265 and SVT-AV1 name their own CRF range.
-    const QString videoCodec = CodecNameAt(m_pVideoCodecs, SelectedListIndex(IDC_VIDEO_CODEC));
+    const QString videoCodec = CodecNameAt(m_pVideoCodecs, SelectedValue(IDC_VIDEO_CODEC));
     const CODEC_ENTRY* entry = nullptr;
     if (nID == IDC_VIDEO_CODEC) {
-        entry = CodecListEntry(m_pVideoCodecs, SelectedListIndex(nID));
+        entry = CodecListEntry(m_pVideoCodecs, SelectedValue(nID));
     } else if (nID == IDC_AUDIO_CODEC) {
-        entry = CodecListEntry(m_pAudioCodecs, SelectedListIndex(nID));
+        entry = CodecListEntry(m_pAudioCodecs, SelectedValue(nID));
     } else if (nID == IDC_MODE_144) {
         for (const RATE_MODE& mode : g_rateModes144) {
             if (mode.nModus == SelectedValue(IDC_MODE_144)) {

@@ -77,8 +77,9 @@ private:
     // The extended panel's mode box and quality field: shown for WebM and for a video codec with rate modes.
     void ShowRateControls();
     QComboBox* ComboBox(int nID) const;
-    int SelectedValue(int nID) const;     // -1 when nothing is selected
-    int SelectedListIndex(int nID) const; // a codec box's entry as its index in the list; -1 for none
+    // The chosen entry's value, -1 when nothing is chosen. A codec box's value is the entry's index in its
+    // list: the graphics card's entries not offered here leave gaps in the box.
+    int SelectedValue(int nID) const;
 
     QFont m_font; // the large text of the rename panel
     CMyCtrlColor m_swatch;
