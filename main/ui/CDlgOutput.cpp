@@ -3,7 +3,6 @@
 #include "common/platform/MessageBox.h"
 #include "common/platform/StringTable.h"
 #include "common/ui/CDataExchange.h"
-#include "main/engine/run/ConversionHost.h"
 #include "resources/MainIds.h"
 
 #include <QApplication>
@@ -20,14 +19,12 @@ constexpr QPoint kDefaultOffset{100, 50};
 
 } // namespace
 
-CDlgOutput* CDlgOutput::Open(const std::shared_ptr<THREAD_PARAM>& run, bool conversionRun, ConversionHost* owner,
-                             QWidget* pParentWnd)
+CDlgOutput* CDlgOutput::Open(const std::shared_ptr<THREAD_PARAM>& run, bool conversionRun, QWidget* pParentWnd)
 {
     if (!run) {
         return nullptr;
     }
     auto* window = new CDlgOutput(run, conversionRun, pParentWnd);
-    window->m_pOwner = owner;
     window->m_bOnDemand = !run->bOpenWindow;
     if (!window->Create(pParentWnd)) {
         delete window;
@@ -40,7 +37,7 @@ CDlgOutput* CDlgOutput::OpenKept(const QString& title, const QStringList& lines,
 {
     auto run = std::make_shared<THREAD_PARAM>();
     run->csTitle = title;
-    CDlgOutput* window = Open(run, false, nullptr, pParentWnd);
+    CDlgOutput* window = Open(run, false, pParentWnd);
     if (window != nullptr) {
         window->setWindowTitle(title);
         for (const QString& line : lines) {
@@ -59,21 +56,13 @@ void CDlgOutput::Reveal()
 }
 
 CDlgOutput::CDlgOutput(const std::shared_ptr<THREAD_PARAM>& run, bool conversionRun, QWidget* pParentWnd)
-    : CDialog(IDD_OUTPUT, pParentWnd), m_pRun(run), m_pList(run->pList), m_nRow(run->nRow),
-      m_bRunFinished(conversionRun ? 0 : 1), m_bConversionRun(conversionRun), m_parser(this, [this](int percent) {
-          if (m_pOwner != nullptr) {
-              m_pOwner->ShowProgress(m_pList, m_nRow, percent);
-          }
-      })
-{
-    // The run's own paths, echoed by the converter, are never read as its messages.
-    m_parser.SetOwnPaths(RunOwnPaths(*run));
-}
+    : CDialog(IDD_OUTPUT, pParentWnd), m_pRun(run), m_bRunFinished(conversionRun ? 0 : 1),
+      m_bConversionRun(conversionRun)
+{}
 
 bool CDlgOutput::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_parser.Reset();
     SlotRect slot;
     if (const std::shared_ptr<THREAD_PARAM> run = m_pRun.lock()) {
         slot = run->rcSlot;
@@ -127,37 +116,16 @@ void CDlgOutput::OnSize(int cx, int cy)
     FitTextCtrl();
 }
 
-int CDlgOutput::OnOutputText(QStringView text)
-{
-    return IsOpen() ? m_parser.OnOutputText(text) : 0;
-}
-
-int CDlgOutput::OnEndOfOutput()
+void CDlgOutput::OnOutputEnded()
 {
     if (!IsOpen()) {
-        return 0;
+        return;
     }
     m_bRunFinished = 1;
     if (m_bOnDemand && !isVisible()) {
         // Nobody looks: the window goes once the runner is done with it, and only its text is kept.
         PostCloseRequest();
     }
-    return m_parser.OnEndOfOutput();
-}
-
-void CDlgOutput::AppendLine(const QString& line)
-{
-    m_text.AppendLine(line);
-}
-
-void CDlgOutput::AppendLines(std::span<QString> lines)
-{
-    m_text.AppendLines(lines);
-}
-
-void CDlgOutput::ScrollToEnd()
-{
-    m_text.ScrollToEnd();
 }
 
 void CDlgOutput::OnOK()

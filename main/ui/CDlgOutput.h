@@ -1,8 +1,6 @@
 #pragma once
 
 #include "common/ui/CDialog.h"
-#include "main/engine/output/LineSink.h"
-#include "main/engine/output/OutputParser.h"
 #include "main/engine/run/THREAD_PARAM.h"
 #include "main/ui/CTextCtrl.h"
 
@@ -11,17 +9,14 @@
 #include <functional>
 #include <memory>
 
-class InputRows;
-class ConversionHost;
-
 // The output window of one converter run (template 134): shows the command line and everything the
-// converter prints in its text view (control 1057), reports the run's percentage to its owner for the
-// run's row, and tells the runner at the end whether the run as a whole failed. Closing it while the
-// converter runs aborts the run (after a question); Enter closes it at once. A window of a batch slot opens
+// converter prints in its text view (control 1057), as the lines the engine has read from the run's console
+// text (RunOutput), which also shows the percentage in the run's row and judges the run. Closing the window
+// while the converter runs aborts the run (after a question); Enter closes it at once. A window of a batch slot opens
 // at the slot's rectangle and, when it closes by Enter or by the runner's close request, stores its own
 // rectangle there, so that the next window of the slot opens where this one was.
 //
-// The runner reaches the window through OutputWindowSink; all calls happen on the UI thread. The window
+// The run reaches the window through OutputWindowSink; all calls happen on the UI thread. The window
 // deletes itself after it has been destroyed.
 //
 // A run without a batch, such as the converter's version query: fill a THREAD_PARAM of your own with the
@@ -31,18 +26,17 @@ class ConversionHost;
 // end, and touches no row and no counter. Its rectangle is stored into that record when it closes by Enter.
 // Opened while a modal window runs (the parameters sheet asks for the version), it is modal itself, so that
 // it stands in front of that window and takes the keys and the mouse until it is closed.
-class CDlgOutput : public CDialog, private ILineSink
+class CDlgOutput : public CDialog
 {
     Q_OBJECT
 
 public:
     // Creates and shows the window of a run. conversionRun: the run may be aborted by closing the window,
-    // so closing asks first until the output has ended. owner receives the percentages (may be null);
-    // pParentWnd is the application's main window. Null when the window cannot be created.
+    // so closing asks first until the output has ended. pParentWnd is the application's main window. Null when
+    // the window cannot be created.
     // A run whose record says not to open its window (bOpenWindow false, a batch of many slots) gets an
     // on-demand window: it stays hidden until Reveal, and when it goes, it hands its text to onGone first.
-    static CDlgOutput* Open(const std::shared_ptr<THREAD_PARAM>& run, bool conversionRun, ConversionHost* owner,
-                            QWidget* pParentWnd);
+    static CDlgOutput* Open(const std::shared_ptr<THREAD_PARAM>& run, bool conversionRun, QWidget* pParentWnd);
     // A window that shows the text an on-demand window kept, after its run has ended. Null when it cannot be
     // created.
     static CDlgOutput* OpenKept(const QString& title, const QStringList& lines, QWidget* pParentWnd);
@@ -52,10 +46,9 @@ public:
     // Shows the window and brings it to the front.
     void Reveal();
 
-    // A chunk of console text: 1 when a line it completed contained "Error", else 0.
-    int OnOutputText(QStringView text);
-    // The end of the output: shows the closing banner; nonzero when the run counts as failed.
-    int OnEndOfOutput();
+    // The run's output has ended (its closing banner is shown): closing no longer asks, and an on-demand window
+    // that nobody has looked at goes.
+    void OnOutputEnded();
     // Aborts a running conversion as a user's closing does after "Ja", without the question; nothing when the
     // run has ended.
     void AbortRun();
@@ -79,18 +72,12 @@ protected:
 private:
     CDlgOutput(const std::shared_ptr<THREAD_PARAM>& run, bool conversionRun, QWidget* pParentWnd);
 
-    void AppendLine(const QString& line) override;
-    void AppendLines(std::span<QString> lines) override;
-    void ScrollToEnd() override;
     void PostCloseRequest();
     void PlaceWindow(const SlotRect& slot);
     void FitTextCtrl();
 
     CTextCtrl m_text;
     std::weak_ptr<THREAD_PARAM> m_pRun; // the slot, while its batch keeps it and no user closing cut the link
-    ConversionHost* m_pOwner = nullptr;
-    InputRows* m_pList = nullptr;
-    int m_nRow = -1;
     int m_bRunFinished = 1;
     bool m_bConversionRun = false;
     bool m_bClosed = false;
@@ -98,5 +85,4 @@ private:
     bool m_bCloseAfterQuestion = false; // a close request arrived meanwhile
     bool m_bOnDemand = false;           // hidden until revealed
     std::function<void(const QStringList&)> m_onGone;
-    OutputParser m_parser;
 };

@@ -16,14 +16,32 @@ void OutputWindowSink::SetTitle(const QString& title)
     }
 }
 
-int OutputWindowSink::OnOutputText(QStringView text)
+void OutputWindowSink::AppendLine(const QString& line)
 {
-    return IsOpen() ? m_pWindow->OnOutputText(text) : 0;
+    if (IsOpen()) {
+        m_pWindow->GetTextCtrl().AppendLine(line);
+    }
 }
 
-int OutputWindowSink::OnEndOfOutput()
+void OutputWindowSink::AppendLines(std::span<QString> lines)
 {
-    return IsOpen() ? m_pWindow->OnEndOfOutput() : 0;
+    if (IsOpen()) {
+        m_pWindow->GetTextCtrl().AppendLines(lines);
+    }
+}
+
+void OutputWindowSink::ScrollToEnd()
+{
+    if (IsOpen()) {
+        m_pWindow->GetTextCtrl().ScrollToEnd();
+    }
+}
+
+void OutputWindowSink::OutputEnded()
+{
+    if (IsOpen()) {
+        m_pWindow->OnOutputEnded();
+    }
 }
 
 void OutputWindowSink::RequestClose()

@@ -7,9 +7,9 @@
 
 class CDlgOutput;
 
-// What the runner holds of a real output window. The window may be closed and deleted while the runner
-// still holds this: IsOpen then answers false and the other calls do nothing. Every call happens on the UI
-// thread, as every call of a runner into its window does.
+// What the runner holds of a real output window: the lines the engine has read go into its text view. The
+// window may be closed and deleted while the runner still holds this: IsOpen then answers false and the other
+// calls do nothing. Every call happens on the UI thread, as every call of a runner into its window does.
 class OutputWindowSink : public IOutputSink
 {
 public:
@@ -17,8 +17,10 @@ public:
 
     bool IsOpen() const override;
     void SetTitle(const QString& title) override;
-    int OnOutputText(QStringView text) override;
-    int OnEndOfOutput() override;
+    void AppendLine(const QString& line) override;
+    void AppendLines(std::span<QString> lines) override;
+    void ScrollToEnd() override;
+    void OutputEnded() override;
     void RequestClose() override;
     void SetClosedHandler(std::function<void()> onClosed) override;
 

@@ -57,7 +57,7 @@ bool RowOutputWindows::Show(const EINGABE_DATEN* row, QWidget* parent)
     }
     // A window of no run: it never asks before closing and never closes by itself.
     auto run = std::make_shared<THREAD_PARAM>();
-    CDlgOutput* window = CDlgOutput::Open(run, false, nullptr, parent);
+    CDlgOutput* window = CDlgOutput::Open(run, false, parent);
     if (window == nullptr) {
         return false;
     }

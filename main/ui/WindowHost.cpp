@@ -61,7 +61,7 @@ void WindowHost::AbortAllRuns()
 std::shared_ptr<IOutputSink> WindowHost::CreateOutputWindow(const std::shared_ptr<THREAD_PARAM>& run,
                                                             bool conversionRun)
 {
-    CDlgOutput* window = CDlgOutput::Open(run, conversionRun, this, m_pMainWindow.data());
+    CDlgOutput* window = CDlgOutput::Open(run, conversionRun, m_pMainWindow.data());
     if (window == nullptr) {
         return nullptr;
     }

@@ -25,7 +25,7 @@ std::shared_ptr<IOutputSink> HeadlessHost::CreateOutputWindow(const std::shared_
     if (m_bWindowCreationFails) {
         return nullptr;
     }
-    auto window = std::make_shared<HeadlessOutputSink>(*this, run, conversionRun);
+    auto window = std::make_shared<HeadlessOutputSink>(run, conversionRun);
     m_windows.push_back(window);
     if (m_windowOpened) {
         m_windowOpened(window);

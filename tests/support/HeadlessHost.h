@@ -13,10 +13,10 @@
 #include <memory>
 #include <vector>
 
-// A host without any window, for tests and benchmarks: output windows are parsers with their lines kept, the
-// rows are plain records, and every host operation is recorded. While it lives it also records the program's
-// message boxes (answering each with its default answer). It lives on the UI thread; ProcessEventsUntil runs
-// that thread's events while a batch or a run works on other threads.
+// A host without any window, for tests and benchmarks: output windows are plain lists of the lines the engine
+// read from a run's console text (HeadlessOutputSink), the rows are plain records, and every host operation is
+// recorded. While it lives it also records the program's message boxes (answering each with its default answer). It
+// lives on the UI thread; ProcessEventsUntil runs that thread's events while a batch or a run works on other threads.
 class HeadlessHost : public ConversionHost
 {
 public:

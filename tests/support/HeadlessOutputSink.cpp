@@ -1,30 +1,28 @@
 #include "tests/support/HeadlessOutputSink.h"
 
-#include "main/engine/run/ConversionHost.h"
+HeadlessOutputSink::HeadlessOutputSink(const std::shared_ptr<THREAD_PARAM>& run, bool conversionRun)
+    : m_pRun(run), m_nRow(run->nRow), m_bRunFinished(conversionRun ? 0 : 1), m_rcOpenedAt(run->rcSlot)
+{}
 
-HeadlessOutputSink::HeadlessOutputSink(ConversionHost& owner, const std::shared_ptr<THREAD_PARAM>& run,
-                                       bool conversionRun)
-    : m_owner(owner), m_pRun(run), m_pList(run->pList), m_nRow(run->nRow), m_bRunFinished(conversionRun ? 0 : 1),
-      m_rcOpenedAt(run->rcSlot), m_parser(this, [this](int percent) {
-          m_percentages.append(percent);
-          m_owner.ShowProgress(m_pList, m_nRow, percent);
-      })
+void HeadlessOutputSink::AppendLine(const QString& line)
 {
-    m_parser.SetOwnPaths(RunOwnPaths(*run));
-}
-
-int HeadlessOutputSink::OnOutputText(QStringView text)
-{
-    return m_bOpen ? m_parser.OnOutputText(text) : 0;
-}
-
-int HeadlessOutputSink::OnEndOfOutput()
-{
-    if (!m_bOpen) {
-        return 0;
+    if (m_bOpen) {
+        m_lines.append(line);
     }
-    m_bRunFinished = 1;
-    return m_parser.OnEndOfOutput();
+}
+
+void HeadlessOutputSink::ShowProgress(int percent)
+{
+    if (m_bOpen) {
+        m_percentages.append(percent);
+    }
+}
+
+void HeadlessOutputSink::OutputEnded()
+{
+    if (m_bOpen) {
+        m_bRunFinished = 1;
+    }
 }
 
 void HeadlessOutputSink::CloseByUser()

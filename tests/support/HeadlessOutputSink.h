@@ -1,7 +1,5 @@
 #pragma once
 
-#include "main/engine/output/LineSink.h"
-#include "main/engine/output/OutputParser.h"
 #include "main/engine/run/OutputSink.h"
 #include "main/engine/run/THREAD_PARAM.h"
 
@@ -12,21 +10,21 @@
 #include <functional>
 #include <memory>
 
-class ConversionHost;
-
-// The output window of a window-less run: the parser with its lines kept in a list. It behaves as the real
-// window does towards its runner, its owner and its slot: it reports the percentage to the owner, opens at
-// the slot's rectangle, stores its rectangle into the slot when it closes while still linked, and never
-// touches a slot record that its batch has released. Every call happens on the UI thread.
-class HeadlessOutputSink : public IOutputSink, private ILineSink
+// The output window of a window-less run: a plain list of the lines the engine hands it, and the percentages.
+// It behaves as the real window does towards its run and its slot: it takes nothing once closed, opens at the
+// slot's rectangle, stores its rectangle into the slot when it closes while still linked, and never touches a
+// slot record that its batch has released. Every call happens on the UI thread.
+class HeadlessOutputSink : public IOutputSink
 {
 public:
-    HeadlessOutputSink(ConversionHost& owner, const std::shared_ptr<THREAD_PARAM>& run, bool conversionRun);
+    HeadlessOutputSink(const std::shared_ptr<THREAD_PARAM>& run, bool conversionRun);
 
     bool IsOpen() const override { return m_bOpen; }
     void SetTitle(const QString& title) override { m_csTitle = title; }
-    int OnOutputText(QStringView text) override;
-    int OnEndOfOutput() override;
+    void AppendLine(const QString& line) override;
+    void ScrollToEnd() override {}
+    void ShowProgress(int percent) override;
+    void OutputEnded() override;
     void RequestClose() override { Destroy(); }
     void SetClosedHandler(std::function<void()> onClosed) override { m_onClosed = std::move(onClosed); }
 
@@ -43,13 +41,9 @@ public:
     const SlotRect& OpenedAt() const { return m_rcOpenedAt; }
 
 private:
-    void AppendLine(const QString& line) override { m_lines.append(line); }
-    void ScrollToEnd() override {}
     void Destroy();
 
-    ConversionHost& m_owner;
     std::weak_ptr<THREAD_PARAM> m_pRun; // the slot, as long as its batch keeps it
-    InputRows* m_pList;
     int m_nRow;
     int m_bRunFinished;
     bool m_bOpen = true;
@@ -57,6 +51,5 @@ private:
     QString m_csTitle;
     QStringList m_lines;
     QList<int> m_percentages;
-    OutputParser m_parser;
     std::function<void()> m_onClosed;
 };

@@ -7,6 +7,7 @@
 #include "common/platform/MessageBox.h"
 #include "common/platform/StringTable.h"
 #include "main/engine/run/JOB_PARAM.h"
+#include "main/engine/run/RunOutput.h"
 #include "main/engine/run/SlotRect.h"
 #include "main/input/InputRows.h"
 #include "main/settings/AppSettings.h"
@@ -332,7 +333,7 @@ TEST_F(OutputWindowTest, EverythingTheWindowShowsAndDoes)
     // A run without batch, as the version query makes it: default place, no question, no auto-close.
     auto run = std::make_shared<THREAD_PARAM>();
     run->pMainDlg = &m_host;
-    CDlgOutput* window = CDlgOutput::Open(run, false, &m_host, &m_main);
+    CDlgOutput* window = CDlgOutput::Open(run, false, &m_main);
     ASSERT_NE(window, nullptr);
     QPointer<CDlgOutput> guard(window);
     EXPECT_TRUE(window->isVisible());
@@ -352,8 +353,10 @@ TEST_F(OutputWindowTest, EverythingTheWindowShowsAndDoes)
     window->resize(window->width() + 120, window->height() + 80);
     expectFitted();
 
-    EXPECT_EQ(window->OnOutputText(QStringLiteral("eins\r\nzwei mit Error\r\ndrei")), 1);
-    EXPECT_EQ(window->OnEndOfOutput(), 1) << "no duration seen";
+    // The run's record reads the text and judges it; the window shows the lines it hands on.
+    RunOutput output(std::make_shared<OutputWindowSink>(window), &m_host, nullptr, 0, {});
+    EXPECT_EQ(output.OnOutputText(QStringLiteral("eins\r\nzwei mit Error\r\ndrei")), 1);
+    EXPECT_EQ(output.OnEndOfOutput(), 1) << "no duration seen";
     EXPECT_EQ(Lines(window), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei mit Error"),
                                           QStringLiteral("drei"), kBanner, QString()}));
     window->showMinimized();

@@ -4,8 +4,8 @@
 
 #include <span>
 
-// Where an output window's parser puts the lines it has completed: the text view of the window, or a plain
-// list in a window-less run.
+// Where the parser of a run's console text puts the lines it has completed: the run's output window, or a
+// plain list in a window-less run.
 class ILineSink
 {
 public:

@@ -8,17 +8,17 @@
 
 class ILineSink;
 
-// Reads a converter run's console text as it arrives: splits it into lines for the window's text view,
-// recognises error lines, takes the input's duration and the current position, reports the percentage to the
-// window's owner and, at the end of the output, says whether the run as a whole failed. The output window owns
-// one; every call happens on the UI thread.
+// Reads a converter run's console text as it arrives: splits it into lines for the output window's text view,
+// recognises error lines, takes the input's duration and the current position, reports the percentage and, at
+// the end of the output, says whether the run as a whole failed. Each run's record of its output (RunOutput)
+// owns one; every call happens on the UI thread.
 class OutputParser
 {
 public:
     // percent: 0 to 100, or -1 when the converter reported the duration as not available.
     using ProgressReport = std::function<void(int percent)>;
 
-    // Both may be empty: lines then go nowhere, and no percentage is reported (a run without owner).
+    // Both may be empty: lines then go nowhere, and no percentage is reported.
     explicit OutputParser(ILineSink* lineSink = nullptr, ProgressReport progress = {});
 
     // A line longer than kMaxLineLength characters (a converter writing data without line ends into the pipe)

@@ -10,6 +10,7 @@
 #include "main/engine/run/ConversionLauncher.h"
 #include "main/engine/run/OutputExists.h"
 #include "main/engine/run/OutputSink.h"
+#include "main/engine/run/RunOutput.h"
 #include "resources/MainStringIds.h"
 
 #include <algorithm>
@@ -59,24 +60,27 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode, RunEnd
     const bool piped = m_child.OpenPipe();
 
     // The one call that waits for the UI thread: the run needs its window before its program starts. It opens
-    // the window, shows the command line as its first lines and, when the child is about to start, marks the
-    // row "In Arbeit".
+    // the window, reads the command line as the run's first text (the window shows it as its first lines) and,
+    // when the child is about to start, marks the row "In Arbeit". The run's record of its console text lives
+    // there from now on: the channel feeds it, and the run's end reads the verdict from it.
     platform::CallOnUiThread([this, &run, &onEnd, mode, piped]() {
-        std::shared_ptr<IOutputSink> output;
+        std::shared_ptr<IOutputSink> window;
         if (m_pMainDlg != nullptr) {
-            output = m_pMainDlg->CreateOutputWindow(run, mode == Mode::Conversion);
+            window = m_pMainDlg->CreateOutputWindow(run, mode == Mode::Conversion);
         }
-        if (output) {
-            output->SetTitle(m_csTitle);
-            output->OnOutputText(m_csCommandLine);
-            output->OnOutputText(QStringLiteral("\r\n\r\n"));
+        if (window) {
+            window->SetTitle(m_csTitle);
         }
+        auto output = std::make_shared<RunOutput>(window, m_pMainDlg, m_pList, m_nRow, RunOwnPaths(*run));
+        output->OnOutputText(m_csCommandLine);
+        output->OnOutputText(QStringLiteral("\r\n\r\n"));
         if (piped && m_pList != nullptr && m_pMainDlg != nullptr) {
             m_pMainDlg->SetRowStatus(m_pList, m_nRow, platform::LoadString(IDS_STATUS_WORKING));
         }
-        m_pChannel = OutputChannel::Open(output, m_nMaxPendingBytes);
-        m_pEnd = std::make_shared<RunEnd>(output, m_pChannel, m_pMainDlg, m_pList, m_nRow, mode == Mode::Conversion,
-                                          std::move(onEnd));
+        m_pChannel = OutputChannel::Open(
+            window, [output](QStringView text) { output->OnOutputText(text); }, m_nMaxPendingBytes);
+        m_pEnd = std::make_shared<RunEnd>(window, m_pChannel, output, m_pMainDlg, m_pList, m_nRow,
+                                          mode == Mode::Conversion, std::move(onEnd));
     });
 
     if (!piped) {

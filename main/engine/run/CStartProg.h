@@ -60,8 +60,8 @@ private:
     // (2 for a missing program): the row then reads "Fehler (Fehlercode = n)" and the run counts as an error.
     // Run has marked the row "In Arbeit" before, in the call into the UI thread that opened the window.
     int StartChild();
-    // Forwards the output to the window until the program closes it; 0 when the program died by a signal,
-    // else 1. The window's answers to the texts ("Error" lines) count when the run ends.
+    // Forwards the output to the UI thread until the program closes it; 0 when the program died by a signal,
+    // else 1. What the run's record reads in the texts ("Error" lines) counts when the run ends.
     int PumpOutput();
 
     // Reads at most size bytes into m_aReadBuffer, after a pause that gathers what follows.

@@ -20,12 +20,13 @@ class InputRows;
 //
 // Everything else is posted (platform::PostToUiThread) and handled there in the order posted; the thread goes
 // on at once:
-// - the console text on its way to the output window (OutputChannel; only beyond a bound of waiting text does
-//   reading wait until the window has taken some), the overall progress in the status bar, and the message
-//   box of a pipe that cannot be closed;
-// - a run's end (RunEnd), behind its last text: the window's verdict, its auto-close, the counters and the
-//   row's status; then the batch deletes an aborted run's output or dates the output, and only then is the
-//   slot free again, which wakes the scheduler;
+// - the console text on its way to the run's record of it (OutputChannel to RunOutput, which hands the lines
+//   and the percentage to the output window; only beyond a bound of waiting text does reading wait until the
+//   UI thread has taken some), the overall progress in the status bar, and the message box of a pipe that
+//   cannot be closed;
+// - a run's end (RunEnd), behind its last text: the verdict of the run's record, the window's auto-close, the
+//   counters and the row's status; then the batch deletes an aborted run's output or dates the output, and only then is
+//   the slot free again, which wakes the scheduler;
 // - a run that could not start: its row's status and error, its window released, and the message box of a
 //   missing pipe or program, which waits for its user on the UI thread before the slot is free again;
 // - the batch's end, once every slot is free: the status bar, the running flag, the start buttons, the end

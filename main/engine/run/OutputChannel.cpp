@@ -22,12 +22,12 @@ constexpr std::size_t kMinRoomBytes = 4096;
 
 } // namespace
 
-std::shared_ptr<OutputChannel> OutputChannel::Open(const std::shared_ptr<IOutputSink>& sink,
+std::shared_ptr<OutputChannel> OutputChannel::Open(const std::shared_ptr<IOutputSink>& window, TextHandler onText,
                                                    std::size_t maxPendingBytes)
 {
-    std::shared_ptr<OutputChannel> channel(new OutputChannel(sink, maxPendingBytes));
-    if (sink && sink->IsOpen()) {
-        sink->SetClosedHandler([weak = std::weak_ptr<OutputChannel>(channel)]() {
+    std::shared_ptr<OutputChannel> channel(new OutputChannel(window, std::move(onText), maxPendingBytes));
+    if (window && window->IsOpen()) {
+        window->SetClosedHandler([weak = std::weak_ptr<OutputChannel>(channel)]() {
             if (const std::shared_ptr<OutputChannel> open = weak.lock()) {
                 open->OnWindowClosed();
             }
@@ -38,8 +38,9 @@ std::shared_ptr<OutputChannel> OutputChannel::Open(const std::shared_ptr<IOutput
     return channel;
 }
 
-OutputChannel::OutputChannel(const std::shared_ptr<IOutputSink>& sink, std::size_t maxPendingBytes)
-    : m_nMaxPendingBytes(maxPendingBytes), m_pSink(sink)
+OutputChannel::OutputChannel(const std::shared_ptr<IOutputSink>& window, TextHandler onText,
+                             std::size_t maxPendingBytes)
+    : m_nMaxPendingBytes(maxPendingBytes), m_pWindow(window), m_onText(std::move(onText))
 {}
 
 OutputChannel::~OutputChannel() = default;
@@ -69,7 +70,7 @@ bool OutputChannel::Put(const char* data, std::size_t size)
     if (platform::IsUiThread()) {
         // A run on the UI thread (the version query) cannot hand output on for later: the window takes it at
         // once.
-        if (m_pSink && !m_closed.IsRaised()) {
+        if (m_pWindow && !m_closed.IsRaised()) {
             m_csSlice.truncate(0);
             m_decoder.DecodeAppend(data, size, m_csSlice);
             Hand(m_csSlice);
@@ -123,7 +124,7 @@ bool OutputChannel::Put(const char* data, std::size_t size)
 void OutputChannel::PutEnd()
 {
     if (platform::IsUiThread()) {
-        if (m_pSink && !m_closed.IsRaised()) {
+        if (m_pWindow && !m_closed.IsRaised()) {
             Hand(m_decoder.Flush());
         }
         return;
@@ -139,7 +140,7 @@ void OutputChannel::PutEnd()
 bool OutputChannel::AllDelivered() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_bWindowClosed || !m_pSink || (m_nPendingBytes == 0 && !m_bTurnPosted);
+    return m_bWindowClosed || !m_pWindow || (m_nPendingBytes == 0 && !m_bTurnPosted);
 }
 
 void OutputChannel::WaitUntilDelivered()
@@ -150,10 +151,11 @@ void OutputChannel::WaitUntilDelivered()
 
 void OutputChannel::Detach()
 {
-    if (m_pSink) {
-        m_pSink->SetClosedHandler({});
-        m_pSink.reset();
+    if (m_pWindow) {
+        m_pWindow->SetClosedHandler({});
+        m_pWindow.reset();
     }
+    m_onText = nullptr;
 }
 
 std::size_t OutputChannel::PeakPendingBytes() const
@@ -175,7 +177,7 @@ void OutputChannel::Deliver()
         std::size_t size = 0;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            if (m_bWindowClosed || !m_pSink) {
+            if (m_bWindowClosed || !m_pWindow) {
                 EndTurn(lock);
                 return;
             }
@@ -227,13 +229,13 @@ void OutputChannel::EndTurn(std::unique_lock<std::mutex>& lock)
 
 void OutputChannel::Hand(QStringView text)
 {
-    if (text.isEmpty() || !m_pSink) {
+    if (text.isEmpty() || !m_pWindow) {
         return;
     }
-    if (m_pSink->OnOutputText(text) > 0) {
-        m_bErrorLine = true;
+    if (m_onText) {
+        m_onText(text);
     }
-    if (!m_pSink->IsOpen()) {
+    if (!m_pWindow->IsOpen()) {
         OnWindowClosed();
     }
 }

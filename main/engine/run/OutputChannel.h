@@ -6,17 +6,18 @@
 
 #include <QString>
 
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 
 class IOutputSink;
 
-// The console output on its way from a runner's thread to its output window. The runner puts the bytes it
-// reads and goes on reading at once: the window takes them in order on the UI thread, as fast as it can,
+// The console output on its way from a runner's thread to the UI thread, where the run's reader of its text
+// (RunOutput: the parser, which hands the lines on to the output window) takes it. The runner puts the bytes it
+// reads and goes on reading at once: the UI thread takes them in order, as fast as the window can show them,
 // without the converter ever waiting for it. Only when a bound of output is waiting does the runner wait for
 // the window before it reads more (so that a converter writing without end cannot fill the memory). The UI
 // thread takes the output in turns of a few milliseconds, so that the window answers its user between turns.
@@ -37,8 +38,12 @@ public:
     // shows anyway, so the bound only stops reading ahead without end.
     static constexpr std::size_t kDefaultMaxPendingBytes = std::size_t{64} * 1024 * 1024;
 
-    // UI thread: sink may be null (no window: the channel is closed from the start).
-    static std::shared_ptr<OutputChannel> Open(const std::shared_ptr<IOutputSink>& sink,
+    // Takes the decoded texts in order on the UI thread.
+    using TextHandler = std::function<void(QStringView text)>;
+
+    // UI thread: window may be null (no window: the channel is closed from the start). The texts go to onText
+    // while the window is open.
+    static std::shared_ptr<OutputChannel> Open(const std::shared_ptr<IOutputSink>& window, TextHandler onText,
                                                std::size_t maxPendingBytes = kDefaultMaxPendingBytes);
     ~OutputChannel();
 
@@ -58,19 +63,18 @@ public:
     void WaitUntilDelivered();
     // UI thread: the window has taken everything put so far (or has closed, or was detached).
     bool AllDelivered() const;
-    // UI thread: stops delivering and forgets the window; after this no call of the UI thread refers to it.
+    // UI thread: stops delivering and forgets the window and the texts' taker; after this no call of the UI
+    // thread refers to them.
     void Detach();
 
     bool IsWindowOpen() const { return !m_closed.IsRaised(); }
-    // A text that the window has taken had a completed line with "Error".
-    bool HadErrorLine() const { return m_bErrorLine.load(); }
     // Raised when the window has closed.
     const platform::WakeSignal& Closed() const { return m_closed; }
     // The most output that was waiting at once, in bytes (for the reader's bound).
     std::size_t PeakPendingBytes() const;
 
 private:
-    OutputChannel(const std::shared_ptr<IOutputSink>& sink, std::size_t maxPendingBytes);
+    OutputChannel(const std::shared_ptr<IOutputSink>& window, TextHandler onText, std::size_t maxPendingBytes);
 
     struct Block
     {
@@ -85,9 +89,9 @@ private:
     void PostTurn();
 
     const std::size_t m_nMaxPendingBytes;
-    std::shared_ptr<IOutputSink> m_pSink; // used on the UI thread only
+    std::shared_ptr<IOutputSink> m_pWindow; // used on the UI thread only
+    TextHandler m_onText;                   // used on the UI thread only
     platform::WakeSignal m_closed;
-    std::atomic<bool> m_bErrorLine{false};
 
     // UI thread only: the output decoded slice by slice.
     Utf8ChunkDecoder m_decoder;

@@ -6,12 +6,14 @@
 #include "main/engine/run/ConversionHost.h"
 #include "main/engine/run/OutputChannel.h"
 #include "main/engine/run/OutputSink.h"
+#include "main/engine/run/RunOutput.h"
 #include "resources/MainStringIds.h"
 
-RunEnd::RunEnd(std::shared_ptr<IOutputSink> output, std::shared_ptr<OutputChannel> channel, ConversionHost* host,
-               InputRows* list, int row, bool conversion, Handler onEnd)
-    : m_pOutput(std::move(output)), m_pChannel(std::move(channel)), m_pHost(host), m_pList(list), m_nRow(row),
-      m_bConversion(conversion), m_onEnd(std::move(onEnd))
+RunEnd::RunEnd(std::shared_ptr<IOutputSink> window, std::shared_ptr<OutputChannel> channel,
+               std::shared_ptr<RunOutput> output, ConversionHost* host, InputRows* list, int row, bool conversion,
+               Handler onEnd)
+    : m_pWindow(std::move(window)), m_pChannel(std::move(channel)), m_pOutput(std::move(output)), m_pHost(host),
+      m_pList(list), m_nRow(row), m_bConversion(conversion), m_onEnd(std::move(onEnd))
 {}
 
 void RunEnd::PostFinished(bool aborted, bool succeeded, bool outputMissing)
@@ -47,20 +49,26 @@ void RunEnd::HandleFinished()
         platform::PostToUiThread([self = shared_from_this()]() { self->HandleFinished(); });
         return;
     }
-    // Every text has been shown by now. A window closed before this answer aborted its run, however the output
+    // Every text has been read by now. A window closed before this answer aborted its run, however the output
     // ended.
     bool aborted = m_bAborted.load();
-    if (m_pOutput && !m_pOutput->IsOpen()) {
+    if (m_pWindow && !m_pWindow->IsOpen()) {
         aborted = true;
     }
+    // The verdict is the run's own record's, with a window or without one.
     bool succeeded = m_bSucceeded;
-    const bool failedAtEnd = m_pOutput && m_pOutput->OnEndOfOutput() != 0;
-    if (failedAtEnd || (m_pChannel && m_pChannel->HadErrorLine()) || m_bOutputMissing) {
+    if (m_pOutput) {
+        m_pOutput->OnEndOfOutput();
+        if (m_pOutput->Failed()) {
+            succeeded = false;
+        }
+    }
+    if (m_bOutputMissing) {
         succeeded = false;
     }
     // Only a conversion asks the host: the version query's host may be gone by now (it waits for no run).
-    if (m_bConversion && succeeded && m_pOutput && m_pHost != nullptr && m_pHost->State().bAutoClose.load() != 0) {
-        platform::PostToUiThread([output = m_pOutput]() { output->RequestClose(); });
+    if (m_bConversion && succeeded && m_pWindow && m_pHost != nullptr && m_pHost->State().bAutoClose.load() != 0) {
+        platform::PostToUiThread([window = m_pWindow]() { window->RequestClose(); });
     }
     if (m_pList != nullptr && m_pHost != nullptr) {
         HostState& state = m_pHost->State();
@@ -99,12 +107,14 @@ void RunEnd::HandleNotStarted()
 
 void RunEnd::ReleaseWindow()
 {
-    // The window and the channel belong to the UI thread: their last references end here, not on the runner's.
+    // The window, the channel and the record that shows into the window belong to the UI thread: their last
+    // references end here, not on the runner's.
     if (m_pChannel) {
         m_pChannel->Detach();
         m_pChannel.reset();
     }
     m_pOutput.reset();
+    m_pWindow.reset();
 }
 
 void RunEnd::Complete()

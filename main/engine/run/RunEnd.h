@@ -10,21 +10,25 @@ class ConversionHost;
 class InputRows;
 class IOutputSink;
 class OutputChannel;
+class RunOutput;
 
 // The end of one run, handled on the UI thread. The runner posts it and goes on: it holds its own copies of
-// the window, the texts' channel, the row and the host, so that neither the runner nor its thread is needed
-// when it arrives. A run that ran is judged behind its last text: the window's verdict, the auto-close, the
-// counters and the row's status; a run that could not start gets its row's status, its error and its message.
-// Either way the window is released there and the caller's handler runs last.
+// the window, the texts' channel, the run's record of its console text, the row and the host, so that neither
+// the runner nor its thread is needed when it arrives. A run that ran is judged behind its last text, by the
+// engine's record (RunOutput), never by its window: the verdict, the auto-close, the counters and the row's
+// status; a run that could not start gets its row's status, its error and its message. Either way the window is
+// released there and the caller's handler runs last.
 class RunEnd : public std::enable_shared_from_this<RunEnd>
 {
 public:
     // UI thread, once the outcome is recorded; aborted: the run ended because its window was closed.
     using Handler = std::function<void(bool aborted)>;
 
-    // host null: nothing is recorded; list null (the version query): no row and no counter.
-    RunEnd(std::shared_ptr<IOutputSink> output, std::shared_ptr<OutputChannel> channel, ConversionHost* host,
-           InputRows* list, int row, bool conversion, Handler onEnd);
+    // output: the run's record of its console text, fed by channel. host null: nothing is recorded; list null
+    // (the version query): no row and no counter.
+    RunEnd(std::shared_ptr<IOutputSink> window, std::shared_ptr<OutputChannel> channel,
+           std::shared_ptr<RunOutput> output, ConversionHost* host, InputRows* list, int row, bool conversion,
+           Handler onEnd);
 
     // Runner's thread: the program has ended. aborted: the runner ended it because its window closed;
     // succeeded: it ended by itself (not by a signal); outputMissing: its output is gone.
@@ -44,8 +48,9 @@ private:
     void ReleaseWindow();
     void Complete();
 
-    std::shared_ptr<IOutputSink> m_pOutput;
+    std::shared_ptr<IOutputSink> m_pWindow;
     std::shared_ptr<OutputChannel> m_pChannel;
+    std::shared_ptr<RunOutput> m_pOutput;
     ConversionHost* const m_pHost;
     InputRows* const m_pList;
     const int m_nRow;

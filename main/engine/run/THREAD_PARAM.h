@@ -33,5 +33,6 @@ struct THREAD_PARAM
 };
 
 // The paths of the run that the converter may echo: the title (input or pattern path), every argument that
-// follows "-i", and the output path. An output window hands them to its parser (OutputParser::SetOwnPaths).
+// follows "-i", and the output path. The run's record of its console text hands them to its parser
+// (RunOutput, OutputParser::SetOwnPaths).
 QStringList RunOwnPaths(const THREAD_PARAM& run);

@@ -17,19 +17,15 @@
 
 namespace {
 
-// A window that keeps every text it is handed, as one text.
+// A window whose run keeps every text the channel hands on, as one text.
 class RecordingSink : public IOutputSink
 {
 public:
     bool IsOpen() const override { return m_bOpen; }
     void SetTitle(const QString&) override {}
-    int OnOutputText(QStringView text) override
-    {
-        received += text;
-        ++texts;
-        return 0;
-    }
-    int OnEndOfOutput() override { return 0; }
+    void AppendLine(const QString&) override {}
+    void ScrollToEnd() override {}
+    void OutputEnded() override {}
     void RequestClose() override {}
     void SetClosedHandler(std::function<void()> onClosed) override { m_onClosed = std::move(onClosed); }
 
@@ -39,6 +35,15 @@ public:
         if (m_onClosed) {
             m_onClosed();
         }
+    }
+
+    // What the channel hands on: the texts, in order.
+    OutputChannel::TextHandler Taker()
+    {
+        return [this](QStringView text) {
+            received += text;
+            ++texts;
+        };
     }
 
     QString received;
@@ -94,7 +99,7 @@ TEST_F(OutputChannelTest, OutputPutInAnyPiecesArrivesAsItsTextInOrder)
     for (const qsizetype piece :
          {qsizetype{1}, qsizetype{7}, qsizetype{4095}, qsizetype{70000}, qsizetype{3} * 1024 * 1024}) {
         m_sink = std::make_shared<RecordingSink>();
-        const std::shared_ptr<OutputChannel> channel = OutputChannel::Open(m_sink);
+        const std::shared_ptr<OutputChannel> channel = OutputChannel::Open(m_sink, m_sink->Taker());
         // Single bytes only for the start: enough to cut every character at each of its bytes.
         const qsizetype bytesInSmallPieces = piece < 100 ? 4096 : bytes.size();
         RunWorker([&]() {
@@ -119,7 +124,7 @@ TEST_F(OutputChannelTest, WhileTheWindowIsBusyReadingStopsAtTheBoundAndGoesOnWhe
 {
     constexpr std::size_t kBound = 100 * 1024;
     const QByteArray bytes = ManyCharacters(20000); // about 1.2 MB, many times the bound
-    const std::shared_ptr<OutputChannel> channel = OutputChannel::Open(m_sink, kBound);
+    const std::shared_ptr<OutputChannel> channel = OutputChannel::Open(m_sink, m_sink->Taker(), kBound);
     std::atomic<std::size_t> put{0};
     std::atomic<bool> done{false};
     std::thread reader([&]() {
@@ -152,7 +157,7 @@ TEST_F(OutputChannelTest, WhileTheWindowIsBusyReadingStopsAtTheBoundAndGoesOnWhe
 
 TEST_F(OutputChannelTest, ClosingTheWindowEndsTheReadersWaitForRoom)
 {
-    const std::shared_ptr<OutputChannel> channel = OutputChannel::Open(m_sink, 8 * 1024);
+    const std::shared_ptr<OutputChannel> channel = OutputChannel::Open(m_sink, m_sink->Taker(), 8 * 1024);
     const QByteArray bytes(8 * 1024, 'x');
     std::atomic<std::size_t> roomAfterClose{1};
     std::atomic<bool> putAfterClose{true};

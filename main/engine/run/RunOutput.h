@@ -1,0 +1,55 @@
+#pragma once
+
+#include "main/engine/output/OutputParser.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <memory>
+
+class ConversionHost;
+class InputRows;
+class IOutputSink;
+
+// The console text of one run as the engine reads it, on the UI thread: the parser takes every text (the
+// echoed command line, then the converter's output as the run's channel delivers it), hands the lines it
+// completes and the percentage to the run's output window, shows the percentage in the run's row, and keeps
+// what the run's end judges by: whether a line contained "Error" and whether the output as a whole counts as
+// failed. The window only shows; a run without a window (none could be created, or a test's list of lines)
+// is judged alike.
+class RunOutput
+{
+public:
+    // window may be null; host null or list null (the version query): no row shows the percentage.
+    // ownPaths: the run's paths the converter may echo (RunOwnPaths), never read as its messages.
+    RunOutput(std::shared_ptr<IOutputSink> window, ConversionHost* host, InputRows* list, int row,
+              QStringList ownPaths);
+    ~RunOutput();
+
+    RunOutput(const RunOutput&) = delete;
+    RunOutput& operator=(const RunOutput&) = delete;
+
+    // A text: 1 when a line it completed contained "Error", else 0.
+    int OnOutputText(QStringView text);
+    // The output has ended: the closing banner completes the last line, the window learns that the run has
+    // finished. 1 when the run as a whole counts as failed (an "Error" line in the banner's lines, no duration
+    // seen, or no nonzero position), else 0.
+    int OnEndOfOutput();
+
+    // A text handed over so far had a completed line with "Error".
+    bool HadErrorLine() const { return m_bErrorLine; }
+    // The run's verdict from its console text: an "Error" line, or a failure at the end of the output.
+    bool Failed() const { return m_bErrorLine || m_bFailedAtEnd; }
+
+private:
+    void ShowProgress(int percent);
+
+    std::shared_ptr<IOutputSink> m_pWindow;
+    ConversionHost* const m_pHost;
+    InputRows* const m_pList;
+    const int m_nRow;
+    bool m_bErrorLine = false;
+    bool m_bFailedAtEnd = false;
+    OutputParser m_parser;
+};
