@@ -11,7 +11,7 @@
 #include "main/profiles/BuiltinProfiles.h"
 #include "main/profiles/PanelValues.h"
 #include "resources/strings/MainStrings.h"
-#include "tests/support/PanelValuesFromRecord.h"
+#include "tests/support/FilledPanelValues.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -53,7 +53,7 @@ double Convert(const QString& converter, const Contender& contender, const QStri
     if (record == nullptr) {
         return 0;
     }
-    PanelValues values = PanelValuesFromRecord(*record);
+    PanelValues values = FilledPanelValues(*record);
     values.bSchnell = contender.fast;
     const BatchArguments arguments = BuildArguments(values, 0);
     const QString output = folder + QStringLiteral("/out.") + TextOf(record->szExt);

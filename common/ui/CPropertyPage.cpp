@@ -17,8 +17,9 @@ QString CPropertyPage::GetTitle() const
 
 void CPropertyPage::SetModified(bool bChanged)
 {
+    m_bModified = bChanged;
     if (m_pSheet != nullptr) {
-        m_pSheet->PageModified(this, bChanged);
+        m_pSheet->PageModified();
     }
 }
 

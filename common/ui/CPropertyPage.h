@@ -21,6 +21,8 @@ public:
 
     // Marks the page as changed (or unchanged); the sheet's Apply button is enabled while any page is changed.
     void SetModified(bool bChanged = true);
+    // Whether the page holds changes that are not yet applied.
+    bool IsModified() const { return m_bModified; }
 
     // The page becomes the active one; false keeps the sheet where it is.
     virtual bool OnSetActive();
@@ -43,4 +45,5 @@ protected:
 private:
     friend class CPropertySheet;
     CPropertySheet* m_pSheet = nullptr;
+    bool m_bModified = false;
 };

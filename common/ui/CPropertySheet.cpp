@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The client size of a page's template in pixels, with the template's own font and its rows grown as the
@@ -236,14 +238,14 @@ void CPropertySheet::reject()
     done(IDCANCEL);
 }
 
-void CPropertySheet::PageModified(CPropertyPage* pPage, bool bModified)
+void CPropertySheet::PageModified()
 {
-    if (bModified) {
-        m_modified.insert(pPage);
-    } else {
-        m_modified.remove(pPage);
+    if (m_pApply == nullptr) {
+        return;
     }
-    if (m_pApply != nullptr) {
-        m_pApply->setEnabled(!m_modified.isEmpty());
-    }
+    // Each page keeps its own state; the button follows them all.
+    const bool modified = std::any_of(m_pages.begin(), m_pages.end(), [](const QPointer<CPropertyPage>& page) {
+        return page != nullptr && page->IsModified();
+    });
+    m_pApply->setEnabled(modified);
 }

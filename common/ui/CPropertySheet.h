@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QList>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 
 class CPropertyPage;
@@ -48,8 +47,8 @@ public:
     // The buttons OK (1), Cancel (2), Help (9) and Apply (0x3021); nullptr before the window exists.
     QPushButton* GetDlgItem(int nID) const;
 
-    // A page reports a change of its modified state.
-    void PageModified(CPropertyPage* pPage, bool bModified);
+    // A page reports a change of its modified state (CPropertyPage::IsModified).
+    void PageModified();
 
 protected:
     // After the window and its start page exist, before it is shown.
@@ -73,7 +72,6 @@ private:
     // Guarded: a page may go before the sheet (a member of a derived sheet).
     QList<QPointer<CPropertyPage>> m_pages;
     QList<QWidget*> m_holders;
-    QSet<CPropertyPage*> m_modified;
     QTabWidget* m_pTabs = nullptr;
     QPushButton* m_pOk = nullptr;
     QPushButton* m_pCancel = nullptr;

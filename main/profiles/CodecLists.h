@@ -1,5 +1,8 @@
 #pragma once
 
+#include "main/profiles/CodecEntry.h"
+#include "main/profiles/VideoCodecLists.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -7,23 +10,11 @@
 
 struct CODECS_DATEN;
 
-// One entry of a codec list: what the box shows, the converter's codec name and the hint shown as the
-// box's tooltip while the entry is chosen. A list ends with an entry whose display text is null.
-struct CODEC_ENTRY
-{
-    const char16_t* pszDisplay;
-    const char16_t* pszCodecName; // empty: no such stream
-    const char16_t* pszHint;
-};
-
 // The fixed lists, a pair per container; a record refers to them by their first entry. Profiles store
-// indexes into them, so new entries are only ever appended.
-extern const CODEC_ENTRY g_mp4VideoCodecs[];
+// indexes into them, so new entries are only ever appended. The video lists are in VideoCodecLists.h.
 extern const CODEC_ENTRY g_mp4AudioCodecs[];
-extern const CODEC_ENTRY g_webmVideoCodecs[];
 extern const CODEC_ENTRY g_webmAudioCodecs[];
-extern const CODEC_ENTRY g_mkvVideoCodecs[]; // Matroska
-extern const CODEC_ENTRY g_mkvAudioCodecs[];
+extern const CODEC_ENTRY g_mkvAudioCodecs[]; // Matroska
 
 // Number of entries before the terminating one; 0 for no list.
 int CodecListCount(const CODEC_ENTRY* list);

@@ -8,14 +8,6 @@
 
 namespace {
 
-constexpr HARDWARE_ENCODER kEncoders[] = {
-    {u"h264_vaapi", HardwareApi::Vaapi, u"libx264"},  {u"h264_nvenc", HardwareApi::Nvenc, u"libx264"},
-    {u"h264_qsv", HardwareApi::Qsv, u"libx264"},      {u"hevc_vaapi", HardwareApi::Vaapi, u"libx265"},
-    {u"hevc_nvenc", HardwareApi::Nvenc, u"libx265"},  {u"hevc_qsv", HardwareApi::Qsv, u"libx265"},
-    {u"av1_vaapi", HardwareApi::Vaapi, u"libsvtav1"}, {u"av1_nvenc", HardwareApi::Nvenc, u"libsvtav1"},
-    {u"av1_qsv", HardwareApi::Qsv, u"libsvtav1"},
-};
-
 WorkingEncoderList& Working()
 {
     static WorkingEncoderList encoders;
@@ -24,17 +16,12 @@ WorkingEncoderList& Working()
 
 } // namespace
 
-std::span<const HARDWARE_ENCODER> HardwareEncoderTable()
-{
-    return kEncoders;
-}
-
 const HARDWARE_ENCODER* FindHardwareEncoder(QStringView codecName)
 {
-    const auto* found = std::find_if(std::begin(kEncoders), std::end(kEncoders), [codecName](const auto& encoder) {
-        return codecName == QStringView(encoder.pszCodecName);
-    });
-    return found != std::end(kEncoders) ? found : nullptr;
+    const auto* found =
+        std::find_if(std::begin(kHardwareEncoders), std::end(kHardwareEncoders),
+                     [codecName](const auto& encoder) { return codecName == QStringView(encoder.pszCodecName); });
+    return found != std::end(kHardwareEncoders) ? found : nullptr;
 }
 
 const WorkingEncoderList& WorkingHardwareEncoders()

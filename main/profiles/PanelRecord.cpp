@@ -2,9 +2,14 @@
 
 #include "common/platform/Numbers.h"
 #include "common/platform/StringTable.h"
+#include "main/profiles/CodecLists.h"
 #include "main/profiles/CodecsDaten.h"
+#include "main/profiles/H264Levels.h"
+#include "main/profiles/HardwareEncoders.h"
+#include "main/profiles/RateModes.h"
 #include "resources/MainStringIds.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -52,7 +57,80 @@ std::int32_t Flag(bool checked)
     return checked ? 1 : 0;
 }
 
+// The value when the table has an entry for it, else the fallback (none when it is empty).
+template <typename Table, typename ValueOf>
+std::optional<int> InTableOr(const Table& table, ValueOf valueOf, std::int32_t value, std::optional<int> fallback)
+{
+    const bool listed =
+        std::any_of(table.begin(), table.end(), [&](const auto& entry) { return valueOf(entry) == value; });
+    return listed ? std::optional<int>(value) : fallback;
+}
+
+QString WholeIf(bool shown, std::int32_t value)
+{
+    return shown ? platform::FormatInt(value) : QString();
+}
+
+QString DecimalIf(bool shown, double value, int decimals)
+{
+    return shown ? platform::FormatFixed(value, decimals) : QString();
+}
+
+CodecChoice ChoiceOf(const CODEC_ENTRY* list, int index)
+{
+    const int offered = OfferedCodecIndex(list, index);
+    const QString name = CodecNameAt(list, offered);
+    const WorkingEncoder* working = FindWorkingEncoder(name);
+    return CodecChoice{offered, name, working != nullptr ? working->csDevice : QString()};
+}
+
 } // namespace
+
+PanelValues PanelValuesFromRecord(const CODECS_DATEN& record)
+{
+    PanelValues values;
+    values.nDialog = record.nDialog;
+    values.video = ChoiceOf(record.pVideoCodecs, record.cVideoCodec);
+    values.audio = ChoiceOf(record.pAudioCodecs, record.cAudioCodec);
+
+    values.csCodec = TextOf(record.szCodec);
+    values.csExt = TextOf(record.szExt);
+    values.csFrameanzahl = WholeIf(record.nFrameanzahl > 0, record.nFrameanzahl);
+    values.csStartposition = WholeIf(record.nStartposition > 0, record.nStartposition);
+    values.csLaenge = WholeIf(record.nLaenge > 0, record.nLaenge);
+    values.csBreite = WholeIf(record.nBreite != 0, record.nBreite);
+    values.csHoehe = WholeIf(record.nHoehe != 0, record.nHoehe);
+    values.csFramerate = DecimalIf(record.dFramerate > 0, record.dFramerate, 2);
+    values.bVideo = record.bVideo != 0;
+    values.bAudio = record.bAudio != 0;
+
+    // The video fields are filled only for a profile with video, the audio fields only for one with audio.
+    const bool video = record.bVideo != 0;
+    values.csBitrate = DecimalIf(video, record.dBitrate, 2);
+    values.bProgressiv = video && record.bProgressiv != 0;
+    values.bSchnell = video && record.bSchnell != 0;
+    if (video) {
+        values.nLevel = InTableOr(
+            g_h264Levels, [](const H264_LEVEL& level) { return level.nLevel; }, record.nLevel, kFallbackLevel);
+        auto modeValue = [](const RATE_MODE& mode) { return mode.nModus; };
+        values.nModusVp8 = InTableOr(g_rateModes143, modeValue, record.nModus, mode143::kFallback);
+        values.nModusEx = InTableOr(g_rateModes144, modeValue, record.nModus, std::nullopt);
+    }
+    values.csCRFVp8 = WholeIf(video, record.cCRF);
+    values.csQMin = WholeIf(video, record.cQMin);
+    values.csQMax = WholeIf(video, record.cQMax);
+    values.csCRFEx = WholeIf(video, record.cCRF);
+
+    const bool audio = record.bAudio != 0;
+    values.csAudioBitrate = DecimalIf(audio, record.dAudioBitrate, 2);
+    values.csSamplerate = DecimalIf(audio, record.dSamplerate, 3);
+    // The pair checks the button of the type; with no audio, or a type beyond the pair, neither.
+    values.cAudioTyp = audio && record.cAudioTyp <= 1 ? record.cAudioTyp : kAudioTypNone;
+
+    values.bBildserie = record.bBildserie != 0;
+    values.crTransparent = record.crTransparent;
+    return values;
+}
 
 bool RecordFromPanel(const PanelValues& panel, CODECS_DATEN& record, QString* refusal)
 {

@@ -1,7 +1,6 @@
 #include "main/ui/CDlgCodecs.h"
 
 #include "common/platform/MessageBox.h"
-#include "common/platform/Numbers.h"
 #include "common/ui/DialogControls.h"
 #include "common/ui/ReadableColour.h"
 #include "main/profiles/CodecLists.h"
@@ -175,7 +174,7 @@ void CDlgCodecs::FillCodecBox(int nID, const CODEC_ENTRY* list, int nSelected)
             combo->setItemData(ui::AddString(combo, QString::fromUtf16(list[i].pszDisplay)), i);
         }
     }
-    combo->setCurrentIndex(combo->findData(OfferedCodecIndex(list, nSelected)));
+    combo->setCurrentIndex(combo->findData(nSelected));
 }
 
 void CDlgCodecs::RefreshVideoCodecs()
@@ -184,16 +183,16 @@ void CDlgCodecs::RefreshVideoCodecs()
         return;
     }
     // Until the user picks a codec, the profile's own one is meant, also when its card answered only now.
-    FillCodecBox(IDC_VIDEO_CODEC, m_pVideoCodecs, m_bVideoChosen ? SelectedValue(IDC_VIDEO_CODEC) : m_nRecordVideo);
+    FillCodecBox(IDC_VIDEO_CODEC, m_pVideoCodecs,
+                 m_bVideoChosen ? SelectedValue(IDC_VIDEO_CODEC) : OfferedCodecIndex(m_pVideoCodecs, m_nRecordVideo));
     ShowRateControls();
 }
 
 namespace {
 
-// Adds the entries of a value table and selects the one carrying value, else the one carrying fallback
-// (none when fallback is -1).
+// Adds the entries of a value table and selects the one carrying value (none when it is empty).
 template <typename Table, typename ValueOf>
-void FillValueBox(QComboBox* combo, const Table& table, ValueOf valueOf, int value, int fallback)
+void FillValueBox(QComboBox* combo, const Table& table, ValueOf valueOf, std::optional<int> value)
 {
     if (combo == nullptr) {
         return;
@@ -202,82 +201,52 @@ void FillValueBox(QComboBox* combo, const Table& table, ValueOf valueOf, int val
     for (const auto& entry : table) {
         combo->setItemData(ui::AddString(combo, QString::fromUtf16(entry.pszDisplay)), valueOf(entry));
     }
-    int index = combo->findData(value);
-    if (index < 0 && fallback >= 0) {
-        index = combo->findData(fallback);
-    }
-    combo->setCurrentIndex(index);
+    combo->setCurrentIndex(value ? combo->findData(*value) : -1);
 }
 
 } // namespace
 
 void CDlgCodecs::FillPanel(const CODECS_DATEN& record)
 {
+    // What each control shows comes from the record's values; here they only go into the controls that the
+    // template has.
+    const PanelValues values = PanelValuesFromRecord(record);
     m_pVideoCodecs = record.pVideoCodecs;
     m_pAudioCodecs = record.pAudioCodecs;
     m_nRecordVideo = record.cVideoCodec;
     m_bVideoChosen = false;
-    FillCodecBox(IDC_VIDEO_CODEC, record.pVideoCodecs, record.cVideoCodec);
-    FillCodecBox(IDC_AUDIO_CODEC, record.pAudioCodecs, record.cAudioCodec);
+    FillCodecBox(IDC_VIDEO_CODEC, record.pVideoCodecs, values.video->nIndex);
+    FillCodecBox(IDC_AUDIO_CODEC, record.pAudioCodecs, values.audio->nIndex);
 
-    SetDlgItemText(IDC_CODEC, TextOf(record.szCodec));
-    SetDlgItemText(IDC_EXTENSION, TextOf(record.szExt));
-
-    auto wholeIf = [this](int nID, bool shown, std::int32_t value) {
-        if (shown) {
-            SetDlgItemText(nID, platform::FormatInt(value));
-        }
-    };
-    wholeIf(IDC_FRAME_COUNT, record.nFrameanzahl > 0, record.nFrameanzahl);
-    wholeIf(IDC_START_POSITION, record.nStartposition > 0, record.nStartposition);
-    wholeIf(IDC_LENGTH, record.nLaenge > 0, record.nLaenge);
-    wholeIf(IDC_WIDTH, record.nBreite != 0, record.nBreite);
-    wholeIf(IDC_HEIGHT, record.nHoehe != 0, record.nHoehe);
-    if (record.dFramerate > 0) {
-        SetDlgItemText(IDC_FRAMERATE, platform::FormatFixed(record.dFramerate, 2));
+    for (const auto& [nID, pMember] : kEditFields) {
+        SetDlgItemText(nID, *(values.*pMember));
     }
+    for (const auto& [nID, pMember] : kCheckFields) {
+        CheckDlgButton(nID, *(values.*pMember) ? 1 : 0);
+    }
+    CheckRadioButton(IDC_AUDIO_AC3, IDC_AUDIO_AAC, IDC_AUDIO_AC3 + *values.cAudioTyp);
+    m_swatch.SetColor(*values.crTransparent);
 
-    CheckDlgButton(IDC_VIDEO, record.bVideo != 0 ? 1 : 0);
-    CheckDlgButton(IDC_AUDIO, record.bAudio != 0 ? 1 : 0);
-
+    // The boxes get their entries only with video, as the other video fields get their values.
     if (record.bVideo != 0) {
-        FillVideoControls(record);
+        FillVideoControls(values);
     }
-    if (record.bAudio != 0) {
-        SetDlgItemText(IDC_AUDIO_BITRATE, platform::FormatFixed(record.dAudioBitrate, 2));
-        SetDlgItemText(IDC_SAMPLERATE, platform::FormatFixed(record.dSamplerate, 3));
-        CheckRadioButton(IDC_AUDIO_AC3, IDC_AUDIO_AAC, IDC_AUDIO_AC3 + record.cAudioTyp);
-    }
-
-    CheckDlgButton(IDC_IMAGE_SERIES, record.bBildserie != 0 ? 1 : 0);
-    m_swatch.SetColor(record.crTransparent);
 }
 
-void CDlgCodecs::FillVideoControls(const CODECS_DATEN& record)
+void CDlgCodecs::FillVideoControls(const PanelValues& values)
 {
-    SetDlgItemText(IDC_BITRATE, platform::FormatFixed(record.dBitrate, 2));
-    CheckDlgButton(IDC_PROGRESSIVE, record.bProgressiv != 0 ? 1 : 0);
-    CheckDlgButton(IDC_FAST, record.bSchnell != 0 ? 1 : 0);
     ShowDlgItem(IDC_FAST, false);
-
     FillValueBox(
-        ComboBox(IDC_LEVEL), g_h264Levels, [](const H264_LEVEL& level) { return level.nLevel; }, record.nLevel,
-        kFallbackLevel);
+        ComboBox(IDC_LEVEL), g_h264Levels, [](const H264_LEVEL& level) { return level.nLevel; }, values.nLevel);
     ShowDlgItem(IDC_LEVEL, false);
     ShowDlgItem(IDC_STATIC_LEVEL, false);
 
     auto modeValue = [](const RATE_MODE& mode) { return mode.nModus; };
-    FillValueBox(ComboBox(IDC_MODE_143), g_rateModes143, modeValue, record.nModus, mode143::kFallback);
+    FillValueBox(ComboBox(IDC_MODE_143), g_rateModes143, modeValue, values.nModusVp8);
     ShowDlgItem(IDC_MODE_143, false);
     ShowDlgItem(IDC_STATIC_MODUS, false);
-    FillValueBox(ComboBox(IDC_MODE_144), g_rateModes144, modeValue, record.nModus, -1);
-
-    SetDlgItemText(IDC_CRF_144, platform::FormatInt(record.cCRF));
+    FillValueBox(ComboBox(IDC_MODE_144), g_rateModes144, modeValue, values.nModusEx);
     ShowRateControls();
-
-    SetDlgItemText(IDC_CRF_143, platform::FormatInt(record.cCRF));
-    SetDlgItemText(IDC_QMIN, platform::FormatInt(record.cQMin));
-    SetDlgItemText(IDC_QMAX, platform::FormatInt(record.cQMax));
 }
 
 void CDlgCodecs::ShowRateControls()

@@ -39,8 +39,9 @@ public:
     static std::unique_ptr<CDlgCodecs> Create(const CODECS_DATEN& record, QWidget* parent, const QRect& placeholder);
     using CDialog::Create;
 
-    // Fills the controls from the record; controls the template lacks are skipped, and a control a step
-    // leaves out keeps its empty or unchecked state (a profile without video leaves the bitrate empty).
+    // Fills the controls from the record's values (PanelValuesFromRecord); controls the template lacks are
+    // skipped, and a field the record leaves out stays empty or unchecked (a profile without video leaves the
+    // bitrate empty).
     void FillPanel(const CODECS_DATEN& record);
 
     // Shows the level box and "Schnelle Konvertierung" for the keyword mp4 and the mode box for VP8, hides
@@ -73,7 +74,7 @@ protected:
 
 private:
     void FillCodecBox(int nID, const CODEC_ENTRY* list, int nSelected);
-    void FillVideoControls(const CODECS_DATEN& record);
+    void FillVideoControls(const PanelValues& values);
     // The extended panel's mode box and quality field: shown for WebM and for a video codec with rate modes.
     void ShowRateControls();
     QComboBox* ComboBox(int nID) const;

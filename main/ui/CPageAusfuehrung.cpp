@@ -64,14 +64,12 @@ bool CPageAusfuehrung::OnInitDialog()
     EnableClusterFields();
 
     // Showing the values changed the fields; that is no change by the user.
-    m_bModified = 0;
     SetModified(false);
     return true;
 }
 
 void CPageAusfuehrung::OnChange()
 {
-    m_bModified = 1;
     SetModified(true);
 }
 
@@ -93,7 +91,7 @@ void CPageAusfuehrung::EnableClusterFields()
 
 bool CPageAusfuehrung::OnApply()
 {
-    if (m_bModified != 0) {
+    if (IsModified()) {
         Save();
     }
     return CPropertyPage::OnApply();
@@ -111,13 +109,12 @@ void CPageAusfuehrung::Save()
     settings.nCpusPerRun = static_cast<int>(m_nCpusPerRun);
     settings.nClusterParallel = static_cast<int>(m_nClusterParallel);
     WriteExecutionSettings(settings);
-    m_bModified = 0;
     SetModified(false);
 }
 
 bool CPageAusfuehrung::OnQueryCancel()
 {
-    if (m_bModified == 0) {
+    if (!IsModified()) {
         return true;
     }
     return platform::ShowMessageBox(platform::LoadString(IDS_DISCARD_CHANGES), platform::MsgButtons::YesNo,

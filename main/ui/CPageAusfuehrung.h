@@ -34,5 +34,4 @@ private:
     QString m_csSrunOptions;
     unsigned m_nCpusPerRun = 2;
     unsigned m_nClusterParallel = 20;
-    int m_bModified = 0;
 };

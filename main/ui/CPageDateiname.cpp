@@ -78,7 +78,6 @@ bool CPageDateiname::OnInitDialog()
     ApplyEnableRule();
     UpdateExample();
     // Showing the values changed the fields; that is no change by the user.
-    m_bModified = 0;
     SetModified(false);
     return true;
 }
@@ -105,15 +104,11 @@ void CPageDateiname::ConnectButtons()
         OnValueChanged();
         ApplyEnableRule();
     });
-    onToggled(IDC_CHANGE_FILE_DATE, [this] {
-        m_bModified = 1;
-        SetModified(true);
-    });
+    onToggled(IDC_CHANGE_FILE_DATE, [this] { SetModified(true); });
 }
 
 void CPageDateiname::OnModeClicked()
 {
-    m_bModified = 1;
     SetModified(true);
     ApplyEnableRule();
     UpdateExample();
@@ -121,7 +116,6 @@ void CPageDateiname::OnModeClicked()
 
 void CPageDateiname::OnValueChanged()
 {
-    m_bModified = 1;
     SetModified(true);
     UpdateExample();
 }
@@ -158,7 +152,7 @@ void CPageDateiname::UpdateExample()
 
 bool CPageDateiname::OnApply()
 {
-    if (m_bModified != 0 && UpdateData(true)) {
+    if (IsModified() && UpdateData(true)) {
         NamingSettings values;
         values.csOutPath = m_csOutPath;
         values.rule.nMode = m_nMode;
@@ -172,7 +166,6 @@ bool CPageDateiname::OnApply()
         values.rule.bUseOriginal = m_bUseOriginal != 0;
         values.bChangeFileDate = m_bChangeFileDate != 0;
         WriteNamingSettings(values, withFormat);
-        m_bModified = 0;
         SetModified(false);
         Q_EMIT NamesApplied();
     }
@@ -181,7 +174,7 @@ bool CPageDateiname::OnApply()
 
 bool CPageDateiname::OnQueryCancel()
 {
-    if (m_bModified == 0) {
+    if (!IsModified()) {
         return true;
     }
     return platform::ShowMessageBox(platform::LoadString(IDS_DISCARD_CHANGES), platform::MsgButtons::YesNo,

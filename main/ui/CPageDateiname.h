@@ -52,6 +52,5 @@ private:
     int m_bChangeFileDate = 0;
     QString m_csExampleInput;
     QString m_csExampleOutput;
-    int m_bModified = 0;
     std::function<DateTime()> m_now;
 };

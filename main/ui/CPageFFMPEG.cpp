@@ -60,20 +60,18 @@ bool CPageFFMPEG::OnInitDialog()
     UpdateData(false);
 
     // Showing the values changed the fields; that is no change by the user.
-    m_bModified = 0;
     SetModified(false);
     return true;
 }
 
 void CPageFFMPEG::OnChange()
 {
-    m_bModified = 1;
     SetModified(true);
 }
 
 bool CPageFFMPEG::OnApply()
 {
-    if (m_bModified != 0) {
+    if (IsModified()) {
         Save();
     }
     return CPropertyPage::OnApply();
@@ -98,13 +96,12 @@ void CPageFFMPEG::Save()
             CreateFolderChain(m_csProfileFolder);
         }
     }
-    m_bModified = 0;
     SetModified(false);
 }
 
 bool CPageFFMPEG::OnQueryCancel()
 {
-    if (m_bModified == 0) {
+    if (!IsModified()) {
         return true;
     }
     return platform::ShowMessageBox(platform::LoadString(IDS_DISCARD_CHANGES), platform::MsgButtons::YesNo,

@@ -43,6 +43,5 @@ private:
     unsigned m_nThreads = 0;
     QString m_csProfileFolder;
     int m_bWithSound = 0;
-    int m_bModified = 0;
     VersionRunStarter m_startVersionRun;
 };

@@ -99,7 +99,13 @@ TEST(CodecLists, OldEntriesKeepTheirIndexesAndNewOnesFollow)
         {g_webmVideoCodecs, 5, u"AV1 / NVENC (Grafikkarte)", u"av1_nvenc"},
         {g_webmVideoCodecs, 6, u"AV1 / QSV (Grafikkarte)", u"av1_qsv"},
         {g_mkvVideoCodecs, 5, u"H264 / VAAPI (Grafikkarte)", u"h264_vaapi"},
+        {g_mkvVideoCodecs, 6, u"H264 / NVENC (Grafikkarte)", u"h264_nvenc"},
+        {g_mkvVideoCodecs, 7, u"H264 / QSV (Grafikkarte)", u"h264_qsv"},
         {g_mkvVideoCodecs, 8, u"H265 / VAAPI (Grafikkarte)", u"hevc_vaapi"},
+        {g_mkvVideoCodecs, 9, u"H265 / NVENC (Grafikkarte)", u"hevc_nvenc"},
+        {g_mkvVideoCodecs, 10, u"H265 / QSV (Grafikkarte)", u"hevc_qsv"},
+        {g_mkvVideoCodecs, 11, u"AV1 / VAAPI (Grafikkarte)", u"av1_vaapi"},
+        {g_mkvVideoCodecs, 12, u"AV1 / NVENC (Grafikkarte)", u"av1_nvenc"},
         {g_mkvVideoCodecs, 13, u"AV1 / QSV (Grafikkarte)", u"av1_qsv"},
     };
     for (const EntryCase& c : cases) {
@@ -117,6 +123,40 @@ TEST(CodecLists, OldEntriesKeepTheirIndexesAndNewOnesFollow)
               u"Codec ist VP8 (VP9 liefert eine bessere Qualität als VP8)");
     EXPECT_EQ(QString::fromUtf16(CodecListEntry(g_webmAudioCodecs, 1)->pszHint),
               u"Codec ist Vorbis, Audio Bitrate muß >= 96 sein");
+}
+
+// The graphics cards' entries keep their hints word for word in every list that has them.
+TEST(CodecLists, GraphicsCardEntriesKeepTheirHints)
+{
+    struct HintCase
+    {
+        const CODEC_ENTRY* list;
+        int index;
+        const char16_t* hint;
+    };
+    const HintCase cases[] = {
+        {g_mp4VideoCodecs, 4,
+         u"Codec ist H.264 der Grafikkarte über VAAPI (Intel, AMD).\nEs wird nur die Bitrate verwendet."},
+        {g_mp4VideoCodecs, 5,
+         u"Codec ist H.264 der Grafikkarte über NVENC (NVIDIA).\nEs wird nur die Bitrate verwendet."},
+        {g_mp4VideoCodecs, 9,
+         u"Codec ist H.265 der Grafikkarte über Quick Sync (Intel).\nEs wird nur die Bitrate verwendet."},
+        {g_mkvVideoCodecs, 12,
+         u"Codec ist AV1 der Grafikkarte über NVENC (NVIDIA).\nEs wird nur die Bitrate verwendet."},
+        {g_webmVideoCodecs, 4,
+         u"Codec ist AV1 der Grafikkarte über VAAPI (Intel, AMD).\nEs wird nur die Bitrate verwendet."},
+    };
+    for (const HintCase& c : cases) {
+        SCOPED_TRACE(c.index);
+        const CODEC_ENTRY* entry = CodecListEntry(c.list, c.index);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(QString::fromUtf16(entry->pszHint), QString::fromUtf16(c.hint));
+    }
+    // Every list's card entries are the same entries, wherever they stand.
+    EXPECT_EQ(QString::fromUtf16(CodecListEntry(g_mp4VideoCodecs, 10)->pszHint),
+              QString::fromUtf16(CodecListEntry(g_webmVideoCodecs, 4)->pszHint));
+    EXPECT_EQ(QString::fromUtf16(CodecListEntry(g_mkvVideoCodecs, 5)->pszHint),
+              QString::fromUtf16(CodecListEntry(g_mp4VideoCodecs, 4)->pszHint));
 }
 
 struct AssignCase

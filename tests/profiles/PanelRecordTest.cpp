@@ -1,6 +1,8 @@
-// Building a record from panel values and the names a saved profile may have, without a window.
+// Building a record from panel values and panel values from a record, and the names a saved profile may have,
+// without a window.
 #include "main/profiles/PanelRecord.h"
 #include "common/platform/StringTable.h"
+#include "main/profiles/BuiltinProfiles.h"
 #include "main/profiles/CodecsDaten.h"
 #include "main/profiles/ProfileSaveName.h"
 #include "resources/strings/MainStrings.h"
@@ -14,6 +16,11 @@ class PanelRecordTest : public ::testing::Test
 protected:
     void SetUp() override { platform::InstallStringTable(MainStringTable()); }
 };
+
+const CODECS_DATEN& Row(int row)
+{
+    return BuiltinProfiles()[static_cast<std::size_t>(row - 1)];
+}
 
 TEST_F(PanelRecordTest, ByteFieldsKeepTheLowestBitsAndMissingChoicesHaveTheirOwnValues)
 {
@@ -51,6 +58,51 @@ TEST_F(PanelRecordTest, ByteFieldsKeepTheLowestBitsAndMissingChoicesHaveTheirOwn
     ASSERT_TRUE(RecordFromPanel(extended, record));
     EXPECT_EQ(record.bVideo, 1);
     EXPECT_EQ(record.bAudio, 0) << "\"ohne Audio\" has no codec name";
+}
+
+TEST_F(PanelRecordTest, ValuesOutsideTheBoxesFallBackAsThePanelsDo)
+{
+    CODECS_DATEN record = Row(17); // panel 143
+    record.nModus = 0;
+    EXPECT_EQ(PanelValuesFromRecord(record).nModusVp8, 2);
+
+    record = Row(2);
+    record.nLevel = 0;
+    EXPECT_EQ(PanelValuesFromRecord(record).nLevel, 31);
+
+    record = Row(18); // panel 144 selects a mode only when it is in its table
+    record.nModus = 7;
+    EXPECT_FALSE(PanelValuesFromRecord(record).nModusEx.has_value());
+}
+
+// The values stand for every field whatever the record's template; the panel takes those its controls show.
+TEST_F(PanelRecordTest, ARecordGivesAValueForEveryFieldOfAnyPanel)
+{
+    const PanelValues webm = PanelValuesFromRecord(Row(18)); // panel 144, VP9 with Vorbis
+    EXPECT_EQ(webm.nDialog, 144);
+    EXPECT_EQ(webm.csCodec, u"VP9");
+    EXPECT_EQ(webm.bVideo, true);
+    EXPECT_EQ(webm.csBitrate, u"700.00");
+    EXPECT_EQ(webm.csCRFEx, u"40");
+    EXPECT_EQ(webm.csCRFVp8, u"40");
+    EXPECT_EQ(webm.nModusEx, 2);
+    EXPECT_EQ(webm.video, (CodecChoice{1, QStringLiteral("libvpx-vp9"), QString()}));
+    EXPECT_EQ(webm.audio, (CodecChoice{1, QStringLiteral("libvorbis"), QString()}));
+    EXPECT_EQ(webm.csSamplerate, u"48.000");
+    EXPECT_EQ(webm.cAudioTyp, 1);
+
+    const PanelValues mpeg2 = PanelValuesFromRecord(Row(2)); // panel 109 without codec lists
+    EXPECT_EQ(mpeg2.video, (CodecChoice{-1, QString(), QString()}));
+    EXPECT_EQ(mpeg2.nLevel, 31) << "its level 0 is not in the table";
+    EXPECT_EQ(mpeg2.csFrameanzahl, u"") << "0 frames: all, and the field stays empty";
+    EXPECT_EQ(mpeg2.crTransparent, 0x00FF00u);
+
+    // A graphics card's encoder that does not work here gives way to the software one of its format.
+    CODECS_DATEN card = Row(18);
+    card.cVideoCodec = 4; // "AV1 / VAAPI (Grafikkarte)"
+    EXPECT_EQ(PanelValuesFromRecord(card).video, (CodecChoice{3, QStringLiteral("libsvtav1"), QString()}));
+    card.cVideoCodec = 200;
+    EXPECT_EQ(PanelValuesFromRecord(card).video, (CodecChoice{-1, QString(), QString()}));
 }
 
 TEST_F(PanelRecordTest, SavedProfileNamesComeFromTheFileNameAndMustMakeAVisibleFile)

@@ -188,6 +188,33 @@ TEST_F(ParametersSheetTest, SpinButtonsStayInTheirRanges)
     EXPECT_TRUE(sheet.GetDlgItem(CPropertySheet::ID_APPLY_NOW)->isEnabled()) << "a step is a change";
 }
 
+// Each page keeps whether it holds changes that are not applied; Apply is enabled while any page does.
+TEST_F(ParametersSheetTest, ApplyIsEnabledWhileAnyPageHoldsChanges)
+{
+    CParameter sheet;
+    sheet.Create();
+    CPageFFMPEG& converter = sheet.ConverterPage();
+    CPageDateiname& names = sheet.OutputNamePage();
+    const QPushButton* apply = sheet.GetDlgItem(CPropertySheet::ID_APPLY_NOW);
+    EXPECT_FALSE(converter.IsModified());
+    Click(converter, IDC_WITH_SOUND);
+    EXPECT_TRUE(converter.IsModified());
+    EXPECT_FALSE(names.IsModified());
+    ASSERT_TRUE(sheet.SetActivePage(CParameter::kPageOutputName));
+    EXPECT_FALSE(names.IsModified()) << "showing values is no change";
+    names.SetModified(true);
+    converter.SetModified(false);
+    EXPECT_TRUE(apply->isEnabled()) << "the output name page still holds changes";
+    names.SetModified(false);
+    EXPECT_FALSE(apply->isEnabled());
+    converter.SetModified(true);
+    EXPECT_TRUE(apply->isEnabled());
+    MessageBoxRecorder boxes;
+    Press(sheet, CPropertySheet::ID_APPLY_NOW);
+    EXPECT_FALSE(converter.IsModified()) << "applied";
+    EXPECT_FALSE(apply->isEnabled());
+}
+
 TEST_F(ParametersSheetTest, CancelAsksOnlyAfterAChange)
 {
     {

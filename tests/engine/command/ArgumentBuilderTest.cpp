@@ -3,8 +3,8 @@
 #include "main/profiles/CodecsDaten.h"
 #include "resources/strings/MainStrings.h"
 
+#include "tests/support/FilledPanelValues.h"
 #include "tests/support/MessageBoxRecorder.h"
-#include "tests/support/PanelValuesFromRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +163,7 @@ TEST_F(ArgumentBuilder, WritesEveryFragmentInItsPlace)
 {
     for (const BuildCase& c : kCases) {
         SCOPED_TRACE(c.what);
-        PanelValues values = PanelValuesFromRecord(BuiltinProfiles()[static_cast<std::size_t>(c.row - 1)]);
+        PanelValues values = FilledPanelValues(BuiltinProfiles()[static_cast<std::size_t>(c.row - 1)]);
         if (c.edit) {
             c.edit(values);
         }
@@ -238,7 +238,7 @@ TEST_F(ArgumentBuilder, TodaysFormatsTakeTheRateModeOfTheirCodec)
     };
     for (const BuildCase& c : cases) {
         SCOPED_TRACE(c.what);
-        PanelValues values = PanelValuesFromRecord(AllBuiltinProfiles()[static_cast<std::size_t>(c.row - 1)]);
+        PanelValues values = FilledPanelValues(AllBuiltinProfiles()[static_cast<std::size_t>(c.row - 1)]);
         if (c.edit) {
             c.edit(values);
         }
@@ -252,7 +252,7 @@ TEST_F(ArgumentBuilder, TodaysFormatsTakeTheRateModeOfTheirCodec)
 TEST_F(ArgumentBuilder, AnUnknownKeywordRefusesTheBatchWithMessage203)
 {
     for (const char16_t* keyword : {u"XVID", u"", u"mpeg 2", u"ＭＰ４"}) {
-        PanelValues values = PanelValuesFromRecord(BuiltinProfiles()[1]);
+        PanelValues values = FilledPanelValues(BuiltinProfiles()[1]);
         values.csCodec = QString::fromUtf16(keyword);
         const BatchArguments result = BuildArguments(values, 0);
         EXPECT_FALSE(result.bAccepted);
@@ -264,7 +264,7 @@ TEST_F(ArgumentBuilder, AnUnknownKeywordRefusesTheBatchWithMessage203)
 
 TEST_F(ArgumentBuilder, HandsTheImageSeriesValuesToTheScheduler)
 {
-    PanelValues values = PanelValuesFromRecord(BuiltinProfiles()[12]);
+    PanelValues values = FilledPanelValues(BuiltinProfiles()[12]);
     values.bBildserie = true;
     values.crTransparent = 0x00332211;
     values.csFramerate = QStringLiteral("12.5");
@@ -274,7 +274,7 @@ TEST_F(ArgumentBuilder, HandsTheImageSeriesValuesToTheScheduler)
     EXPECT_EQ(result.dFramerate, 12.5);
 
     // The VP8 panel has neither the check box nor the swatch.
-    const BatchArguments vp8 = BuildArguments(PanelValuesFromRecord(BuiltinProfiles()[16]), 0);
+    const BatchArguments vp8 = BuildArguments(FilledPanelValues(BuiltinProfiles()[16]), 0);
     EXPECT_EQ(vp8.bBildserie, 0);
     EXPECT_EQ(vp8.crTransparent, 0u);
 }

@@ -4,7 +4,7 @@
 #include "main/engine/command/ConverterCommand.h"
 #include "main/profiles/BuiltinProfiles.h"
 #include "main/profiles/Keyword.h"
-#include "tests/support/PanelValuesFromRecord.h"
+#include "tests/support/FilledPanelValues.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +131,7 @@ class BuiltinProfileConverts : public ConverterMedia, public ::testing::WithPara
 TEST_P(BuiltinProfileConverts, WithoutAnErrorLine)
 {
     const CODECS_DATEN& profile = BuiltinProfiles()[static_cast<std::size_t>(GetParam().row - 1)];
-    PanelValues panel = PanelValuesFromRecord(profile);
+    PanelValues panel = FilledPanelValues(profile);
     if (GetParam().imageSeries) {
         ASSERT_TRUE(panel.bBildserie.has_value());
         panel.bBildserie = true;
@@ -177,7 +177,7 @@ std::vector<ConvertCase> SeriesCases()
         const CODECS_DATEN& profile = BuiltinProfiles()[static_cast<std::size_t>(row - 1)];
         const QString codec = TextOf(profile.szCodec);
         const bool audioOnly = KeywordEquals(codec, u"WAV") || KeywordEquals(codec, u"MP3");
-        if (!audioOnly && PanelValuesFromRecord(profile).bBildserie.has_value()) {
+        if (!audioOnly && FilledPanelValues(profile).bBildserie.has_value()) {
             cases.push_back({row, true});
         }
     }
@@ -256,7 +256,7 @@ TEST_P(CurrentFormatProfileConverts, IntoTheCodecsAndContainerItNames)
 {
     const CODECS_DATEN& profile = CurrentFormatProfiles()[static_cast<std::size_t>(GetParam().index)];
     const Expected& expected = kExpected[GetParam().index];
-    PanelValues values = PanelValuesFromRecord(profile);
+    PanelValues values = FilledPanelValues(profile);
     values.bSchnell = GetParam().fast;
     const BatchArguments batch = BuildArguments(values, 0);
     ASSERT_TRUE(batch.bAccepted);

@@ -9,7 +9,7 @@
 #include "main/profiles/ProfileGroups.h"
 #include "main/profiles/ProfileListing.h"
 
-#include "tests/support/PanelValuesFromRecord.h"
+#include "tests/support/FilledPanelValues.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -119,7 +119,7 @@ TEST_F(HardwareProbe, OffersOnlyTheEncoderWhoseTestEncodeWorkedAndItsCommandLine
         }
     }
     EXPECT_EQ(cardProfiles, QStringList{QStringLiteral("MP4 H.264 1920x1080 Grafikkarte VAAPI (8000 kBit)")});
-    const BatchArguments arguments = BuildArguments(PanelValuesFromRecord(HardwareProfiles()[0]), 0);
+    const BatchArguments arguments = BuildArguments(FilledPanelValues(HardwareProfiles()[0]), 0);
     EXPECT_EQ(arguments.csArguments, QStringLiteral(" -y -threads 0 -vb 8000.00K -vaapi_device %1 -vf "
                                                     "scale=1920:1080,format=nv12,hwupload -vcodec h264_vaapi -acodec "
                                                     "aac -ab 192.00K -ar 48.000K -movflags faststart")
@@ -191,7 +191,7 @@ TEST_F(HardwareProbe, WithoutACardOnlyTheListIsAskedForAndNothingIsOffered)
 
     // A profile made with a card's encoder converts with the software encoder of its format here.
     SetWorkingHardwareEncoders(result.encoders);
-    const PanelValues values = PanelValuesFromRecord(HardwareProfiles()[0]);
+    const PanelValues values = FilledPanelValues(HardwareProfiles()[0]);
     ASSERT_TRUE(values.video.has_value());
     EXPECT_EQ(values.video->csName, u"libx264");
     EXPECT_EQ(values.video->nIndex, 0);

@@ -1,6 +1,6 @@
 // The settings panels with real widgets: filled from records, read back, and edited as a user does.
+#include "tests/support/FilledPanelValues.h"
 #include "tests/ui/panels/PanelTestSupport.h"
-#include "tests/support/PanelValuesFromRecord.h"
 
 #include "main/engine/command/ArgumentBuilder.h"
 #include "main/profiles/BuiltinProfiles.h"
@@ -101,7 +101,7 @@ TEST_F(CodecPanelTest, EveryBuiltinProfileShowsWhatItsRecordSaysAndConvertsAlike
         std::unique_ptr<CDlgCodecs> panel = Show(Builtin(row));
         ASSERT_NE(panel, nullptr);
         const PanelValues shown = panel->Values();
-        const PanelValues expected = PanelValuesFromRecord(Builtin(row));
+        const PanelValues expected = FilledPanelValues(Builtin(row));
         EXPECT_EQ(Dump(shown), Dump(expected));
 
         MessageBoxRecorder boxes;
@@ -130,7 +130,7 @@ TEST_F(CodecPanelTest, EveryBuiltinProfileShowsWhatItsRecordSaysAndConvertsAlike
 CODECS_DATEN ExpectedCopy(const CODECS_DATEN& record)
 {
     CODECS_DATEN expected{};
-    const PanelValues values = PanelValuesFromRecord(record);
+    const PanelValues values = FilledPanelValues(record);
     EXPECT_TRUE(RecordFromPanel(values, expected));
     return expected;
 }

@@ -1,5 +1,6 @@
-// The panels' values for a record, as the panel tests hold them against the real panels.
-#include "tests/support/PanelValuesFromRecord.h"
+// The panels' values for a record kept to their templates' controls, as the panel tests hold them against the
+// real panels.
+#include "tests/support/FilledPanelValues.h"
 #include "main/profiles/BuiltinProfiles.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,10 @@ const CODECS_DATEN& Row(int row)
     return BuiltinProfiles()[static_cast<std::size_t>(row - 1)];
 }
 
-TEST(PanelValuesFromRecord, TheClassicPanelShowsAnMp4Profile)
+TEST(FilledPanelValues, TheClassicPanelShowsAnMp4Profile)
 {
     // "MP4 1920x1080 gute Qualität (15000 kBit, 50 fps)": level 5.1, fast off, AC-3.
-    const PanelValues v = PanelValuesFromRecord(Row(5));
+    const PanelValues v = FilledPanelValues(Row(5));
     EXPECT_EQ(v.nDialog, 109);
     EXPECT_EQ(v.csCodec, u"MP4");
     EXPECT_EQ(v.csExt, u"mp4");
@@ -32,24 +33,9 @@ TEST(PanelValuesFromRecord, TheClassicPanelShowsAnMp4Profile)
     EXPECT_FALSE(v.video.has_value());
 }
 
-TEST(PanelValuesFromRecord, ValuesOutsideTheBoxesFallBackAsThePanelsDo)
+TEST(FilledPanelValues, TheExtendedPanelShowsItsCodecsAndLacksTheClassicControls)
 {
-    CODECS_DATEN record = Row(17); // panel 143
-    record.nModus = 0;
-    EXPECT_EQ(PanelValuesFromRecord(record).nModusVp8, 2);
-
-    record = Row(2);
-    record.nLevel = 0;
-    EXPECT_EQ(PanelValuesFromRecord(record).nLevel, 31);
-
-    record = Row(18); // panel 144 selects a mode only when it is in its table
-    record.nModus = 7;
-    EXPECT_FALSE(PanelValuesFromRecord(record).nModusEx.has_value());
-}
-
-TEST(PanelValuesFromRecord, TheExtendedPanelShowsItsCodecsAndLacksTheClassicControls)
-{
-    const PanelValues v = PanelValuesFromRecord(Row(18));
+    const PanelValues v = FilledPanelValues(Row(18));
     EXPECT_EQ(v.video->csName, u"libvpx-vp9");
     EXPECT_EQ(v.audio->csName, u"libvorbis");
     EXPECT_EQ(v.nModusEx, 2);
@@ -61,14 +47,14 @@ TEST(PanelValuesFromRecord, TheExtendedPanelShowsItsCodecsAndLacksTheClassicCont
     CODECS_DATEN unlisted = Row(18);
     unlisted.pVideoCodecs = nullptr;
     unlisted.pAudioCodecs = nullptr;
-    const PanelValues empty = PanelValuesFromRecord(unlisted);
+    const PanelValues empty = FilledPanelValues(unlisted);
     EXPECT_TRUE(empty.video.has_value());
     EXPECT_TRUE(empty.video->csName.isEmpty());
 }
 
-TEST(PanelValuesFromRecord, WithoutVideoOrAudioTheirFieldsStayEmpty)
+TEST(FilledPanelValues, WithoutVideoOrAudioTheirFieldsStayEmpty)
 {
-    const PanelValues v = PanelValuesFromRecord(Row(26)); // JPG 1 picture after 1 second
+    const PanelValues v = FilledPanelValues(Row(26)); // JPG 1 picture after 1 second
     EXPECT_FALSE(v.bVideo.value_or(true));
     EXPECT_FALSE(v.bAudio.value_or(true));
     EXPECT_TRUE(v.csBitrate.value_or(QString()).isEmpty());
@@ -79,7 +65,7 @@ TEST(PanelValuesFromRecord, WithoutVideoOrAudioTheirFieldsStayEmpty)
     EXPECT_EQ(v.csStartposition, u"1");
     EXPECT_EQ(v.csFramerate, u"1.00");
 
-    const PanelValues rename = PanelValuesFromRecord(Row(1));
+    const PanelValues rename = FilledPanelValues(Row(1));
     EXPECT_EQ(rename.nDialog, 135);
     PanelValues nothing;
     nothing.nDialog = 135;
