@@ -13,12 +13,12 @@
 #include "main/input/InputRows.h"
 #include "main/naming/LocalTime.h"
 #include "main/profiles/PanelValues.h"
-#include "tests/support/WavPanel.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/WindowHost.h"
 #include "resources/dialogs/MainResources.h"
 #include "resources/strings/MainStrings.h"
 #include "tests/support/HeadlessHost.h"
+#include "tests/support/WavPanel.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -144,8 +144,8 @@ SlotCost MeasureSlots(int slots, const QStringList& inputs, const QString& tickC
     const long threadsBefore = StatusField("Threads");
     const long rssBefore = StatusField("VmRSS");
     START_PARAM start;
-    start.csArguments = QStringLiteral(" -y");
-    start.csConverterPath = tickConverter;
+    start.command.arguments = ArgumentList::FromText(QStringLiteral(" -y"));
+    start.command.csConverterPath = tickConverter;
     if (!host.StartBatch(start, rows)) {
         Fail("the slot batch did not start");
     }

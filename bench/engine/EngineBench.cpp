@@ -9,10 +9,10 @@
 #include "main/input/InputRows.h"
 #include "main/naming/LocalTime.h"
 #include "main/profiles/PanelValues.h"
-#include "tests/support/WavPanel.h"
 #include "main/settings/AppSettings.h"
 #include "resources/strings/MainStrings.h"
 #include "tests/support/HeadlessHost.h"
+#include "tests/support/WavPanel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -192,8 +192,7 @@ int main(int argc, char* argv[])
     int argumentsPerRun = 0;
     for (int i = 0; i < rows.Count(); ++i) {
         const ConverterCommand command =
-            ComposeCommandLine(start.csConverterPath, start.csArguments, rows.Row(i).csInputPath,
-                               rows.Row(i).csOutputPath, start.bBildserie, start.crTransparent, start.dFramerate);
+            ComposeCommandLine(start.command, rows.Row(i).csInputPath, rows.Row(i).csOutputPath);
         argumentsPerRun = static_cast<int>(command.arguments.size()) - 1;
         for (const QString& argument : command.arguments.mid(1)) {
             argumentFile.write(argument.toUtf8());

@@ -55,9 +55,10 @@ double Convert(const QString& converter, const Contender& contender, const QStri
     }
     PanelValues values = FilledPanelValues(*record);
     values.bSchnell = contender.fast;
-    const BatchArguments arguments = BuildArguments(values, 0);
+    BatchCommand batch = BuildArguments(values, 0).command;
+    batch.csConverterPath = converter;
     const QString output = folder + QStringLiteral("/out.") + TextOf(record->szExt);
-    const ConverterCommand command = ComposeCommandLine(converter, arguments.csArguments, clip, output, 0, 0, 0);
+    const ConverterCommand command = ComposeCommandLine(batch, clip, output);
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());

@@ -172,9 +172,9 @@ double ToPlainReader(const QString& timeFile, const QStringList& command)
 Measurement ThroughWindow(RecordingHost& host, const QString& timeFile, const QStringList& command)
 {
     auto run = std::make_shared<THREAD_PARAM>();
-    run->aszArguments = Timed(timeFile, command);
-    run->csCommandLine = u'"' + command.join(QStringLiteral("\" \"")) + u'"';
-    run->csTitle = QStringLiteral("Flut");
+    run->command.arguments = Timed(timeFile, command);
+    run->command.csDisplay = u'"' + command.join(QStringLiteral("\" \"")) + u'"';
+    run->command.csTitle = QStringLiteral("Flut");
     run->pMainDlg = &host;
 
     Measurement result;

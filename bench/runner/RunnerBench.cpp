@@ -79,8 +79,8 @@ void Flood(int megabytes)
     InputRows rows;
     rows.Append(std::make_unique<EINGABE_DATEN>());
     auto run = std::make_shared<THREAD_PARAM>();
-    run->aszArguments = arguments;
-    run->csCommandLine = arguments.join(u' ');
+    run->command.arguments = arguments;
+    run->command.csDisplay = arguments.join(u' ');
     run->pList = &rows;
     run->nRow = 0;
     run->pMainDlg = &host;

@@ -36,7 +36,7 @@ CDlgOutput* CDlgOutput::Open(const std::shared_ptr<THREAD_PARAM>& run, bool conv
 CDlgOutput* CDlgOutput::OpenKept(const QString& title, const QStringList& lines, QWidget* pParentWnd)
 {
     auto run = std::make_shared<THREAD_PARAM>();
-    run->csTitle = title;
+    run->command.csTitle = title;
     CDlgOutput* window = Open(run, false, pParentWnd);
     if (window != nullptr) {
         window->setWindowTitle(title);

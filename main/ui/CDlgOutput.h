@@ -20,7 +20,7 @@
 // deletes itself after it has been destroyed.
 //
 // A run without a batch, such as the converter's version query: fill a THREAD_PARAM of your own with the
-// command line (csCommandLine, aszArguments), the title ("Version"), no list (pList null) and the window
+// command (its arguments, its shown text and the title "Version"), no list (pList null) and the window
 // host as pMainDlg, and call CStartProg::Run(run, CStartProg::Mode::Version) on the UI thread. The host
 // opens this window with conversionRun false: it never asks before closing, never closes itself at the
 // end, and touches no row and no counter. Its rectangle is stored into that record when it closes by Enter.

@@ -24,8 +24,8 @@ bool CDlgStart::ShowWith(const START_PARAM& prepared)
         return false;
     }
     m_values = prepared;
-    m_values.csArguments.clear();
-    SetDlgItemText(IDC_START_ARGUMENTS, prepared.csArguments);
+    m_values.command.arguments = ArgumentList();
+    SetDlgItemText(IDC_START_ARGUMENTS, prepared.command.arguments.Text());
     show();
     raise();
     activateWindow();
@@ -40,7 +40,8 @@ START_PARAM CDlgStart::MakeStartRequest() const
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     text.replace(u'\r', u' ');
     text.replace(u'\n', u' ');
-    request.csArguments = u' ' + text;
+    // The one place where arguments are read from a text: the user's.
+    request.command.arguments = ArgumentList::FromText(u' ' + text);
     return request;
 }
 

@@ -11,9 +11,9 @@
 // and the values the dialog keeps (converter path, image-series flag, colour, frame rate); the dialog stays
 // open. The request reaches its handler as a posted call, after "Start" has returned.
 //
-// The text is split into the converter's arguments by the Windows command-line rules when the batch
-// composes its command lines (blanks separate, double quotes group); it never passes a shell. A line
-// break in the text separates like a blank; Enter in the text presses "Start".
+// The text is split into the converter's arguments by the Windows command-line rules when "Start" is pressed
+// (blanks separate, double quotes group); it never passes a shell. A line break in the text separates like
+// a blank; Enter in the text presses "Start".
 class CDlgStart : public CDialog
 {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     // pParentWnd: the main dialog; the dialog is a window of its own over it.
     CDlgStart(QWidget* pParentWnd, StartRequestHandler onStart);
 
-    // "Start mit Dialog": creates the dialog on first use, puts the argument string into the edit, keeps
+    // "Start mit Dialog": creates the dialog on first use, puts the arguments' text into the edit, keeps
     // the other values of the prepared start and shows the dialog.
     bool ShowWith(const START_PARAM& prepared);
 

@@ -71,8 +71,8 @@ protected:
             AddFileRow(m_rows, input, Path(QStringLiteral("aus/row%1.out").arg(k)));
         }
         START_PARAM start;
-        start.csArguments = QStringLiteral(" -y");
-        start.csConverterPath = FakeConverterPath();
+        start.command.arguments = ArgumentList::FromText(QStringLiteral(" -y"));
+        start.command.csConverterPath = FakeConverterPath();
         return start;
     }
 

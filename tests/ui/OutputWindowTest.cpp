@@ -97,8 +97,8 @@ protected:
     bool RunBatch(const QString& converter, const QString& arguments)
     {
         START_PARAM start;
-        start.csArguments = arguments;
-        start.csConverterPath = converter;
+        start.command.arguments = ArgumentList::FromText(arguments);
+        start.command.csConverterPath = converter;
         m_bBatchEnded = false;
         if (!m_host.StartBatch(start, m_rows)) {
             return false;
@@ -231,8 +231,8 @@ TEST_F(OutputWindowTest, ClosingTheWindowOfARunningConversion)
     SetParallel(2);
 
     START_PARAM start;
-    start.csArguments = QStringLiteral(" -y");
-    start.csConverterPath = FakeConverterPath();
+    start.command.arguments = ArgumentList::FromText(QStringLiteral(" -y"));
+    start.command.csConverterPath = FakeConverterPath();
     ASSERT_TRUE(m_host.StartBatch(start, m_rows));
     // Both converters are running once their windows show the duration line.
     ASSERT_TRUE(QTest::qWaitFor(

@@ -74,10 +74,10 @@ TEST_F(StartDialogTest, AnEditedTextStartsABatchWithTheSplitArguments)
         m_host.StartBatch(request, m_rows);
     });
     START_PARAM prepared;
-    prepared.csArguments = QStringLiteral(" -c:a pcm_s16le -y");
-    prepared.csConverterPath = FakeConverterPath();
-    prepared.crTransparent = 0x00FF8040;
-    prepared.dFramerate = 12.5;
+    prepared.command.arguments = ArgumentList::FromText(QStringLiteral(" -c:a pcm_s16le -y"));
+    prepared.command.csConverterPath = FakeConverterPath();
+    prepared.command.crTransparent = 0x00FF8040;
+    prepared.command.dFramerate = 12.5;
     ASSERT_TRUE(dialog.ShowWith(prepared));
 
     // What the user sees.
@@ -85,7 +85,7 @@ TEST_F(StartDialogTest, AnEditedTextStartsABatchWithTheSplitArguments)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Startparameter"));
     auto* edit = qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(IDC_START_ARGUMENTS));
     ASSERT_NE(edit, nullptr) << "a multi-line edit";
-    EXPECT_EQ(edit->toPlainText(), prepared.csArguments);
+    EXPECT_EQ(edit->toPlainText(), prepared.command.arguments.Text());
     EXPECT_EQ(edit->accessibleName(), QStringLiteral("Startparameter"));
     auto* start = qobject_cast<QPushButton*>(dialog.GetDlgItem(1));
     auto* cancel = qobject_cast<QPushButton*>(dialog.GetDlgItem(2));
@@ -103,10 +103,10 @@ TEST_F(StartDialogTest, AnEditedTextStartsABatchWithTheSplitArguments)
     ASSERT_TRUE(QTest::qWaitFor([this]() { return m_nBatchesEnded == 1; }, 20000));
 
     ASSERT_EQ(requests.size(), 1);
-    EXPECT_EQ(requests[0].csArguments, u' ' + edited);
-    EXPECT_EQ(requests[0].csConverterPath, prepared.csConverterPath);
-    EXPECT_EQ(requests[0].crTransparent, prepared.crTransparent);
-    EXPECT_EQ(requests[0].dFramerate, prepared.dFramerate);
+    EXPECT_EQ(requests[0].command.arguments.Text(), u' ' + edited);
+    EXPECT_EQ(requests[0].command.csConverterPath, prepared.command.csConverterPath);
+    EXPECT_EQ(requests[0].command.crTransparent, prepared.command.crTransparent);
+    EXPECT_EQ(requests[0].command.dFramerate, prepared.command.dFramerate);
     EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
 
     const QStringList split = SplitArgumentString(u' ' + edited);
@@ -126,14 +126,14 @@ TEST_F(StartDialogTest, AnEditedTextStartsABatchWithTheSplitArguments)
     EXPECT_EQ(edit->toPlainText(), QStringLiteral("-y\n-f wav")) << "Enter adds no line";
     ASSERT_TRUE(QTest::qWaitFor([this]() { return m_nBatchesEnded == 2; }, 20000));
     ASSERT_EQ(requests.size(), 2);
-    EXPECT_EQ(requests[1].csArguments, QStringLiteral(" -y -f wav"));
+    EXPECT_EQ(requests[1].command.arguments.Text(), QStringLiteral(" -y -f wav"));
     EXPECT_EQ(RecordedArguments(output), (QStringList{QStringLiteral("-i"), input, QStringLiteral("-y"),
                                                       QStringLiteral("-f"), QStringLiteral("wav"), output}));
 
     // "Abbrechen" hides the dialog; the next "Start mit Dialog" shows the same dialog with new arguments.
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
-    prepared.csArguments = QStringLiteral(" -an");
+    prepared.command.arguments = ArgumentList::FromText(QStringLiteral(" -an"));
     ASSERT_TRUE(dialog.ShowWith(prepared));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(edit, dialog.GetDlgItem(IDC_START_ARGUMENTS)) << "kept, not made again";

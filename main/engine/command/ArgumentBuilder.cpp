@@ -1,6 +1,5 @@
 #include "main/engine/command/ArgumentBuilder.h"
 
-#include "common/platform/ArgumentSplitter.h"
 #include "common/platform/MessageBox.h"
 #include "common/platform/Numbers.h"
 #include "common/platform/StringTable.h"
@@ -88,12 +87,15 @@ QString Fixed3(double value)
     return platform::FormatFixed(value, 3);
 }
 
-// Appends the pieces of one or more fragments in order.
-void Add(QString& args, std::initializer_list<QStringView> pieces)
+// Appends one or more fragments, given in pieces that are joined first (" -s ", width, "x", height is one
+// fragment); the pieces are fixed words and numbers, never a value that could hold a blank (AddValue).
+void Add(ArgumentList& args, std::initializer_list<QStringView> pieces)
 {
+    QString words;
     for (QStringView piece : pieces) {
-        args += piece;
+        words += piece;
     }
+    args.AddWords(words);
 }
 
 // The whole part of a bitrate, toward zero, kept inside the range of a whole number.
@@ -108,7 +110,7 @@ std::int64_t WholePart(double value)
 }
 
 // Frame count, start, length, frame rate and size: each only when greater than 0; the size only withSize.
-void AddRange(QString& args, const PanelValues& panel, bool withSize = true)
+void AddRange(ArgumentList& args, const PanelValues& panel, bool withSize = true)
 {
     const int frames = Whole(panel.csFrameanzahl);
     const int start = Whole(panel.csStartposition);
@@ -135,7 +137,7 @@ void AddRange(QString& args, const PanelValues& panel, bool withSize = true)
 
 // The rate modes of H.265 and AV1 outside WebM. False, and nothing written, for other codecs and for no mode:
 // those keep the bitrate alone, as every profile saved before these codecs had modes does.
-bool AddQualityRate(QString& args, const QString& codec, int mode, int crf, const QString& bitrate)
+bool AddQualityRate(ArgumentList& args, const QString& codec, int mode, int crf, const QString& bitrate)
 {
     if (!CodecHasRateModes(codec)) {
         return false;
@@ -166,7 +168,7 @@ bool AddQualityRate(QString& args, const QString& codec, int mode, int crf, cons
 }
 
 // Panel 144; it always writes video.
-void AddExtended(QString& args, const PanelValues& panel, int threads)
+void AddExtended(ArgumentList& args, const PanelValues& panel, int threads)
 {
     Add(args, {u" -threads ", Int(threads)});
 
@@ -197,18 +199,19 @@ void AddExtended(QString& args, const PanelValues& panel, int threads)
     const QString codec = CodecName(panel.video);
     const QStringList hardware = HardwareEncoderOptions(codec, panel.video ? panel.video->csDevice : QString(),
                                                         Whole(panel.csBreite), Whole(panel.csHoehe));
-    if (!hardware.isEmpty()) {
-        Add(args, {u" ", JoinArgumentString(hardware)});
-    }
-    Add(args, {u" -vcodec ", codec});
+    args.AddValues(hardware);
+    Add(args, {u" -vcodec"});
+    args.AddValue(codec);
     if (const char16_t* preset = FastPresetArguments(codec); preset != nullptr && Checked(panel.bSchnell)) {
         Add(args, {preset});
     }
     AddRange(args, panel, !HardwareEncoderScales(codec));
 
     if (AudioOn(panel)) {
-        Add(args, {u" -acodec ", CodecName(panel.audio), u" -ab ", Fixed2(Decimal(panel.csAudioBitrate)), u"K -ar ",
-                   Fixed3(Decimal(panel.csSamplerate)), u"K"});
+        Add(args, {u" -acodec"});
+        args.AddValue(CodecName(panel.audio));
+        Add(args,
+            {u" -ab ", Fixed2(Decimal(panel.csAudioBitrate)), u"K -ar ", Fixed3(Decimal(panel.csSamplerate)), u"K"});
     } else {
         Add(args, {u" -an"});
     }
@@ -218,7 +221,7 @@ void AddExtended(QString& args, const PanelValues& panel, int threads)
 }
 
 // The H.264 video block of panel 109.
-void AddH264Video(QString& args, const PanelValues& panel)
+void AddH264Video(ArgumentList& args, const PanelValues& panel)
 {
     Add(args, {u" -level ", Int(Selected(panel.nLevel)), u" -bt 144K", u" -coder 1", u" -flags +loop", u" -cmp chroma",
                u" -partitions +parti8x8+parti4x4+partp8x8+partb8x8",
@@ -246,7 +249,7 @@ void AddH264Video(QString& args, const PanelValues& panel)
 }
 
 // The codec tail of the classic panels; false for a keyword they do not know.
-bool AddCodecTail(QString& args, const PanelValues& panel)
+bool AddCodecTail(ArgumentList& args, const PanelValues& panel)
 {
     const QString codec = Text(panel.csCodec);
     if (KeywordEquals(codec, u"MPEG2")) {
@@ -289,7 +292,7 @@ bool AddCodecTail(QString& args, const PanelValues& panel)
 }
 
 // Panels 109 and 143; false for a keyword they do not know.
-bool AddClassic(QString& args, const PanelValues& panel, int threads)
+bool AddClassic(ArgumentList& args, const PanelValues& panel, int threads)
 {
     const QString codec = Text(panel.csCodec);
     const bool flv = KeywordEquals(codec, u"FLV");
@@ -336,11 +339,13 @@ bool AddClassic(QString& args, const PanelValues& panel, int threads)
 BatchArguments BuildArguments(const PanelValues& panel, int threadCount)
 {
     BatchArguments result;
-    result.bBildserie = Checked(panel.bBildserie) ? 1 : 0;
-    result.crTransparent = panel.crTransparent.value_or(0);
-    result.dFramerate = Decimal(panel.csFramerate);
+    BatchCommand& command = result.command;
+    command.bBildserie = Checked(panel.bBildserie) ? 1 : 0;
+    command.crTransparent = panel.crTransparent.value_or(0);
+    command.dFramerate = Decimal(panel.csFramerate);
 
-    QString args = QStringLiteral(" -y");
+    ArgumentList args;
+    Add(args, {u" -y"});
     if (IsExtended(panel)) {
         AddExtended(args, panel, threadCount);
     } else if (!AddClassic(args, panel, threadCount)) {
@@ -348,6 +353,6 @@ BatchArguments BuildArguments(const PanelValues& panel, int threadCount)
         return result;
     }
     result.bAccepted = true;
-    result.csArguments = args;
+    command.arguments = std::move(args);
     return result;
 }

@@ -1,6 +1,5 @@
 #include "main/engine/command/ConverterCommand.h"
 
-#include "common/platform/ArgumentSplitter.h"
 #include "common/platform/Numbers.h"
 #include "main/engine/command/ImageSeriesPattern.h"
 
@@ -28,23 +27,22 @@ QString Hex2(std::uint32_t value)
 
 } // namespace
 
-ConverterCommand ComposeCommandLine(const QString& converterPath, const QString& arguments, const QString& inputPath,
-                                    const QString& outputPath, int bBildserie, std::uint32_t crTransparent,
-                                    double dFramerate)
+ConverterCommand ComposeCommandLine(const BatchCommand& batch, const QString& inputPath, const QString& outputPath)
 {
     ConverterCommand command;
-    command.arguments.append(converterPath);
-    command.csDisplay = Quoted(converterPath);
+    command.arguments.append(batch.csConverterPath);
+    command.csDisplay = Quoted(batch.csConverterPath);
 
-    if (bBildserie != 0) {
+    if (batch.bBildserie != 0) {
         const ImageSeriesPattern pattern = MakeImageSeriesPattern(inputPath);
         if (!pattern.bValid) {
             return ConverterCommand{};
         }
         const QSize size = ReadPictureSize(inputPath);
-        const QString colorSource = QStringLiteral("color=c=0x") + Hex2(crTransparent) + Hex2(crTransparent >> 8) +
-                                    Hex2(crTransparent >> 16) + QStringLiteral(":s=") +
-                                    platform::FormatInt(size.width()) + u'x' + platform::FormatInt(size.height());
+        const QString colorSource = QStringLiteral("color=c=0x") + Hex2(batch.crTransparent) +
+                                    Hex2(batch.crTransparent >> 8) + Hex2(batch.crTransparent >> 16) +
+                                    QStringLiteral(":s=") + platform::FormatInt(size.width()) + u'x' +
+                                    platform::FormatInt(size.height());
         const QString start = platform::FormatInt(pattern.nStartNumber);
         const QString patternPath = SafePath(pattern.csPatternPath);
 
@@ -53,8 +51,8 @@ ConverterCommand ComposeCommandLine(const QString& converterPath, const QString&
                           << QStringLiteral("-start_number") << start;
         command.csDisplay += QStringLiteral(" -f lavfi  -filter_complex \"overlay=shortest=1\" -i ") + colorSource +
                              QStringLiteral(" -start_number ") + start;
-        if (dFramerate > 0) {
-            const QString rate = platform::FormatFixed(dFramerate, 2);
+        if (batch.dFramerate > 0) {
+            const QString rate = platform::FormatFixed(batch.dFramerate, 2);
             command.arguments << QStringLiteral("-framerate") << rate;
             command.csDisplay += QStringLiteral(" -framerate ") + rate;
         }
@@ -68,8 +66,8 @@ ConverterCommand ComposeCommandLine(const QString& converterPath, const QString&
         command.csTitle = inputPath;
     }
 
-    command.arguments += SplitArgumentString(arguments);
-    command.csDisplay += arguments;
+    command.arguments += batch.arguments.List();
+    command.csDisplay += batch.arguments.Text();
 
     const QString output = SafePath(outputPath);
     command.arguments.append(output);

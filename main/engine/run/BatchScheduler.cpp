@@ -84,7 +84,7 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job, SlotRect window)
     CreateFolderChain(naming.csOutPath);
 
     if (job->pLauncher) {
-        const QString refusal = job->pLauncher->CheckBeforeBatch(job->csConverterPath, rows);
+        const QString refusal = job->pLauncher->CheckBeforeBatch(job->command.csConverterPath, rows);
         if (!refusal.isEmpty()) {
             EndRefusedBatch(refusal);
             return;
@@ -116,9 +116,7 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job, SlotRect window)
 
     for (const int row : job->anRows) {
         const EINGABE_DATEN& input = rows.Row(row);
-        const ConverterCommand command =
-            ComposeCommandLine(job->csConverterPath, job->csArguments, input.csInputPath, input.csOutputPath,
-                               job->bBildserie, job->crTransparent, job->dFramerate);
+        ConverterCommand command = ComposeCommandLine(job->command, input.csInputPath, input.csOutputPath);
         if (!command.bOk) {
             state.nErrors = 1; // an image series without numbers: set, not added
             break;
@@ -135,11 +133,9 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job, SlotRect window)
             // Nothing to wait for: the text is shown in order, before the batch's last call.
             platform::PostToUiThread([host = &m_host, progress]() { host->SetStatusBarText(progress); });
         }
-        slot.csCommandLine = command.csDisplay;
-        slot.aszArguments = command.arguments;
+        slot.command = std::move(command);
         slot.nRow = row;
         slot.csOutputPath = input.csOutputPath;
-        slot.csTitle = command.csTitle;
         slot.bIdle = 0;
         HandOver(*m_workers[static_cast<std::size_t>(free)], slots.Shared(free));
     }

@@ -44,14 +44,14 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode, RunEnd
     m_bAborted = 0;
     m_nPeakPendingBytes = 0;
     m_pLauncher = run->pLauncher;
-    m_aszArguments = run->aszArguments;
-    m_csCommandLine = run->csCommandLine;
+    m_aszArguments = run->command.arguments;
+    m_csCommandLine = run->command.csDisplay;
     if (m_pLauncher) {
         // The window shows what really runs.
-        m_aszArguments = m_pLauncher->LaunchArguments(run->aszArguments);
-        m_csCommandLine = JoinArgumentString(m_pLauncher->Prefix()) + u' ' + run->csCommandLine;
+        m_aszArguments = m_pLauncher->LaunchArguments(run->command.arguments);
+        m_csCommandLine = JoinArgumentString(m_pLauncher->Prefix()) + u' ' + run->command.csDisplay;
     }
-    m_csTitle = run->csTitle;
+    m_csTitle = run->command.csTitle;
     m_csOutputPath = run->csOutputPath;
     m_pList = run->pList;
     m_nRow = run->nRow;

@@ -32,17 +32,13 @@ std::vector<int> BatchRows(const START_PARAM& start, const InputRows& rows)
 std::unique_ptr<JOB_PARAM> MakeJob(const START_PARAM& start, InputRows& rows, ConversionHost& host)
 {
     auto job = std::make_unique<JOB_PARAM>();
-    job->csArguments = start.csArguments;
-    job->csConverterPath = start.csConverterPath;
+    job->command = start.command;
     job->pLauncher = MakeConfiguredLauncher();
     job->nSlots = job->pLauncher ? ClampSlotCount(ReadSetting(settings::kClusterParallel), job->pLauncher->MaxSlots())
                                  : ClampSlotCount(ReadSetting(settings::kParallel));
     job->pList = &rows;
     job->pMainDlg = &host;
     job->nCorrection = host.State().nCorrectionSeconds.load();
-    job->bBildserie = start.bBildserie;
-    job->crTransparent = start.crTransparent;
-    job->dFramerate = start.dFramerate;
     job->anRows = BatchRows(start, rows);
     return job;
 }

@@ -2,9 +2,6 @@
 
 #include "main/engine/run/START_PARAM.h"
 
-#include <QString>
-
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,15 +12,11 @@ class InputRows;
 // The description of one batch, owned by its scheduler thread.
 struct JOB_PARAM
 {
-    QString csArguments;
-    QString csConverterPath;
-    int nSlots = 2;                     // parallel runs, 1 to 10 (to the launcher's most in a cluster)
-    InputRows* pList = nullptr;         // the rows, unchanged while the batch runs
-    ConversionHost* pMainDlg = nullptr; // the host
-    int nCorrection = 0;                // correction seconds at the start
-    std::int32_t bBildserie = 0;
-    std::uint32_t crTransparent = 0;
-    double dFramerate = 0;
+    BatchCommand command;                                // as the start gave it
+    int nSlots = 2;                                      // parallel runs, 1 to 10 (to the launcher's most in a cluster)
+    InputRows* pList = nullptr;                          // the rows, unchanged while the batch runs
+    ConversionHost* pMainDlg = nullptr;                  // the host
+    int nCorrection = 0;                                 // correction seconds at the start
     std::shared_ptr<const ConversionLauncher> pLauncher; // null: the converter runs on this machine
     std::vector<int> anRows;                             // the rows to convert, in list order (BatchRows)
 };
@@ -38,7 +31,7 @@ int ClampSlotCount(int slots, int maxSlots = kMaxSlots);
 // The rows a start converts: its own list, or all rows when it names none.
 std::vector<int> BatchRows(const START_PARAM& start, const InputRows& rows);
 
-// The job for a start: the request's values, its rows (BatchRows), the launcher and the slot count read now
+// The job for a start: the request's command, its rows (BatchRows), the launcher and the slot count read now
 // (setting "Parallel", or in a cluster "ParallelCluster", clamped), the host and the host's correction seconds
 // at this moment.
 std::unique_ptr<JOB_PARAM> MakeJob(const START_PARAM& start, InputRows& rows, ConversionHost& host);

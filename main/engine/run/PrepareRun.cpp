@@ -44,17 +44,14 @@ bool PrepareRun(ConversionHost& host, InputRows& rows, const PanelValues& panel,
         platform::ShowMessageBox(platform::LoadString(IDS_NO_CONVERTER));
         return false;
     }
-    const BatchArguments arguments = BuildArguments(panel, ReadSetting(settings::kThreads));
+    BatchArguments arguments = BuildArguments(panel, ReadSetting(settings::kThreads));
     if (!arguments.bAccepted) {
         return false;
     }
     if (!CheckOutputCollisions(host, rows, batchRows)) {
         return false;
     }
-    prepared->csArguments = arguments.csArguments;
-    prepared->csConverterPath = converterPath;
-    prepared->bBildserie = arguments.bBildserie;
-    prepared->crTransparent = arguments.crTransparent;
-    prepared->dFramerate = arguments.dFramerate;
+    prepared->command = std::move(arguments.command);
+    prepared->command.csConverterPath = converterPath;
     return true;
 }

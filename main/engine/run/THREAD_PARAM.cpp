@@ -2,14 +2,15 @@
 
 QStringList RunOwnPaths(const THREAD_PARAM& run)
 {
-    QStringList paths{run.csTitle, run.csOutputPath};
-    for (qsizetype i = 1; i + 1 < run.aszArguments.size(); ++i) {
-        if (run.aszArguments[i] == QLatin1String("-i")) {
-            paths.append(run.aszArguments[i + 1]);
+    const QStringList& arguments = run.command.arguments;
+    QStringList paths{run.command.csTitle, run.csOutputPath};
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("-i")) {
+            paths.append(arguments[i + 1]);
         }
     }
-    if (run.aszArguments.size() > 1) {
-        paths.append(run.aszArguments.last());
+    if (arguments.size() > 1) {
+        paths.append(arguments.last());
     }
     paths.removeAll(QString());
     paths.removeDuplicates();

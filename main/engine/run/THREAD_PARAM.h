@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/engine/command/ConverterCommand.h"
 #include "main/engine/run/SlotRect.h"
 
 #include <QString>
@@ -15,14 +16,14 @@ class ConversionLauncher;
 // One run slot of a batch (or the version query's own run): what the runner needs for one conversion.
 struct THREAD_PARAM
 {
-    QString csCommandLine;      // the complete command line, as shown in the output window
-    QStringList aszArguments;   // what the child is started with: the program path, then its arguments
+    // What the child is started with (the program path, then its arguments), the complete command line as
+    // shown in the output window, and the window's title (input path, or the pattern path of an image series).
+    ConverterCommand command;
     InputRows* pList = nullptr; // null for a run that belongs to no row (version query)
     int nRow = -1;              // row of the current or last run; -1 before the first run
     ConversionHost* pMainDlg = nullptr;
     int nCorrection = 0;                // correction seconds, copied from the batch
     QString csOutputPath;               // the row's output path
-    QString csTitle;                    // input path, or the pattern path of an image series
     std::atomic<std::uint8_t> bIdle{1}; // 1 = free, 0 = running
     int nChangeDate = 1;                // setting "ChangeFiledatum"
     SlotRect rcSlot;                    // written by the slot's output windows when they close

@@ -15,9 +15,10 @@ bool IsRunnableProgram(const QString& path)
 std::shared_ptr<THREAD_PARAM> MakeVersionRun(ConversionHost* pHost, const QString& converterPath)
 {
     auto run = std::make_shared<THREAD_PARAM>();
-    run->aszArguments = QStringList{converterPath, QStringLiteral("-version")};
-    run->csCommandLine = u'"' + converterPath + QStringLiteral("\" -version");
-    run->csTitle = QStringLiteral("Version");
+    run->command.bOk = true;
+    run->command.arguments = QStringList{converterPath, QStringLiteral("-version")};
+    run->command.csDisplay = u'"' + converterPath + QStringLiteral("\" -version");
+    run->command.csTitle = QStringLiteral("Version");
     run->pList = nullptr;
     run->nRow = 0;
     run->pMainDlg = pHost;

@@ -1,4 +1,5 @@
 #include "main/engine/command/ArgumentBuilder.h"
+#include "common/platform/ArgumentSplitter.h"
 #include "main/profiles/BuiltinProfiles.h"
 #include "main/profiles/CodecsDaten.h"
 #include "resources/strings/MainStrings.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -169,7 +171,7 @@ TEST_F(ArgumentBuilder, WritesEveryFragmentInItsPlace)
         }
         const BatchArguments result = BuildArguments(values, c.threads);
         EXPECT_TRUE(result.bAccepted);
-        EXPECT_EQ(result.csArguments, u' ' + QString::fromUtf8(c.expected));
+        EXPECT_EQ(result.command.arguments.Text(), u' ' + QString::fromUtf8(c.expected));
     }
     EXPECT_TRUE(m_boxes.Texts().isEmpty());
 }
@@ -244,9 +246,40 @@ TEST_F(ArgumentBuilder, TodaysFormatsTakeTheRateModeOfTheirCodec)
         }
         const BatchArguments result = BuildArguments(values, c.threads);
         EXPECT_TRUE(result.bAccepted);
-        EXPECT_EQ(result.csArguments, u' ' + QString::fromUtf8(c.expected));
+        EXPECT_EQ(result.command.arguments.Text(), u' ' + QString::fromUtf8(c.expected));
     }
     EXPECT_TRUE(m_boxes.Texts().isEmpty());
+}
+
+// The arguments are carried as a list; their text is what the output window and the start dialog show. The
+// start dialog, given the text unchanged, must start exactly the list "Start" starts.
+TEST_F(ArgumentBuilder, TheShownTextReadsBackAsTheArgumentsCarried)
+{
+    std::vector<PanelValues> panels;
+    for (const CODECS_DATEN& record : AllBuiltinProfiles()) {
+        panels.push_back(FilledPanelValues(record));
+        panels.back().bSchnell = true;
+    }
+    PanelValues card = FilledPanelValues(AllBuiltinProfiles()[7]);
+    card.video = CodecChoice{4, QStringLiteral("h264_vaapi"), QStringLiteral("/dev/dri/Karte \"1\"")};
+    panels.push_back(card);
+    std::size_t accepted = 0;
+    for (const PanelValues& values : panels) {
+        const BatchArguments result = BuildArguments(values, 2);
+        if (!result.bAccepted) {
+            continue; // the rename entry
+        }
+        ++accepted;
+        const ArgumentList& arguments = result.command.arguments;
+        SCOPED_TRACE(arguments.Text().toStdString());
+        EXPECT_EQ(arguments.List().first(), QStringLiteral("-y"));
+        EXPECT_EQ(SplitArgumentString(arguments.Text()), arguments.List());
+    }
+    EXPECT_EQ(accepted, panels.size() - 1);
+    // A device path with a blank stays one argument.
+    const QStringList card4 = BuildArguments(card, 0).command.arguments.List();
+    EXPECT_EQ(card4.mid(card4.indexOf(QStringLiteral("-vaapi_device")), 2),
+              (QStringList{QStringLiteral("-vaapi_device"), QStringLiteral("/dev/dri/Karte \"1\"")}));
 }
 
 TEST_F(ArgumentBuilder, AnUnknownKeywordRefusesTheBatchWithMessage203)
@@ -256,7 +289,7 @@ TEST_F(ArgumentBuilder, AnUnknownKeywordRefusesTheBatchWithMessage203)
         values.csCodec = QString::fromUtf16(keyword);
         const BatchArguments result = BuildArguments(values, 0);
         EXPECT_FALSE(result.bAccepted);
-        EXPECT_TRUE(result.csArguments.isEmpty());
+        EXPECT_TRUE(result.command.arguments.Text().isEmpty());
     }
     EXPECT_EQ(m_boxes.Texts(), QStringList(4, QStringLiteral("Codec ist unerlaubt")));
     EXPECT_EQ(m_boxes.Boxes()[0].buttons, platform::MsgButtons::Ok);
@@ -269,14 +302,14 @@ TEST_F(ArgumentBuilder, HandsTheImageSeriesValuesToTheScheduler)
     values.crTransparent = 0x00332211;
     values.csFramerate = QStringLiteral("12.5");
     const BatchArguments result = BuildArguments(values, 0);
-    EXPECT_EQ(result.bBildserie, 1);
-    EXPECT_EQ(result.crTransparent, 0x00332211u);
-    EXPECT_EQ(result.dFramerate, 12.5);
+    EXPECT_EQ(result.command.bBildserie, 1);
+    EXPECT_EQ(result.command.crTransparent, 0x00332211u);
+    EXPECT_EQ(result.command.dFramerate, 12.5);
 
     // The VP8 panel has neither the check box nor the swatch.
     const BatchArguments vp8 = BuildArguments(FilledPanelValues(BuiltinProfiles()[16]), 0);
-    EXPECT_EQ(vp8.bBildserie, 0);
-    EXPECT_EQ(vp8.crTransparent, 0u);
+    EXPECT_EQ(vp8.command.bBildserie, 0);
+    EXPECT_EQ(vp8.command.crTransparent, 0u);
 }
 
 TEST_F(ArgumentBuilder, AMissingControlKeepsItsDefault)
@@ -286,13 +319,13 @@ TEST_F(ArgumentBuilder, AMissingControlKeepsItsDefault)
     values.nDialog = 109;
     values.csCodec = QStringLiteral("mpeg2");
     EXPECT_EQ(
-        BuildArguments(values, 0).csArguments,
+        BuildArguments(values, 0).command.arguments.Text(),
         QStringLiteral(" -y -threads 0 -g 15 -mbd rd -trellis 2 -cmp 2 -subcmp 2 -bf 2 -bufsize 0K -minrate 0.00K "
                        "-maxrate 0.00K -vb 0.00K -ab 0.00K -ar 0.000K -vcodec mpeg2video -flags +ilme+ildct"));
 
     // A bitrate beyond every whole number keeps -bufsize inside the range of one.
     values.csBitrate = QStringLiteral("1e30");
-    EXPECT_TRUE(BuildArguments(values, 0).csArguments.contains(QStringLiteral(" -bufsize 2147483647K ")));
+    EXPECT_TRUE(BuildArguments(values, 0).command.arguments.Text().contains(QStringLiteral(" -bufsize 2147483647K ")));
 }
 
 } // namespace

@@ -136,8 +136,9 @@ TEST_P(BuiltinProfileConverts, WithoutAnErrorLine)
         ASSERT_TRUE(panel.bBildserie.has_value());
         panel.bBildserie = true;
     }
-    const BatchArguments batch = BuildArguments(panel, 0);
+    BatchArguments batch = BuildArguments(panel, 0);
     ASSERT_TRUE(batch.bAccepted);
+    batch.command.csConverterPath = m_converter;
 
     const QString input = GetParam().imageSeries ? MakeSeries() : MakeClip(profile.nStartposition > 0);
     // Picture profiles write one numbered file per picture, as the output naming does for them.
@@ -148,8 +149,7 @@ TEST_P(BuiltinProfileConverts, WithoutAnErrorLine)
     const QString output = outDir + (pictures ? u"/film_%04d."_s : u"/film."_s) + ext;
     const QString written = outDir + (pictures ? u"/film_0001."_s : u"/film."_s) + ext;
 
-    const ConverterCommand command = ComposeCommandLine(m_converter, batch.csArguments, input, output, batch.bBildserie,
-                                                        batch.crTransparent, batch.dFramerate);
+    const ConverterCommand command = ComposeCommandLine(batch.command, input, output);
     ASSERT_TRUE(command.bOk);
     const RunResult run = RunConverter(command.arguments);
     SCOPED_TRACE(command.csDisplay.toStdString());
@@ -258,14 +258,14 @@ TEST_P(CurrentFormatProfileConverts, IntoTheCodecsAndContainerItNames)
     const Expected& expected = kExpected[GetParam().index];
     PanelValues values = FilledPanelValues(profile);
     values.bSchnell = GetParam().fast;
-    const BatchArguments batch = BuildArguments(values, 0);
+    BatchArguments batch = BuildArguments(values, 0);
     ASSERT_TRUE(batch.bAccepted);
-    EXPECT_EQ(batch.csArguments.contains(u" -preset "_s), GetParam().fast);
+    batch.command.csConverterPath = m_converter;
+    EXPECT_EQ(batch.command.arguments.Text().contains(u" -preset "_s), GetParam().fast);
 
     const QString input = MakeClip(false, GetParam().channels);
     const QString output = m_dir.filePath(u"film."_s + TextOf(profile.szExt));
-    const ConverterCommand command = ComposeCommandLine(m_converter, batch.csArguments, input, output, batch.bBildserie,
-                                                        batch.crTransparent, batch.dFramerate);
+    const ConverterCommand command = ComposeCommandLine(batch.command, input, output);
     ASSERT_TRUE(command.bOk);
     const RunResult run = RunConverter(command.arguments);
     SCOPED_TRACE(command.csDisplay.toStdString());

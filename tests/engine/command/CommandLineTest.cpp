@@ -14,10 +14,22 @@ namespace {
 
 const QString kFfmpeg = u"/usr/bin/ffmpeg"_s;
 
+// A batch of the converter above whose arguments the start dialog read from the given text.
+BatchCommand Batch(const QString& arguments, int bBildserie = 0, std::uint32_t crTransparent = 0, double dFramerate = 0)
+{
+    BatchCommand batch;
+    batch.csConverterPath = kFfmpeg;
+    batch.arguments = ArgumentList::FromText(arguments);
+    batch.bBildserie = bBildserie;
+    batch.crTransparent = crTransparent;
+    batch.dFramerate = dFramerate;
+    return batch;
+}
+
 TEST(CommandLine, AnOrdinaryFileGivesTheListAndTheQuotedText)
 {
-    const ConverterCommand command = ComposeCommandLine(kFfmpeg, u" -y -threads 0 -vcodec mpeg2video"_s,
-                                                        u"/filme/in.mts"_s, u"/aus/in.mpg"_s, 0, 0x00FF00, 25);
+    const ConverterCommand command = ComposeCommandLine(Batch(u" -y -threads 0 -vcodec mpeg2video"_s, 0, 0x00FF00, 25),
+                                                        u"/filme/in.mts"_s, u"/aus/in.mpg"_s);
     ASSERT_TRUE(command.bOk);
     EXPECT_EQ(command.arguments, (QStringList{kFfmpeg, u"-i"_s, u"/filme/in.mts"_s, u"-y"_s, u"-threads"_s, u"0"_s,
                                               u"-vcodec"_s, u"mpeg2video"_s, u"/aus/in.mpg"_s}));
@@ -44,7 +56,7 @@ TEST(CommandLine, PathsStaySingleArgumentsThatCannotBecomeOptions)
         {u"rel/in.mts"_s, u"out.mp4"_s, u"rel/in.mts"_s, u"out.mp4"_s},
     };
     for (const PathCase& c : cases) {
-        const ConverterCommand command = ComposeCommandLine(kFfmpeg, u" -y"_s, c.input, c.output, 0, 0, 0);
+        const ConverterCommand command = ComposeCommandLine(Batch(u" -y"_s), c.input, c.output);
         EXPECT_EQ(command.arguments, (QStringList{kFfmpeg, u"-i"_s, c.inputArgument, u"-y"_s, c.outputArgument}));
         EXPECT_EQ(command.csTitle, c.input);
     }
@@ -53,7 +65,7 @@ TEST(CommandLine, PathsStaySingleArgumentsThatCannotBecomeOptions)
 TEST(CommandLine, AnEditedArgumentStringIsSplitByItsQuotes)
 {
     const ConverterCommand command =
-        ComposeCommandLine(kFfmpeg, u" -y -metadata \"title=Urlaub am See\""_s, u"/in.mts"_s, u"/out.mp4"_s, 0, 0, 0);
+        ComposeCommandLine(Batch(u" -y -metadata \"title=Urlaub am See\""_s), u"/in.mts"_s, u"/out.mp4"_s);
     EXPECT_EQ(command.arguments, (QStringList{kFfmpeg, u"-i"_s, u"/in.mts"_s, u"-y"_s, u"-metadata"_s,
                                               u"title=Urlaub am See"_s, u"/out.mp4"_s}));
     EXPECT_EQ(command.csDisplay,
@@ -82,7 +94,7 @@ TEST_F(ImageSeriesCommand, TheInputPartReadsTheNumberedSeriesOverAColourSource)
     const QString input = Picture(u"frame0001.png"_s, 640, 480);
     const QString pattern = m_dir.path() + u"/frame%04d.png"_s;
     const ConverterCommand command =
-        ComposeCommandLine(kFfmpeg, u" -y -threads 0"_s, input, u"/aus/film.mp4"_s, 1, 0x00FF00, 25);
+        ComposeCommandLine(Batch(u" -y -threads 0"_s, 1, 0x00FF00, 25), input, u"/aus/film.mp4"_s);
     ASSERT_TRUE(command.bOk);
     EXPECT_EQ(command.csDisplay, u"\"/usr/bin/ffmpeg\" -f lavfi  -filter_complex \"overlay=shortest=1\" -i "
                                  u"color=c=0x00FF00:s=640x480 -start_number 1 -framerate 25.00 -i \""_s +
@@ -97,7 +109,7 @@ TEST_F(ImageSeriesCommand, TheInputPartReadsTheNumberedSeriesOverAColourSource)
 TEST_F(ImageSeriesCommand, DigitsWithoutALeadingZeroGiveAPlainWidth)
 {
     const QString input = Picture(u"pic12.png"_s, 32, 16);
-    const ConverterCommand command = ComposeCommandLine(kFfmpeg, u" -y"_s, input, u"/o.mp4"_s, 1, 0x00332211, 0);
+    const ConverterCommand command = ComposeCommandLine(Batch(u" -y"_s, 1, 0x00332211, 0), input, u"/o.mp4"_s);
     ASSERT_TRUE(command.bOk);
     EXPECT_EQ(command.arguments.mid(1, 8),
               (QStringList{u"-f"_s, u"lavfi"_s, u"-filter_complex"_s, u"overlay=shortest=1"_s, u"-i"_s,
@@ -141,7 +153,7 @@ TEST(ImageSeriesPattern, TrailingDigitsMakeThePattern)
 TEST_F(ImageSeriesCommand, WithoutTrailingDigitsTheFileCannotBeConverted)
 {
     const ConverterCommand command =
-        ComposeCommandLine(kFfmpeg, u" -y"_s, Picture(u"photo.png"_s, 8, 8), u"/o.mp4"_s, 1, 0x00FF00, 25);
+        ComposeCommandLine(Batch(u" -y"_s, 1, 0x00FF00, 25), Picture(u"photo.png"_s, 8, 8), u"/o.mp4"_s);
     EXPECT_FALSE(command.bOk);
     EXPECT_TRUE(command.arguments.isEmpty());
     EXPECT_TRUE(command.csDisplay.isEmpty());
@@ -156,7 +168,7 @@ TEST_F(ImageSeriesCommand, APictureThatCannotBeReadGivesTheSizeZero)
     file.close();
     EXPECT_EQ(ReadPictureSize(path), QSize(0, 0));
     EXPECT_EQ(ReadPictureSize(m_dir.filePath(u"fehlt01.png"_s)), QSize(0, 0));
-    const ConverterCommand command = ComposeCommandLine(kFfmpeg, u" -y"_s, path, u"/o.mp4"_s, 1, 0, 0);
+    const ConverterCommand command = ComposeCommandLine(Batch(u" -y"_s, 1, 0, 0), path, u"/o.mp4"_s);
     EXPECT_TRUE(command.arguments.contains(u"color=c=0x000000:s=0x0"_s));
 }
 

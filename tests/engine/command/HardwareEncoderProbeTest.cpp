@@ -120,10 +120,11 @@ TEST_F(HardwareProbe, OffersOnlyTheEncoderWhoseTestEncodeWorkedAndItsCommandLine
     }
     EXPECT_EQ(cardProfiles, QStringList{QStringLiteral("MP4 H.264 1920x1080 Grafikkarte VAAPI (8000 kBit)")});
     const BatchArguments arguments = BuildArguments(FilledPanelValues(HardwareProfiles()[0]), 0);
-    EXPECT_EQ(arguments.csArguments, QStringLiteral(" -y -threads 0 -vb 8000.00K -vaapi_device %1 -vf "
-                                                    "scale=1920:1080,format=nv12,hwupload -vcodec h264_vaapi -acodec "
-                                                    "aac -ab 192.00K -ar 48.000K -movflags faststart")
-                                         .arg(Node()));
+    EXPECT_EQ(arguments.command.arguments.Text(),
+              QStringLiteral(" -y -threads 0 -vb 8000.00K -vaapi_device %1 -vf "
+                             "scale=1920:1080,format=nv12,hwupload -vcodec h264_vaapi -acodec "
+                             "aac -ab 192.00K -ar 48.000K -movflags faststart")
+                  .arg(Node()));
 }
 
 TEST_F(HardwareProbe, ASecondStartUsesTheCacheAndANewConverterIsProbedAgain)

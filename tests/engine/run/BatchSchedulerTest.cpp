@@ -57,8 +57,8 @@ protected:
     START_PARAM FakeStart()
     {
         START_PARAM start;
-        start.csArguments = QStringLiteral(" -y");
-        start.csConverterPath = FakeConverterPath();
+        start.command.arguments = ArgumentList::FromText(QStringLiteral(" -y"));
+        start.command.csConverterPath = FakeConverterPath();
         return start;
     }
 
@@ -129,6 +129,32 @@ TEST_F(BatchSchedulerTest, FiveFilesInTwoSlotsWithTheRealConverter)
     EXPECT_EQ(m_host.State().nRunning.load(), 0);
 }
 
+TEST_F(BatchSchedulerTest, TheBatchArgumentsReachTheConverterElementByElement)
+{
+    // Values that a text joined and split again could change: blanks, quotes, backslashes, an empty value.
+    const QString title = QStringLiteral("title=Zwei Wörter \"zitiert\" \\");
+    const QString folder = QStringLiteral("C:\\Eigene Dateien\\");
+    START_PARAM start = FakeStart();
+    start.command.arguments.AddWords(u" -metadata");
+    start.command.arguments.AddValue(title);
+    start.command.arguments.AddWords(u" -metadata");
+    start.command.arguments.AddValue(QStringLiteral("comment=") + folder);
+    start.command.arguments.AddValue(QString());
+    start.command.arguments.AddWords(u" -f wav");
+    AddFakeRow(QStringLiteral("ok"), QStringLiteral("zeile"));
+    RunBatch(start);
+
+    EXPECT_EQ(m_rows.Row(0).csStatus, kFinished);
+    QStringList recorded = ReadTextFile(m_rows.Row(0).csOutputPath).split(u'\n');
+    ASSERT_GE(recorded.size(), 2);
+    EXPECT_TRUE(recorded.takeFirst().startsWith(QStringLiteral("pid=")));
+    EXPECT_EQ(recorded.takeLast(), QString());
+    EXPECT_EQ(recorded, (QStringList{QStringLiteral("-i"), m_rows.Row(0).csInputPath, QStringLiteral("-y"),
+                                     QStringLiteral("-metadata"), title, QStringLiteral("-metadata"),
+                                     QStringLiteral("comment=") + folder, QStringLiteral("-f"), QStringLiteral("wav"),
+                                     m_rows.Row(0).csOutputPath}));
+}
+
 TEST_F(BatchSchedulerTest, AStopAfterTheFirstRowLetsItFinishAndStartsNoOther)
 {
     WriteSetting(settings::kParallel, 1);
@@ -154,7 +180,7 @@ TEST_F(BatchSchedulerTest, AnImageSeriesWithoutNumbersStopsTheBatchWithOneError)
     AddFileRow(m_rows, picture, Path(QStringLiteral("photo.jpg")));
     AddFakeRow(QStringLiteral("ok"), QStringLiteral("never"));
     START_PARAM start = FakeStart();
-    start.bBildserie = 1;
+    start.command.bBildserie = 1;
     RunBatch(start);
 
     EXPECT_TRUE(m_host.Windows().empty()) << "no file is started";

@@ -203,8 +203,8 @@ protected:
         const QString input = m_dir.filePath(QStringLiteral("a.in"));
         ASSERT_TRUE(WriteTextFile(input, QStringLiteral("ok\n")));
         AddFileRow(m_rows, input, m_dir.filePath(QStringLiteral("a.out")));
-        m_start.csArguments = QStringLiteral(" -y");
-        m_start.csConverterPath = FakeConverterPath();
+        m_start.command.arguments = ArgumentList::FromText(QStringLiteral(" -y"));
+        m_start.command.csConverterPath = FakeConverterPath();
     }
 
     QTemporaryDir m_dir;
@@ -225,7 +225,7 @@ TEST_F(BatchFaults, AJobWithoutSlotsStillRunsAndEnds)
 
 TEST_F(BatchFaults, AConverterThatCannotStartMakesAFailedBatch)
 {
-    m_start.csConverterPath = m_dir.filePath(QStringLiteral("fehlt"));
+    m_start.command.csConverterPath = m_dir.filePath(QStringLiteral("fehlt"));
     m_host.State().bSound = 1;
     ASSERT_TRUE(m_scheduler.Start(MakeJob(m_start, m_rows, m_host)));
     ASSERT_TRUE(m_host.WaitForBatchEnd(10000));

@@ -43,9 +43,9 @@ public:
     std::shared_ptr<THREAD_PARAM> MakeRun(const QString& program, const QString& input, const QString& output)
     {
         auto run = std::make_shared<THREAD_PARAM>();
-        run->aszArguments = QStringList{program, QStringLiteral("-y"), QStringLiteral("-i"), input, output};
-        run->csCommandLine = DisplayText(run->aszArguments);
-        run->csTitle = input;
+        run->command.arguments = QStringList{program, QStringLiteral("-y"), QStringLiteral("-i"), input, output};
+        run->command.csDisplay = DisplayText(run->command.arguments);
+        run->command.csTitle = input;
         run->csOutputPath = output;
         run->pList = &m_rows;
         run->nRow = 0;

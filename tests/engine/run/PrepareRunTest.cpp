@@ -93,9 +93,9 @@ TEST_P(PrepareRunChecks, ChecksInTheirOrderAfterClearingTheLastBatch)
         EXPECT_EQ(m_rows.Row(0).csOutputPath, Path(QStringLiteral("out/a b.wav")));
     }
     if (start) {
-        EXPECT_EQ(prepared.csArguments, QStringLiteral(" -y -threads 0 -ab 64.00K -ar 8.000K -vn"));
-        EXPECT_EQ(prepared.csConverterPath, FakeConverterPath());
-        EXPECT_EQ(prepared.bBildserie, 0);
+        EXPECT_EQ(prepared.command.arguments.Text(), QStringLiteral(" -y -threads 0 -ab 64.00K -ar 8.000K -vn"));
+        EXPECT_EQ(prepared.command.csConverterPath, FakeConverterPath());
+        EXPECT_EQ(prepared.command.bBildserie, 0);
     }
     EXPECT_EQ(m_host.State().nRunning.load(), 0);
 }

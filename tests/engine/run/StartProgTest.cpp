@@ -90,11 +90,11 @@ TEST_P(FakeConverterRuns, StatusCountersWindowAndArguments)
 
     ASSERT_EQ(m_host.Windows().size(), 1u);
     const HeadlessOutputSink& window = *m_host.Windows().front();
-    EXPECT_EQ(window.Title(), run->csTitle);
+    EXPECT_EQ(window.Title(), run->command.csTitle);
     EXPECT_EQ(window.IsOpen(), c.windowStaysOpen);
     EXPECT_TRUE(window.RunFinished());
     ASSERT_GE(window.Lines().size(), 3);
-    EXPECT_EQ(window.Lines().mid(0, 2), (QStringList{run->csCommandLine, QString()}));
+    EXPECT_EQ(window.Lines().mid(0, 2), (QStringList{run->command.csDisplay, QString()}));
     EXPECT_EQ(window.Lines().at(window.Lines().size() - 2), kBanner);
     if (!c.expectedLine.isEmpty()) {
         EXPECT_TRUE(window.Lines().contains(c.expectedLine)) << window.Lines().join(u'|').toStdString();
@@ -102,7 +102,7 @@ TEST_P(FakeConverterRuns, StatusCountersWindowAndArguments)
 
     // The child got every path as one argument, unchanged, and is gone (reaped, not a zombie).
     const QString recorded = ReadTextFile(run->csOutputPath);
-    EXPECT_EQ(recorded.section(u'\n', 1), run->aszArguments.mid(1).join(u'\n') + u'\n');
+    EXPECT_EQ(recorded.section(u'\n', 1), run->command.arguments.mid(1).join(u'\n') + u'\n');
     EXPECT_FALSE(ProcessExists(RecordedPid(run->csOutputPath)));
 }
 
@@ -352,7 +352,7 @@ TEST_P(StartFailures, RowShowsTheErrorCodeAndCountsAnError)
     const std::shared_ptr<THREAD_PARAM> run =
         MakeRun(program, Path(QStringLiteral("in.wav")), Path(QStringLiteral("out.wav")));
     if (std::string(c.name) == "EmptyArgumentList") {
-        run->aszArguments.clear();
+        run->command.arguments.clear();
     }
     CStartProg runner;
     RunOnce(runner, run);
@@ -363,7 +363,7 @@ TEST_P(StartFailures, RowShowsTheErrorCodeAndCountsAnError)
     EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 1, 0}));
     EXPECT_FALSE(runner.IsAborted());
     ASSERT_EQ(m_host.Windows().size(), 1u);
-    EXPECT_EQ(m_host.Windows().front()->Lines(), (QStringList{run->csCommandLine, QString()}))
+    EXPECT_EQ(m_host.Windows().front()->Lines(), (QStringList{run->command.csDisplay, QString()}))
         << "the window shows only the command line";
     EXPECT_FALSE(m_host.Windows().front()->RunFinished()) << "no end-of-output for a run that never started";
 }
@@ -435,8 +435,8 @@ TEST_F(StartProgTest, RealConverterConvertsAndReportsProgress)
     const QString input = Path(QStringLiteral("tone -a.wav"));
     ASSERT_TRUE(MakeMedia(input, QStringLiteral("sine=f=440:d=0.4")));
     const std::shared_ptr<THREAD_PARAM> run = MakeRun(FfmpegPath(), input, Path(QStringLiteral("Ergebnis 1.wav")));
-    run->aszArguments.insert(run->aszArguments.size() - 1, QStringLiteral("-ar"));
-    run->aszArguments.insert(run->aszArguments.size() - 1, QStringLiteral("8000"));
+    run->command.arguments.insert(run->command.arguments.size() - 1, QStringLiteral("-ar"));
+    run->command.arguments.insert(run->command.arguments.size() - 1, QStringLiteral("8000"));
     CStartProg runner;
     RunOnce(runner, run);
 
@@ -468,7 +468,7 @@ TEST_F(StartProgTest, RealConverterWhoseOutputFolderIsRemovedDuringTheRunFails)
     ASSERT_TRUE(QDir().mkpath(folder));
     const std::shared_ptr<THREAD_PARAM> run = MakeRun(FfmpegPath(), input, folder + QStringLiteral("/Ton.wav"));
     // Read at the input's own pace, so that the run lasts long enough to lose its folder.
-    run->aszArguments.insert(1, QStringLiteral("-re"));
+    run->command.arguments.insert(1, QStringLiteral("-re"));
 
     std::atomic<bool> removed{false};
     std::thread remover([&]() {
@@ -525,9 +525,9 @@ TEST_F(StartProgTest, RealConverterOnAnInputOfHundredHoursIsDone)
 TEST_F(StartProgTest, VersionQueryTouchesNoRowOrCounterAndKeepsItsWindow)
 {
     auto run = std::make_shared<THREAD_PARAM>();
-    run->aszArguments = QStringList{FfmpegPath(), QStringLiteral("-version")};
-    run->csCommandLine = DisplayText({FfmpegPath()}) + QStringLiteral(" -version");
-    run->csTitle = QStringLiteral("Version");
+    run->command.arguments = QStringList{FfmpegPath(), QStringLiteral("-version")};
+    run->command.csDisplay = DisplayText({FfmpegPath()}) + QStringLiteral(" -version");
+    run->command.csTitle = QStringLiteral("Version");
     run->pMainDlg = &m_host;
     CStartProg runner;
     runner.Run(run, CStartProg::Mode::Version); // on the UI thread, as the settings page does

@@ -130,8 +130,8 @@ TEST(ABlockedWindowThreadInABatch, HoldsUpNoThreadWhileTheStatisticWaitsForItsUs
     ASSERT_TRUE(WriteTextFile(input, QStringLiteral("ok\n")));
     AddFileRow(rows, input, dir.filePath(QStringLiteral("a.out")));
     START_PARAM start;
-    start.csArguments = QStringLiteral(" -y");
-    start.csConverterPath = FakeConverterPath();
+    start.command.arguments = ArgumentList::FromText(QStringLiteral(" -y"));
+    start.command.csConverterPath = FakeConverterPath();
     BatchScheduler scheduler(host);
 
     // The user reads the statistic for as long as the batch's threads take to end; the host records the box.

@@ -108,22 +108,23 @@ TEST_F(CodecPanelTest, EveryBuiltinProfileShowsWhatItsRecordSaysAndConvertsAlike
         const BatchArguments fromPanel = BuildArguments(shown, 0);
         const BatchArguments fromRecord = BuildArguments(expected, 0);
         EXPECT_EQ(fromPanel.bAccepted, fromRecord.bAccepted);
-        EXPECT_EQ(fromPanel.csArguments, fromRecord.csArguments);
-        EXPECT_EQ(fromPanel.bBildserie, fromRecord.bBildserie);
-        EXPECT_EQ(fromPanel.crTransparent, fromRecord.crTransparent);
-        EXPECT_EQ(fromPanel.dFramerate, fromRecord.dFramerate);
+        EXPECT_EQ(fromPanel.command.arguments.Text(), fromRecord.command.arguments.Text());
+        EXPECT_EQ(fromPanel.command.bBildserie, fromRecord.command.bBildserie);
+        EXPECT_EQ(fromPanel.command.crTransparent, fromRecord.command.crTransparent);
+        EXPECT_EQ(fromPanel.command.dFramerate, fromRecord.command.dFramerate);
         // Only the rename panel, which the builder never gets in a real batch, has no codec keyword.
         EXPECT_EQ(fromPanel.bAccepted, row != 1);
     }
     // One profile's string written out, so that both sides cannot be wrong alike.
     std::unique_ptr<CDlgCodecs> mpeg2 = Show(Builtin(2));
-    EXPECT_EQ(BuildArguments(mpeg2->Values(), 0).csArguments,
+    EXPECT_EQ(BuildArguments(mpeg2->Values(), 0).command.arguments.Text(),
               QStringLiteral(" -y -threads 0 -g 15 -mbd rd -trellis 2 -cmp 2 -subcmp 2 -bf 2 -bufsize 30000K -minrate "
                              "30000.00K -maxrate 30000.00K -vb 30000.00K -ab 384.00K -ar 48.000K -r 25.00 -s "
                              "1920x1080 -vcodec mpeg2video -flags +ilme+ildct"));
     std::unique_ptr<CDlgCodecs> webm = Show(Builtin(18));
     EXPECT_TRUE(BuildArguments(webm->Values(), 0)
-                    .csArguments.startsWith(QStringLiteral(" -y -threads 0 -crf 40 -vb 0 -vcodec libvpx-vp9")));
+                    .command.arguments.Text()
+                    .startsWith(QStringLiteral(" -y -threads 0 -crf 40 -vb 0 -vcodec libvpx-vp9")));
 }
 
 // Every field of the record that the template has a control for; the others as a fresh record has them.
@@ -200,19 +201,19 @@ TEST_F(CodecPanelTest, TheMp4AudioTypeIsReadFromItsRadioButtons)
     CODECS_DATEN copy{};
     ASSERT_TRUE(panel->ReadPanel(copy));
     EXPECT_EQ(copy.cAudioTyp, 1);
-    EXPECT_TRUE(BuildArguments(panel->Values(), 0).csArguments.contains(QStringLiteral(" -acodec aac ")));
+    EXPECT_TRUE(BuildArguments(panel->Values(), 0).command.arguments.Text().contains(QStringLiteral(" -acodec aac ")));
 
     // Neither button checked: the type that means none, and no audio codec fragment.
     panel->CheckRadioButton(IDC_AUDIO_AC3, IDC_AUDIO_AAC, 0);
     ASSERT_TRUE(panel->ReadPanel(copy));
     EXPECT_EQ(copy.cAudioTyp, 214);
-    EXPECT_FALSE(BuildArguments(panel->Values(), 0).csArguments.contains(QStringLiteral(" -acodec ")));
+    EXPECT_FALSE(BuildArguments(panel->Values(), 0).command.arguments.Text().contains(QStringLiteral(" -acodec ")));
 
     // Without audio the type is not stored, and the builder writes AC-3.
     panel->CheckDlgButton(IDC_AUDIO, 0);
     ASSERT_TRUE(panel->ReadPanel(copy));
     EXPECT_EQ(copy.cAudioTyp, 0);
-    EXPECT_TRUE(BuildArguments(panel->Values(), 0).csArguments.contains(QStringLiteral(" -acodec ac3 ")));
+    EXPECT_TRUE(BuildArguments(panel->Values(), 0).command.arguments.Text().contains(QStringLiteral(" -acodec ac3 ")));
 }
 
 TEST_F(CodecPanelTest, AnotherKeywordHidesTheLevelWhichStillCountsAfterSwitchingBack)
@@ -237,7 +238,8 @@ TEST_F(CodecPanelTest, AnotherKeywordHidesTheLevelWhichStillCountsAfterSwitching
     QTest::keyClicks(codec, QStringLiteral("mp4"));
     width->setFocus();
     EXPECT_TRUE(Visible(*panel, IDC_LEVEL));
-    EXPECT_TRUE(BuildArguments(panel->Values(), 0).csArguments.contains(QStringLiteral(" -level 51 -bt 144K")));
+    EXPECT_TRUE(
+        BuildArguments(panel->Values(), 0).command.arguments.Text().contains(QStringLiteral(" -level 51 -bt 144K")));
 }
 
 TEST_F(CodecPanelTest, TheVp8PanelFallsBackToConstantQualityAndHidesProgressive)
@@ -281,7 +283,9 @@ TEST_F(CodecPanelTest, TheExtendedPanelShowsModeAndQualityOnlyForWebmAndTheModeD
     EXPECT_FALSE(webm->GetDlgItem(IDC_CRF_144)->isEnabled());
     EXPECT_TRUE(webm->GetDlgItem(IDC_BITRATE)->isEnabled());
     EXPECT_EQ(webm->Values().nModusEx, 1);
-    EXPECT_TRUE(BuildArguments(webm->Values(), 0).csArguments.contains(QStringLiteral(" -threads 0 -vb 700.00K ")));
+    EXPECT_TRUE(BuildArguments(webm->Values(), 0)
+                    .command.arguments.Text()
+                    .contains(QStringLiteral(" -threads 0 -vb 700.00K ")));
 }
 
 TEST_F(CodecPanelTest, AnExtendedRecordWithoutListsShowsEmptyCodecBoxes)
@@ -347,7 +351,7 @@ TEST_F(CodecPanelTest, TheCardsEncodersAreOfferedOnlyOnceTheyWorkAndAProfileOfOn
     EXPECT_EQ(video->currentText(), u"H264 / VAAPI (Grafikkarte)");
     const PanelValues values = panel->Values();
     EXPECT_EQ(values.video, (CodecChoice{4, QStringLiteral("h264_vaapi"), node}));
-    EXPECT_TRUE(BuildArguments(values, 0).csArguments.contains(QStringLiteral(
+    EXPECT_TRUE(BuildArguments(values, 0).command.arguments.Text().contains(QStringLiteral(
         " -vaapi_device /dev/dri/renderD128 -vf scale=1920:1080,format=nv12,hwupload -vcodec h264_vaapi ")));
     CODECS_DATEN copy{};
     ASSERT_TRUE(panel->ReadPanel(copy));
@@ -382,7 +386,8 @@ TEST_F(CodecPanelTest, FastConversionAndTheCrfHintsFollowTheChosenVideoCodec)
         hover(h265->GetDlgItem(IDC_CRF_144)).startsWith(u"Qualitätswert (CRF) für H.265 im Bereich von 0 bis 51"));
     EXPECT_TRUE(hover(h265->GetDlgItem(IDC_MODE_144)).contains(u"CRF=0 bis 51 (H.265)."));
     QTest::mouseClick(h265->GetDlgItem(IDC_FAST), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(BuildArguments(h265->Values(), 0).csArguments.contains(u" -vcodec libx265 -preset veryfast "));
+    EXPECT_TRUE(
+        BuildArguments(h265->Values(), 0).command.arguments.Text().contains(u" -vcodec libx265 -preset veryfast "));
 
     std::unique_ptr<CDlgCodecs> av1 = Show(currentAv1);
     EXPECT_TRUE(Visible(*av1, IDC_FAST));
@@ -428,7 +433,7 @@ TEST_F(CodecPanelTest, AnyTextIsTakenWithoutHarmAndTextsTooLongForTheRecordAreRe
     EXPECT_EQ(copy.nBreite, 0);
     EXPECT_EQ(copy.dSamplerate, 44.0);
     EXPECT_EQ(copy.nFrameanzahl, -5);
-    EXPECT_TRUE(BuildArguments(panel->Values(), 0).csArguments.contains(QStringLiteral(" -ar 44.000K")));
+    EXPECT_TRUE(BuildArguments(panel->Values(), 0).command.arguments.Text().contains(QStringLiteral(" -ar 44.000K")));
 
     // 49 characters fit the keyword's array, 50 do not; 9 and 10 for the extension.
     panel->SetDlgItemText(IDC_CODEC, QString(49, u'x'));
