@@ -2,12 +2,13 @@
 
 #include "common/ui/MenuPrompts.h"
 #include "resources/MainIds.h"
+#include "resources/strings/SharedStrings.h"
 
 // Texts whose number is a control's or command's id have the form "prompt\ntooltip"; "\r" inside the
 // tooltip starts a new tooltip line.
 namespace {
 
-constexpr platform::StringEntry kMainStrings[] = {
+constexpr platform::StringEntry kOwnStrings[] = {
     // Messages and status texts.
     {IDS_PARAMETER_CAPTION, "Parameter"},
     {IDS_DISCARD_CHANGES, "Es wurden Daten geändert.\nSollen die Änderungen verworfen werden ?"},
@@ -158,6 +159,8 @@ constexpr platform::StringEntry kMainStrings[] = {
     // The idle prompt of the status bar.
     {ui::kIdleMessageId, "Bereit"},
 };
+
+constexpr auto kMainStrings = JoinStringTables(kOwnStrings, kSharedStrings);
 
 } // namespace
 

@@ -1,10 +1,11 @@
 #include "resources/strings/UpdaterStrings.h"
 
 #include "resources/UpdaterIds.h"
+#include "resources/strings/SharedStrings.h"
 
 namespace {
 
-constexpr platform::StringEntry kUpdaterStrings[] = {
+constexpr platform::StringEntry kOwnStrings[] = {
     {IDS_ABOUTBOX, "Inf&o über Zephyrel..."},
     {IDS_SEARCHING, "Suche nach Software Update ..."},
     {IDS_NO_CONNECTION, "Zur Zeit ist keine Verbindung zum Updateserver möglich !"},
@@ -28,6 +29,8 @@ constexpr platform::StringEntry kUpdaterStrings[] = {
     {IDS_SAVE_FAILED, "Die neue Software kann nicht gespeichert werden !"},
     {IDS_NOT_SIGNED_FILE, "Die heruntergeladene Datei ist nicht die signierte Version !"},
 };
+
+constexpr auto kUpdaterStrings = JoinStringTables(kOwnStrings, kSharedStrings);
 
 } // namespace
 
