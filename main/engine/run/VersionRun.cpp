@@ -1,6 +1,8 @@
 #include "main/engine/run/VersionRun.h"
 
+#include "common/platform/StringTable.h"
 #include "main/engine/run/CStartProg.h"
+#include "resources/MainStringIds.h"
 
 #include <QFileInfo>
 
@@ -17,7 +19,7 @@ std::shared_ptr<THREAD_PARAM> MakeVersionRun(ConversionHost* pHost, const QStrin
     auto run = std::make_shared<THREAD_PARAM>();
     run->aszArguments = QStringList{converterPath, QStringLiteral("-version")};
     run->csCommandLine = u'"' + converterPath + QStringLiteral("\" -version");
-    run->csTitle = QStringLiteral("Version");
+    run->csTitle = platform::LoadString(IDS_VERSION_TITLE);
     run->pList = nullptr;
     run->nRow = 0;
     run->pMainDlg = pHost;
