@@ -83,6 +83,11 @@ inline constexpr int IDS_READ_FAILED = 321;
 inline constexpr int IDS_PROFILE_NAMELESS = 322;
 inline constexpr int IDS_WRITE_FAILED = 323;
 
+// The panel fields' labels, as IDS_TEXT_TOO_LONG names them.
+inline constexpr int IDS_LABEL_CODEC = 325;     // "Codec"
+inline constexpr int IDS_LABEL_EXTENSION = 326; // "Dateierweiterung" (extended panel)
+inline constexpr int IDS_LABEL_EXT = 327;       // "Ext" (the other panels)
+
 // The settings file could not be written: %1 the file, %2 one of the causes below.
 inline constexpr int IDS_SETTINGS_NOT_SAVED = 330;
 inline constexpr int IDS_SETTINGS_LOCKED = 331;

@@ -123,6 +123,9 @@ constexpr platform::StringEntry kOwnStrings[] = {
     {IDS_READ_FAILED, "Beim Lesen der Datei \"%1\" ist ein Fehler aufgetreten."},
     {IDS_PROFILE_NAMELESS, "Die Datei \"%1\" enthält kein Profil: der Profilname fehlt."},
     {IDS_WRITE_FAILED, "Beim Schreiben der Datei \"%1\" ist ein Fehler aufgetreten."},
+    {IDS_LABEL_CODEC, "Codec"},
+    {IDS_LABEL_EXTENSION, "Dateierweiterung"},
+    {IDS_LABEL_EXT, "Ext"},
 
     // The settings file could not be written.
     {IDS_SETTINGS_NOT_SAVED,
