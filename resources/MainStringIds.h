@@ -54,3 +54,66 @@ inline constexpr int IDS_REMAINING_HOURS = 286;   // "noch ca. %1 Std. %2 min"
 inline constexpr int IDS_REMAINING_LESS = 287;    // under a minute
 inline constexpr int IDS_USAGE = 288;             // --help
 inline constexpr int IDS_UNKNOWN_OPTION = 289;    // %1 the option
+
+// Texts added since the numbers above: 300 to 399, a range of their own (200 to 299 keep the numbers the
+// program has always given its texts).
+// The main window and its links.
+inline constexpr int IDS_COLUMN_STATUS = 300;        // "Status"
+inline constexpr int IDS_COLUMN_INPUT = 301;         // "Eingabedatei"
+inline constexpr int IDS_COLUMN_SIZE = 302;          // "Größe"
+inline constexpr int IDS_COLUMN_MODIFIED = 303;      // "Änderungsdatum"
+inline constexpr int IDS_COLUMN_OUTPUT = 304;        // "Ausgabedatei"
+inline constexpr int IDS_INPUT_LIST_NAME = 305;      // the input list's accessible name
+inline constexpr int IDS_MENU_REMOVE = 306;          // context menu of the list, with its shortcut
+inline constexpr int IDS_ADD_FOLDER_CAPTION = 307;   // "Ordner hinzufügen"
+inline constexpr int IDS_ADD_FILES_CAPTION = 308;    // "Dateien hinzufügen"
+inline constexpr int IDS_START_ARGUMENTS_NAME = 309; // accessible name of the start dialog's edit
+inline constexpr int IDS_MAIL_SUBJECT = 310;         // the support mail's proposed subject
+inline constexpr int IDS_MAIL_BODY = 311;            // the support mail's proposed text
+inline constexpr int IDS_MAIL_TOOLTIP = 312;         // %1 the support address
+inline constexpr int IDS_WEB_TOOLTIP = 313;          // "Zur Software Seite."
+inline constexpr int IDS_PROFILE_COPY_SUFFIX = 314;  // "_Kopie", after the proposed profile name
+inline constexpr int IDS_PROFILE_FILTER = 315;       // %1 the profile files' extension
+inline constexpr int IDS_VERSION_LINE = 316;         // --version; %1 the version
+inline constexpr int IDS_VERSION_TITLE = 317;        // the converter's version window: "Version"
+
+// File errors without a number of their own; %1 the file.
+inline constexpr int IDS_READ_END_OF_FILE = 320;
+inline constexpr int IDS_READ_FAILED = 321;
+inline constexpr int IDS_PROFILE_NAMELESS = 322;
+inline constexpr int IDS_WRITE_FAILED = 323;
+
+// The panel fields' labels, as IDS_TEXT_TOO_LONG names them.
+inline constexpr int IDS_LABEL_CODEC = 325;     // "Codec"
+inline constexpr int IDS_LABEL_EXTENSION = 326; // "Dateierweiterung" (extended panel)
+inline constexpr int IDS_LABEL_EXT = 327;       // "Ext" (the other panels)
+
+// The settings file could not be written: %1 the file, %2 one of the causes below.
+inline constexpr int IDS_SETTINGS_NOT_SAVED = 330;
+inline constexpr int IDS_SETTINGS_LOCKED = 331;
+inline constexpr int IDS_SETTINGS_NOT_A_FILE = 332;
+inline constexpr int IDS_SETTINGS_NAME_REFUSED = 333;
+inline constexpr int IDS_SETTINGS_READ_ONLY = 334;
+inline constexpr int IDS_SETTINGS_DISK_FULL = 335;
+inline constexpr int IDS_SETTINGS_NO_FOLDER = 336;
+inline constexpr int IDS_SETTINGS_ERROR_CODE = 337; // %1 the system's error code
+
+// A conversion's run.
+inline constexpr int IDS_OUTPUT_END_BANNER = 340; // the output window's last lines after a run
+inline constexpr int IDS_PIPE_FAILED = 341;
+inline constexpr int IDS_START_FAILED = 342;
+inline constexpr int IDS_CLOSE_PIPE_FAILED = 343;
+
+// The updater's launch.
+inline constexpr int IDS_UPDATE_WINDOW_TITLE = 350;   // "Software - Update", the updater's window title
+inline constexpr int IDS_UPDATE_IMPOSSIBLE = 351;     // "Software - Update nicht möglich"
+inline constexpr int IDS_UPDATE_IMPOSSIBLE_WHY = 352; // %1 why
+inline constexpr int IDS_UPDATE_VALUE_TOO_LONG = 353; // %1 which value, %2 its length, %3 the most allowed
+inline constexpr int IDS_UPDATE_NO_WINDOW = 354;      // the communication window was never asked for
+inline constexpr int IDS_UPDATE_PACKAGED = 355;       // %1 the program file the package manager keeps
+inline constexpr int IDS_UPDATE_VALUE_COMMAND = 356;  // the values of IDS_UPDATE_VALUE_TOO_LONG
+inline constexpr int IDS_UPDATE_VALUE_VERSION = 357;
+inline constexpr int IDS_UPDATE_VALUE_PROGRAM = 358;
+inline constexpr int IDS_UPDATE_VALUE_TEMP_FOLDER = 359;
+inline constexpr int IDS_UPDATE_NOT_STARTED = 360; // the updater ended before it answered
+inline constexpr int IDS_UPDATE_NO_ANSWER = 361;   // the updater did not answer in time

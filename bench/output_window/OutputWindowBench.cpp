@@ -10,6 +10,7 @@
 // runs the converter each way once, and every ratio is the median of the rounds' own ratios (min and max).
 #include "bench/common/PairedRatios.h"
 #include "common/platform/ChildProcess.h"
+#include "common/platform/StringTable.h"
 #include "common/platform/UiThread.h"
 #include "common/ui/ResourceTables.h"
 #include "main/engine/run/CStartProg.h"
@@ -18,6 +19,7 @@
 #include "main/ui/OutputWindowSink.h"
 #include "main/ui/WindowHost.h"
 #include "resources/dialogs/MainResources.h"
+#include "resources/strings/MainStrings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -285,6 +287,7 @@ int main(int argc, char* argv[])
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
+    platform::InstallStringTable(MainStringTable());
     ui::InstallResourceTables(MainResourceTables());
     const int lines = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200000;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;

@@ -4,8 +4,10 @@
 #include "common/commwnd/SendCopyData.h"
 #include "common/platform/ArgumentSplitter.h"
 #include "common/platform/MessageBox.h"
+#include "common/platform/StringTable.h"
 #include "common/platform/UiThread.h"
 #include "common/platform/VersionRecord.h"
+#include "resources/SharedStringIds.h"
 
 #include <QMetaObject>
 #include <QtEndian>
@@ -22,15 +24,10 @@ constexpr int kWaitIntervalMs = 100;
 
 QString DebugText(const UPDATE_PARAM& param)
 {
-    QString text;
-    text += QStringLiteral("szFenstertitel: ") + ParamText(param.szFenstertitel) + QStringLiteral("\r\n");
-    text += QStringLiteral("szCmdLine: ") + ParamText(param.szCmdLine) + QStringLiteral("\r\n");
-    text += QStringLiteral("szTestVersion: ") + ParamText(param.szTestVersion) + QStringLiteral("\r\n");
-    text += QStringLiteral("szTestModule: ") + ParamText(param.szTestModule) + QStringLiteral("\r\n");
-    text += QStringLiteral("szLoadModule: ") + ParamText(param.szLoadModule) + QStringLiteral("\r\n");
-    text += QStringLiteral("szTempPath: ") + ParamText(param.szTempPath) + QStringLiteral("\r\n");
-    text += QStringLiteral("szZielPathFile: ") + ParamText(param.szZielPathFile) + QStringLiteral("\r\n");
-    return text;
+    return platform::LoadString(IDS_SHARED_DEBUG_PARAMETERS)
+        .arg(ParamText(param.szFenstertitel), ParamText(param.szCmdLine), ParamText(param.szTestVersion),
+             ParamText(param.szTestModule), ParamText(param.szLoadModule), ParamText(param.szTempPath),
+             ParamText(param.szZielPathFile));
 }
 
 // A text as it travels in a delete request: UTF-16 little-endian with its terminator.
@@ -109,9 +106,7 @@ qint64 CMyCommWndChild::RequestDelete()
 {
     const QString ownPath = platform::OwnProgramFile();
     if (GetParameters().bDebug != 0) {
-        ShowTextOnUiThread(QStringLiteral("Die Datei: '%1'\r\nvom aufrufenden Programm löschen lassen,\r\n"
-                                          "nachdem sie sich beendet hat. ")
-                               .arg(ownPath));
+        ShowTextOnUiThread(platform::LoadString(IDS_SHARED_DEBUG_DELETE).arg(ownPath));
     }
     return SendCopyData(GetParentWindow(), QString::fromLatin1(kChildWindowName), kCopyDataDelete,
                         Utf16WithTerminator(ownPath));
@@ -121,7 +116,7 @@ bool CMyCommWndChild::CreateNewProcess(const QString& cmdLine)
 {
     const bool debug = GetParameters().bDebug != 0;
     if (debug) {
-        platform::ShowMessageBox(QStringLiteral("vor CMyCommWndChild::CreateNewProcess"));
+        platform::ShowMessageBox(platform::LoadString(IDS_SHARED_DEBUG_BEFORE_START));
     }
     const pid_t pid = StartProgram(SplitArgumentString(cmdLine));
     bool ok = false;
@@ -139,7 +134,7 @@ bool CMyCommWndChild::CreateNewProcess(const QString& cmdLine)
     if (debug) {
         // The window is known here by its process id.
         platform::ShowMessageBox(
-            QStringLiteral("nach CMyCommWndChild::CreateNewProcess\r\nbOk=%1, m_hwndParent=%2")
+            platform::LoadString(IDS_SHARED_DEBUG_AFTER_START)
                 .arg(ok ? 1 : 0)
                 .arg(QStringLiteral("%1").arg(static_cast<uint>(found.pid), 8, 16, QChar(u'0')).toUpper()));
     }

@@ -2,6 +2,8 @@
 
 #include "common/commwnd/CommConnect.h"
 #include "common/commwnd/CommFrame.h"
+#include "common/platform/StringTable.h"
+#include "resources/SharedStringIds.h"
 
 #include <QFile>
 #include <QSocketNotifier>
@@ -45,8 +47,7 @@ bool CommEndpoint::Create(const QString& name)
         return false;
     }
     const QByteArray path = QFile::encodeName(window.SocketPath());
-    const QString failed =
-        QStringLiteral("Das Kommunikationsfenster '%1' kann nicht angelegt werden.").arg(QFile::decodeName(path));
+    const QString failed = platform::LoadString(IDS_SHARED_COMM_WINDOW_FAILED).arg(QFile::decodeName(path));
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) {

@@ -1,7 +1,9 @@
 #include "common/commwnd/CommWindow.h"
 
 #include "common/commwnd/CommConnect.h"
+#include "common/platform/StringTable.h"
 #include "common/platform/TempPath.h"
+#include "resources/SharedStringIds.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,21 +50,16 @@ QString FolderProblem(const QString& folder)
     struct stat info
     {};
     if (lstat(QFile::encodeName(folder).constData(), &info) != 0) {
-        return QStringLiteral("Der Ordner '%1' für die Kommunikation der Programme kann nicht angelegt werden.")
-            .arg(folder);
+        return platform::LoadString(IDS_SHARED_COMM_FOLDER_FAILED).arg(folder);
     }
     if (!S_ISDIR(info.st_mode)) {
-        return QStringLiteral("An der Stelle des Ordners '%1' für die Kommunikation der Programme steht eine "
-                              "Datei oder ein Verweis.")
-            .arg(folder);
+        return platform::LoadString(IDS_SHARED_COMM_FOLDER_NO_DIR).arg(folder);
     }
     if (info.st_uid != getuid()) {
-        return QStringLiteral("Der Ordner '%1' für die Kommunikation der Programme gehört einem anderen Benutzer.")
-            .arg(folder);
+        return platform::LoadString(IDS_SHARED_COMM_FOLDER_OWNER).arg(folder);
     }
     if ((info.st_mode & 077) != 0) {
-        return QStringLiteral("Der Ordner '%1' für die Kommunikation der Programme ist auch anderen Benutzern "
-                              "zugänglich (Rechte %2 statt 700).")
+        return platform::LoadString(IDS_SHARED_COMM_FOLDER_OPEN)
             .arg(folder)
             .arg(info.st_mode & 0777, 3, 8, QChar(u'0'));
     }
@@ -89,8 +86,7 @@ QString CommFolder(QString* pProblem)
     }
     // mkdir never follows a link in the folder's place; FolderProblem then refuses it.
     if (mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
-        return refuse(QStringLiteral("Der Ordner '%1' für die Kommunikation der Programme kann nicht angelegt werden.")
-                          .arg(folder));
+        return refuse(platform::LoadString(IDS_SHARED_COMM_FOLDER_FAILED).arg(folder));
     }
     const QString problem = FolderProblem(folder);
     if (!problem.isEmpty()) {

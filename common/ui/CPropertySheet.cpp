@@ -1,9 +1,11 @@
 #include "common/ui/CPropertySheet.h"
+#include "common/platform/StringTable.h"
 
 #include "common/ui/CPropertyPage.h"
 #include "common/ui/DialogStyleFit.h"
 #include "common/ui/DialogUnits.h"
 #include "common/ui/ResourceTables.h"
+#include "resources/SharedStringIds.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -106,10 +108,10 @@ void CPropertySheet::BuildWindow()
         m_pTabs->addTab(holder, page->GetTitle());
     }
 
-    m_pOk = new QPushButton(QStringLiteral("OK"), this);
-    m_pCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
-    m_pApply = new QPushButton(QStringLiteral("Übernehmen"), this);
-    m_pHelp = new QPushButton(QStringLiteral("Hilfe"), this);
+    m_pOk = new QPushButton(platform::LoadString(IDS_SHARED_OK), this);
+    m_pCancel = new QPushButton(platform::LoadString(IDS_SHARED_CANCEL), this);
+    m_pApply = new QPushButton(platform::LoadString(IDS_SHARED_APPLY), this);
+    m_pHelp = new QPushButton(platform::LoadString(IDS_SHARED_HELP), this);
     m_pOk->setDefault(true);
     m_pApply->setEnabled(false);
     const int buttonWidth = ui::MulDiv(50, units.cxChar, 4);

@@ -1,6 +1,8 @@
 #include "common/ui/DataExchangeNumbers.h"
 
 #include "common/platform/Numbers.h"
+#include "common/platform/StringTable.h"
+#include "resources/SharedStringIds.h"
 
 #include <cstdint>
 #include <limits>
@@ -68,18 +70,17 @@ std::optional<unsigned> ParseUnsignedNumber(QStringView text)
 
 QString WholeNumberMessage()
 {
-    return QStringLiteral("Bitte eine ganze Zahl eingeben.");
+    return platform::LoadString(IDS_SHARED_ENTER_INTEGER);
 }
 
 QString UnsignedNumberMessage()
 {
-    return QStringLiteral("Bitte eine ganze Zahl ohne Vorzeichen eingeben.");
+    return platform::LoadString(IDS_SHARED_ENTER_UNSIGNED);
 }
 
 QString RangeMessage(long long nMin, long long nMax)
 {
-    return QStringLiteral("Bitte eine ganze Zahl von %1 bis %2 eingeben.")
-        .arg(platform::FormatInt(nMin), platform::FormatInt(nMax));
+    return platform::LoadString(IDS_SHARED_ENTER_RANGE).arg(platform::FormatInt(nMin), platform::FormatInt(nMax));
 }
 
 } // namespace ui

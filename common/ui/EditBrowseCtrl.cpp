@@ -1,4 +1,6 @@
 #include "common/ui/EditBrowseCtrl.h"
+#include "common/platform/StringTable.h"
+#include "resources/SharedStringIds.h"
 
 #include <QAction>
 #include <QDir>
@@ -50,7 +52,7 @@ EditBrowseCtrl::~EditBrowseCtrl() = default;
 
 QString EditBrowseCtrl::ProgramTypeText()
 {
-    return QStringLiteral("Programm (ausführbar)");
+    return platform::LoadString(IDS_SHARED_RUNNABLE);
 }
 
 void EditBrowseCtrl::EnableProgramBrowseButton()
@@ -68,8 +70,8 @@ void EditBrowseCtrl::SetMode(Mode mode)
     m_mode = mode;
     if (m_pBrowse == nullptr) {
         m_pBrowse = addAction(QIcon(), QLineEdit::TrailingPosition);
-        m_pBrowse->setText(QStringLiteral("Durchsuchen"));
-        m_pBrowse->setToolTip(QStringLiteral("Durchsuchen"));
+        m_pBrowse->setText(platform::LoadString(IDS_SHARED_BROWSE));
+        m_pBrowse->setToolTip(platform::LoadString(IDS_SHARED_BROWSE));
         connect(m_pBrowse, &QAction::triggered, this, &EditBrowseCtrl::OnBrowse);
     }
     const QStyle::StandardPixmap pixmap = mode == Mode::Folder ? QStyle::SP_DirOpenIcon : QStyle::SP_FileDialogStart;
@@ -87,13 +89,13 @@ void EditBrowseCtrl::OnBrowse()
     QFileDialog chooser(this);
     chooser.setDirectory(StartFolder(text(), folder));
     if (folder) {
-        chooser.setWindowTitle(QStringLiteral("Verzeichnis auswählen"));
+        chooser.setWindowTitle(platform::LoadString(IDS_SHARED_CHOOSE_FOLDER));
         chooser.setFileMode(QFileDialog::Directory);
         chooser.setOption(QFileDialog::ShowDirsOnly);
     } else {
-        chooser.setWindowTitle(QStringLiteral("Programm auswählen"));
+        chooser.setWindowTitle(platform::LoadString(IDS_SHARED_CHOOSE_PROGRAM));
         chooser.setFileMode(QFileDialog::ExistingFile);
-        chooser.setNameFilter(QStringLiteral("Alle Dateien (*)"));
+        chooser.setNameFilter(platform::LoadString(IDS_SHARED_ALL_FILES));
         chooser.setViewMode(QFileDialog::Detail);
         chooser.setProxyModel(new ProgramMarkingModel(&chooser));
         if (QFileInfo(text()).isFile()) {

@@ -1,4 +1,6 @@
 #include "common/ui/OpenFilesDialog.h"
+#include "common/platform/StringTable.h"
+#include "resources/SharedStringIds.h"
 
 #include <QFileDialog>
 
@@ -17,14 +19,14 @@ QStringList ShowOpenDialog(const OpenFilesRequest& request)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.folders ? QFileDialog::Directory : QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::ShowDirsOnly, request.folders);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    dialog.setLabelText(QFileDialog::FileName,
-                        request.folders ? QStringLiteral("Ordner:") : QStringLiteral("Dateiname:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Hinzufügen"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    dialog.setLabelText(QFileDialog::LookIn, platform::LoadString(IDS_SHARED_LOOK_IN));
+    dialog.setLabelText(QFileDialog::FileName, request.folders ? platform::LoadString(IDS_SHARED_FOLDER_NAME)
+                                                               : platform::LoadString(IDS_SHARED_FILE_NAME));
+    dialog.setLabelText(QFileDialog::FileType, platform::LoadString(IDS_SHARED_FILE_TYPE));
+    dialog.setLabelText(QFileDialog::Accept, platform::LoadString(IDS_SHARED_ADD));
+    dialog.setLabelText(QFileDialog::Reject, platform::LoadString(IDS_SHARED_CANCEL));
     if (!request.folders) {
-        dialog.setNameFilter(QStringLiteral("Alle Dateien (*)"));
+        dialog.setNameFilter(platform::LoadString(IDS_SHARED_ALL_FILES));
     }
     dialog.setDirectory(request.initialFolder);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();

@@ -1,6 +1,8 @@
 #include "common/ui/QtMessageBox.h"
 
 #include "common/platform/MessageBox.h"
+#include "common/platform/StringTable.h"
+#include "resources/SharedStringIds.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -33,16 +35,16 @@ int ShowQtMessageBox(const platform::MessageBoxRequest& request)
     box.setWindowTitle(request.caption.isEmpty() ? QApplication::applicationName() : request.caption);
     box.setText(request.text);
     if (request.buttons == platform::MsgButtons::YesNo) {
-        QPushButton* yes =
-            box.addButton(request.yesText.isEmpty() ? QStringLiteral("&Ja") : request.yesText, QMessageBox::YesRole);
-        QPushButton* no =
-            box.addButton(request.noText.isEmpty() ? QStringLiteral("&Nein") : request.noText, QMessageBox::NoRole);
+        QPushButton* yes = box.addButton(
+            request.yesText.isEmpty() ? platform::LoadString(IDS_SHARED_YES) : request.yesText, QMessageBox::YesRole);
+        QPushButton* no = box.addButton(request.noText.isEmpty() ? platform::LoadString(IDS_SHARED_NO) : request.noText,
+                                        QMessageBox::NoRole);
         box.setDefaultButton(request.defaultAnswer == platform::IDNO ? no : yes);
         box.setEscapeButton(no);
         box.exec();
         return box.clickedButton() == yes ? platform::IDYES : platform::IDNO;
     }
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.addButton(platform::LoadString(IDS_SHARED_OK), QMessageBox::AcceptRole);
     box.exec();
     return platform::IDOK;
 }

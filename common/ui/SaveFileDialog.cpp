@@ -1,6 +1,8 @@
 #include "common/ui/SaveFileDialog.h"
 
 #include "common/platform/MessageBox.h"
+#include "common/platform/StringTable.h"
+#include "resources/SharedStringIds.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,21 +19,20 @@ SaveFileHandler& Handler()
 // The platform's own question before a file is replaced.
 bool ReplaceConfirmed(const QString& path)
 {
-    const QString text =
-        QStringLiteral("%1 ist bereits vorhanden.\nMöchten Sie sie ersetzen?").arg(QFileInfo(path).fileName());
+    const QString text = platform::LoadString(IDS_SHARED_ASK_REPLACE).arg(QFileInfo(path).fileName());
     return platform::ShowMessageBox(text, platform::MsgButtons::YesNo, platform::MsgIcon::Warning) == platform::IDYES;
 }
 
 QString ShowSaveDialog(const SaveFileRequest& request)
 {
-    QFileDialog dialog(request.parent, QStringLiteral("Speichern unter"));
+    QFileDialog dialog(request.parent, platform::LoadString(IDS_SHARED_SAVE_AS));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Speichern in:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    dialog.setLabelText(QFileDialog::LookIn, platform::LoadString(IDS_SHARED_SAVE_IN));
+    dialog.setLabelText(QFileDialog::FileName, platform::LoadString(IDS_SHARED_FILE_NAME));
+    dialog.setLabelText(QFileDialog::FileType, platform::LoadString(IDS_SHARED_FILE_TYPE));
+    dialog.setLabelText(QFileDialog::Accept, platform::LoadString(IDS_SHARED_SAVE));
+    dialog.setLabelText(QFileDialog::Reject, platform::LoadString(IDS_SHARED_CANCEL));
     dialog.setDirectory(request.initialFolder);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(NameFiltersOf(request.filter));

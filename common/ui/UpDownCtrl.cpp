@@ -1,6 +1,8 @@
 #include "common/ui/UpDownCtrl.h"
 
 #include "common/platform/Numbers.h"
+#include "common/platform/StringTable.h"
+#include "resources/SharedStringIds.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -17,8 +19,8 @@ UpDownCtrl::UpDownCtrl(QWidget* parent) : QWidget(parent), m_pUp(new QToolButton
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);
     }
-    m_pUp->setAccessibleName(QStringLiteral("Erhöhen"));
-    m_pDown->setAccessibleName(QStringLiteral("Verringern"));
+    m_pUp->setAccessibleName(platform::LoadString(IDS_SHARED_STEP_UP));
+    m_pDown->setAccessibleName(platform::LoadString(IDS_SHARED_STEP_DOWN));
     connect(m_pUp, &QToolButton::clicked, this, [this] { Step(1); });
     connect(m_pDown, &QToolButton::clicked, this, [this] { Step(-1); });
 }
@@ -40,8 +42,8 @@ void UpDownCtrl::SetBuddy(QLineEdit* pBuddy)
         m_pBuddy->installEventFilter(this);
         const QString name = m_pBuddy->accessibleName();
         if (!name.isEmpty()) {
-            m_pUp->setAccessibleName(name + QStringLiteral(" erhöhen"));
-            m_pDown->setAccessibleName(name + QStringLiteral(" verringern"));
+            m_pUp->setAccessibleName(platform::LoadString(IDS_SHARED_STEP_UP_OF).arg(name));
+            m_pDown->setAccessibleName(platform::LoadString(IDS_SHARED_STEP_DOWN_OF).arg(name));
         }
     }
 }

@@ -31,7 +31,7 @@ int AnswerCommandLine(const ProgramArguments& arguments)
         return 0;
     case ProgramArguments::Action::Version: {
         const QString version = GetModuleVersionText();
-        Print(stdout, QStringLiteral("Kestrix %1\n").arg(QString(version).replace(u',', u'.')));
+        Print(stdout, platform::LoadString(IDS_VERSION_LINE).arg(QString(version).replace(u',', u'.')));
         return 0;
     }
     case ProgramArguments::Action::UnknownOption:

@@ -143,11 +143,11 @@ bool RecordFromPanel(const PanelValues& panel, CODECS_DATEN& record, QString* re
         out.nFlags = kFlagRename;
     }
 
-    if (panel.csCodec && !StoreText(out.szCodec, *panel.csCodec, QStringLiteral("Codec"), refusal)) {
+    if (panel.csCodec && !StoreText(out.szCodec, *panel.csCodec, platform::LoadString(IDS_LABEL_CODEC), refusal)) {
         return false;
     }
-    const QString extLabel =
-        panel.nDialog == kDialogExtended ? QStringLiteral("Dateierweiterung") : QStringLiteral("Ext");
+    const QString extLabel = panel.nDialog == kDialogExtended ? platform::LoadString(IDS_LABEL_EXTENSION)
+                                                              : platform::LoadString(IDS_LABEL_EXT);
     if (panel.csExt && !StoreText(out.szExt, *panel.csExt, extLabel, refusal)) {
         return false;
     }

@@ -13,29 +13,25 @@
 
 namespace {
 
-// The standard texts the program shows for file errors that have no number of their own.
+// The texts the program shows for a profile file it cannot read or write.
 QString EndOfFileText(const QString& path)
 {
-    return QStringLiteral("Beim Lesen der Datei \"%1\" wurde unerwartet das Dateiende erreicht.")
-        .arg(QDir::toNativeSeparators(path));
+    return platform::LoadString(IDS_READ_END_OF_FILE).arg(QDir::toNativeSeparators(path));
 }
 
 QString ReadErrorText(const QString& path)
 {
-    return QStringLiteral("Beim Lesen der Datei \"%1\" ist ein Fehler aufgetreten.")
-        .arg(QDir::toNativeSeparators(path));
+    return platform::LoadString(IDS_READ_FAILED).arg(QDir::toNativeSeparators(path));
 }
 
 QString NamelessText(const QString& path)
 {
-    return QStringLiteral("Die Datei \"%1\" enthält kein Profil: der Profilname fehlt.")
-        .arg(QDir::toNativeSeparators(path));
+    return platform::LoadString(IDS_PROFILE_NAMELESS).arg(QDir::toNativeSeparators(path));
 }
 
 QString WriteErrorText(const QString& path)
 {
-    return QStringLiteral("Beim Schreiben der Datei \"%1\" ist ein Fehler aufgetreten.")
-        .arg(QDir::toNativeSeparators(path));
+    return platform::LoadString(IDS_WRITE_FAILED).arg(QDir::toNativeSeparators(path));
 }
 
 void ShowFileError(const QString& text)

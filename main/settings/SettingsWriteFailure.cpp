@@ -1,6 +1,8 @@
 #include "main/settings/SettingsWriteFailure.h"
 
 #include "common/platform/MessageBox.h"
+#include "common/platform/StringTable.h"
+#include "resources/MainStringIds.h"
 
 #include <QDir>
 
@@ -19,12 +21,11 @@ QString CauseText(const platform::IniWriteResult& result)
     case Outcome::Written:
         return QString();
     case Outcome::Locked:
-        return QStringLiteral("Ein anderes Programm (etwa ein zweites laufendes Kestrix) hält die Datei länger als "
-                              "3 Sekunden gesperrt.");
+        return platform::LoadString(IDS_SETTINGS_LOCKED);
     case Outcome::NotAFile:
-        return QStringLiteral("An ihrer Stelle steht keine gewöhnliche Datei.");
+        return platform::LoadString(IDS_SETTINGS_NOT_A_FILE);
     case Outcome::NameRefused:
-        return QStringLiteral("Der Name der Einstellung kann in der Datei nicht stehen.");
+        return platform::LoadString(IDS_SETTINGS_NAME_REFUSED);
     case Outcome::Failed:
         break;
     }
@@ -32,16 +33,16 @@ QString CauseText(const platform::IniWriteResult& result)
     case EACCES:
     case EPERM:
     case EROFS:
-        return QStringLiteral("Der Ordner oder die Datei ist schreibgeschützt.");
+        return platform::LoadString(IDS_SETTINGS_READ_ONLY);
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return QStringLiteral("Auf dem Datenträger ist nicht genug Platz frei.");
+        return platform::LoadString(IDS_SETTINGS_DISK_FULL);
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("Der Ordner der Datei existiert nicht.");
+        return platform::LoadString(IDS_SETTINGS_NO_FOLDER);
     default:
-        return QStringLiteral("Fehlercode = %1").arg(result.nError);
+        return platform::LoadString(IDS_SETTINGS_ERROR_CODE).arg(result.nError);
     }
 }
 
@@ -49,9 +50,7 @@ QString CauseText(const platform::IniWriteResult& result)
 
 QString SettingsWriteFailureText(const QString& path, const platform::IniWriteResult& result)
 {
-    return QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.\n\nDatei: \"%1\"\n%2\n\nDie "
-                          "Änderung gilt daher nicht.")
-        .arg(QDir::toNativeSeparators(path), CauseText(result));
+    return platform::LoadString(IDS_SETTINGS_NOT_SAVED).arg(QDir::toNativeSeparators(path), CauseText(result));
 }
 
 void NoteSettingsWrite(const QString& path, const platform::IniWriteResult& result)

@@ -1,4 +1,5 @@
 #include "main/ui/CDlgStart.h"
+#include "common/platform/StringTable.h"
 
 #include "resources/MainIds.h"
 
@@ -13,7 +14,7 @@ bool CDlgStart::OnInitDialog()
     CDialog::OnInitDialog();
     // Named by the label beside it, for screen readers.
     if (QWidget* edit = GetDlgItem(IDC_START_ARGUMENTS)) {
-        edit->setAccessibleName(QStringLiteral("Startparameter"));
+        edit->setAccessibleName(platform::LoadString(IDS_START_ARGUMENTS_NAME));
     }
     return true;
 }

@@ -210,10 +210,11 @@ void CKestrixDlg::SetUpInputList()
     SubclassDlgItem(IDC_INPUT_LIST, m_pInputList);
     m_pModel = new InputListModel(m_rows, this);
     m_pInputList->SetListModel(m_pModel);
-    m_pInputList->DefineColumns({QStringLiteral("Status"), QStringLiteral("Eingabedatei"), QStringLiteral("Größe"),
-                                 QStringLiteral("Änderungsdatum"), QStringLiteral("Ausgabedatei")});
+    m_pInputList->DefineColumns({platform::LoadString(IDS_COLUMN_STATUS), platform::LoadString(IDS_COLUMN_INPUT),
+                                 platform::LoadString(IDS_COLUMN_SIZE), platform::LoadString(IDS_COLUMN_MODIFIED),
+                                 platform::LoadString(IDS_COLUMN_OUTPUT)});
     m_pInputList->setColumnWidth(kColStatus, 60);
-    m_pInputList->setAccessibleName(QStringLiteral("Eingabe"));
+    m_pInputList->setAccessibleName(platform::LoadString(IDS_INPUT_LIST_NAME));
     connect(m_pInputList, &CNeuListCtrl::ColumnClicked, this, &CKestrixDlg::OnColumnClick);
     SetUpRowCommands();
 }
@@ -241,7 +242,7 @@ void CKestrixDlg::SetUpRowCommands()
     m_pInputList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pInputList, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         QMenu menu(this);
-        QAction* remove = menu.addAction(QStringLiteral("Aus der Liste &entfernen\tEntf"));
+        QAction* remove = menu.addAction(platform::LoadString(IDS_MENU_REMOVE));
         remove->setEnabled(CanRemoveRows());
         connect(remove, &QAction::triggered, this, [this] { ExecuteCommand(ID_DATEI_ENTFERNEN); });
         menu.exec(m_pInputList->viewport()->mapToGlobal(pos));
@@ -276,7 +277,8 @@ void CKestrixDlg::OnAddFiles(bool bFolder)
     }
     ui::OpenFilesRequest request;
     request.parent = this;
-    request.caption = bFolder ? QStringLiteral("Ordner hinzufügen") : QStringLiteral("Dateien hinzufügen");
+    request.caption =
+        bFolder ? platform::LoadString(IDS_ADD_FOLDER_CAPTION) : platform::LoadString(IDS_ADD_FILES_CAPTION);
     request.folders = bFolder;
     request.initialFolder =
         m_csAddFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) : m_csAddFolder;

@@ -1,6 +1,8 @@
 #include "main/ui/CMyMFCEmailCtrl.h"
 
+#include "common/platform/StringTable.h"
 #include "main/ui/BuildSettings.h"
+#include "resources/MainStringIds.h"
 
 CMyMFCEmailCtrl::CMyMFCEmailCtrl(QWidget* parent) : CMyMFCLinkCtrl(parent) {}
 
@@ -8,8 +10,8 @@ void CMyMFCEmailCtrl::PreSubclassWindow()
 {
     const QString address = ui::SupportEmailAddress();
     setText(address);
-    SetURL(QStringLiteral("mailto:") + address +
-           QStringLiteral("?subject=Hier den Betreff eintragen&body=Hier die Hinweise oder Wünsche eintragen."));
-    SetTooltip(QStringLiteral("Hinweise oder Wünsche für das Programm an '") + address + QStringLiteral("' senden."));
+    SetURL(QStringLiteral("mailto:") + address + QStringLiteral("?subject=") + platform::LoadString(IDS_MAIL_SUBJECT) +
+           QStringLiteral("&body=") + platform::LoadString(IDS_MAIL_BODY));
+    SetTooltip(platform::LoadString(IDS_MAIL_TOOLTIP).arg(address));
     SizeToContent();
 }

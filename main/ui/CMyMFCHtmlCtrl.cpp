@@ -1,6 +1,8 @@
 #include "main/ui/CMyMFCHtmlCtrl.h"
 
+#include "common/platform/StringTable.h"
 #include "main/ui/BuildSettings.h"
+#include "resources/MainStringIds.h"
 
 CMyMFCHtmlCtrl::CMyMFCHtmlCtrl(QWidget* parent) : CMyMFCLinkCtrl(parent) {}
 
@@ -9,6 +11,6 @@ void CMyMFCHtmlCtrl::PreSubclassWindow()
     const QString address = ui::WebPageAddress();
     setText(address);
     SetURL(address);
-    SetTooltip(QStringLiteral("Zur Software Seite."));
+    SetTooltip(platform::LoadString(IDS_WEB_TOOLTIP));
     SizeToContent();
 }

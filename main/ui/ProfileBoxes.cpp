@@ -188,10 +188,10 @@ void ProfileBoxes::SaveProfileAs()
     request.parent = m_pProfileBox->window();
     request.initialFolder = folder;
     // A name from a profile file may hold a folder separator, which would point the dialog elsewhere.
-    request.proposedName = m_pProfileBox->currentText() + QStringLiteral("_Kopie");
+    request.proposedName = m_pProfileBox->currentText() + platform::LoadString(IDS_PROFILE_COPY_SUFFIX);
     request.proposedName.replace(u'/', u'_');
     request.defaultExtension = kProfileExtension.toString();
-    request.filter = QStringLiteral("Kestrix Profile (*%1)|*%1|Alle Dateien (*.*)|*.*||").arg(kProfileExtension);
+    request.filter = platform::LoadString(IDS_PROFILE_FILTER).arg(kProfileExtension);
     request.confirmOverwrite = true;
     const QString path = ui::GetSaveFileName(request);
     if (path.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "common/commwnd/SendCopyData.h"
 #include "common/platform/ArgumentSplitter.h"
 #include "common/platform/MessageBox.h"
+#include "common/platform/StringTable.h"
 #include "common/platform/TempPath.h"
 #include "common/platform/VersionRecord.h"
 #include "main/settings/ModuleVersion.h"
@@ -11,6 +12,7 @@
 #include "main/update/UpdaterDeletion.h"
 #include "main/update/UpdaterStartWatch.h"
 #include "main/update/WriteUpdaterResource.h"
+#include "resources/MainStringIds.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,7 +37,6 @@ struct CMyCommWndParent::StartedUpdaters
 
 namespace {
 
-const char16_t kWindowTitle[] = u"Software - Update";
 const char16_t kModuleName[] = u"Kestrix";
 
 // How long a started updater has to show its communication window, and how often it is looked for. The
@@ -47,11 +48,7 @@ constexpr int kLookIntervalMs = 50;
 // A value does not fit its field: the launch is refused rather than sending a cut path.
 void ShowValueTooLong(const QString& what, qsizetype length, std::size_t width)
 {
-    platform::ShowMessageBox(QStringLiteral("Software - Update nicht möglich\n\n%1 ist mit %2 Zeichen zu lang "
-                                            "(höchstens %3 Zeichen).")
-                                 .arg(what)
-                                 .arg(length)
-                                 .arg(width - 1),
+    platform::ShowMessageBox(platform::LoadString(IDS_UPDATE_VALUE_TOO_LONG).arg(what).arg(length).arg(width - 1),
                              platform::MsgButtons::Ok, platform::MsgIcon::Warning);
 }
 
@@ -110,9 +107,9 @@ int CMyCommWndParent::LaunchUpdater()
     if (!IsCreated()) {
         // A window that could not be made says why; one never asked for says so.
         if (CreateError().isEmpty()) {
-            platform::ShowMessageBox(QStringLiteral("Erst muss CreateMyWindow aufgerufen werden"));
+            platform::ShowMessageBox(platform::LoadString(IDS_UPDATE_NO_WINDOW));
         } else {
-            platform::ShowMessageBox(QStringLiteral("Software - Update nicht möglich\n\n%1").arg(CreateError()),
+            platform::ShowMessageBox(platform::LoadString(IDS_UPDATE_IMPOSSIBLE_WHY).arg(CreateError()),
                                      platform::MsgButtons::Ok, platform::MsgIcon::Warning);
         }
         return 0;
@@ -120,11 +117,8 @@ int CMyCommWndParent::LaunchUpdater()
     const QString programPath = platform::OwnProgramFile();
     // The package manager keeps this file: the updater would fight it, or fail to write it.
     if (!IsReplaceableProgramFile(programPath, m_csPackagedProgramFile)) {
-        platform::ShowMessageBox(QStringLiteral("Software - Update nicht möglich\n\nZephyrel kann die Programmdatei "
-                                                "\"%1\" nicht ersetzen. Updates für Kestrix kommen über die "
-                                                "Paketverwaltung des Systems.")
-                                     .arg(programPath),
-                                 platform::MsgButtons::Ok, platform::MsgIcon::Information);
+        platform::ShowMessageBox(platform::LoadString(IDS_UPDATE_PACKAGED).arg(programPath), platform::MsgButtons::Ok,
+                                 platform::MsgIcon::Information);
         return 0;
     }
     const QString tempPath = platform::TempPath();
@@ -133,13 +127,13 @@ int CMyCommWndParent::LaunchUpdater()
     // refuses the launch before a file is written.
     UPDATE_PARAM param;
     param.bDebug = 0;
-    SetParamText(param.szFenstertitel, QString::fromUtf16(kWindowTitle));
+    SetParamText(param.szFenstertitel, platform::LoadString(IDS_UPDATE_WINDOW_TITLE));
     SetParamText(param.szTestModule, QString::fromUtf16(kModuleName));
     SetParamText(param.szLoadModule, QString::fromUtf16(kModuleName));
     const QString cmdLine = RestartCommandLine(programPath, QCoreApplication::arguments().mid(1));
-    if (!SetOrRefuse(param.szCmdLine, cmdLine, QStringLiteral("Die Befehlszeile des Programms")) ||
-        !SetOrRefuse(param.szTestVersion, GetModuleVersionText(), QStringLiteral("Die Programmversion")) ||
-        !SetOrRefuse(param.szZielPathFile, programPath, QStringLiteral("Der Pfad des Programms"))) {
+    if (!SetOrRefuse(param.szCmdLine, cmdLine, platform::LoadString(IDS_UPDATE_VALUE_COMMAND)) ||
+        !SetOrRefuse(param.szTestVersion, GetModuleVersionText(), platform::LoadString(IDS_UPDATE_VALUE_VERSION)) ||
+        !SetOrRefuse(param.szZielPathFile, programPath, platform::LoadString(IDS_UPDATE_VALUE_PROGRAM))) {
         return 0;
     }
 
@@ -155,7 +149,7 @@ int CMyCommWndParent::LaunchUpdater()
             rmdir(encodedFolder.constData()); // goes only when empty
         }
     };
-    if (!SetOrRefuse(param.szTempPath, folder, QStringLiteral("Der Pfad des temporären Ordners"))) {
+    if (!SetOrRefuse(param.szTempPath, folder, platform::LoadString(IDS_UPDATE_VALUE_TEMP_FOLDER))) {
         removeFolder();
         return 0;
     }
@@ -187,7 +181,7 @@ int CMyCommWndParent::LaunchUpdater()
             unlink(QFile::encodeName(updaterPath).constData());
         }
         removeFolder();
-        platform::ShowMessageBox(QStringLiteral("Software - Update nicht möglich"));
+        platform::ShowMessageBox(platform::LoadString(IDS_UPDATE_IMPOSSIBLE));
         return 0;
     }
     m_nPartnerPid = pid;
@@ -231,10 +225,8 @@ void CMyCommWndParent::WatchUpdaterStart(pid_t pid, const QString& updaterPath, 
                     rmdir(QFile::encodeName(ownFolder).constData()); // goes only when empty
                 }
                 platform::ShowMessageBox(failure == UpdaterStartWatch::Failure::Ended
-                                             ? QStringLiteral("Software - Update nicht möglich\n\nZephyrel konnte "
-                                                              "nicht gestartet werden.")
-                                             : QStringLiteral("Software - Update nicht möglich\n\nZephyrel hat "
-                                                              "sich nicht gemeldet."),
+                                             ? platform::LoadString(IDS_UPDATE_NOT_STARTED)
+                                             : platform::LoadString(IDS_UPDATE_NO_ANSWER),
                                          platform::MsgButtons::Ok, platform::MsgIcon::Warning);
             });
 }

@@ -2,6 +2,8 @@
 
 #include "common/platform/FileOps.h"
 #include "common/platform/MessageBox.h"
+#include "common/platform/StringTable.h"
+#include "resources/MainStringIds.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,8 +34,7 @@ UpdaterWrite WriteUpdaterFile(const QString& path)
     // An earlier updater file of that name is replaced, never written through.
     unlink(QFile::encodeName(path).constData());
     if (platform::WriteNewFile(path, bytes, 0700) != 0) {
-        platform::ShowMessageBox(QStringLiteral("Beim Schreiben der Datei \"%1\" ist ein Fehler aufgetreten.")
-                                     .arg(QDir::toNativeSeparators(path)),
+        platform::ShowMessageBox(platform::LoadString(IDS_WRITE_FAILED).arg(QDir::toNativeSeparators(path)),
                                  platform::MsgButtons::Ok, platform::MsgIcon::Warning);
         return UpdaterWrite::Failed;
     }

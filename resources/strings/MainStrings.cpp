@@ -2,12 +2,13 @@
 
 #include "common/ui/MenuPrompts.h"
 #include "resources/MainIds.h"
+#include "resources/strings/SharedStrings.h"
 
 // Texts whose number is a control's or command's id have the form "prompt\ntooltip"; "\r" inside the
 // tooltip starts a new tooltip line.
 namespace {
 
-constexpr platform::StringEntry kMainStrings[] = {
+constexpr platform::StringEntry kOwnStrings[] = {
     // Messages and status texts.
     {IDS_PARAMETER_CAPTION, "Parameter"},
     {IDS_DISCARD_CHANGES, "Es wurden Daten geändert.\nSollen die Änderungen verworfen werden ?"},
@@ -97,6 +98,70 @@ constexpr platform::StringEntry kMainStrings[] = {
      "  --             alles Weitere sind Dateinamen, auch wenn sie mit \"-\" beginnen\n"},
     {IDS_UNKNOWN_OPTION, "Kestrix: unbekannte Option \"%1\"\nMit \"Kestrix --help\" werden die Optionen angezeigt.\n"},
 
+    // The main window and its links.
+    {IDS_COLUMN_STATUS, "Status"},
+    {IDS_COLUMN_INPUT, "Eingabedatei"},
+    {IDS_COLUMN_SIZE, "Größe"},
+    {IDS_COLUMN_MODIFIED, "Änderungsdatum"},
+    {IDS_COLUMN_OUTPUT, "Ausgabedatei"},
+    {IDS_INPUT_LIST_NAME, "Eingabe"},
+    {IDS_MENU_REMOVE, "Aus der Liste &entfernen\tEntf"},
+    {IDS_ADD_FOLDER_CAPTION, "Ordner hinzufügen"},
+    {IDS_ADD_FILES_CAPTION, "Dateien hinzufügen"},
+    {IDS_START_ARGUMENTS_NAME, "Startparameter"},
+    {IDS_MAIL_SUBJECT, "Hier den Betreff eintragen"},
+    {IDS_MAIL_BODY, "Hier die Hinweise oder Wünsche eintragen."},
+    {IDS_MAIL_TOOLTIP, "Hinweise oder Wünsche für das Programm an '%1' senden."},
+    {IDS_WEB_TOOLTIP, "Zur Software Seite."},
+    {IDS_PROFILE_COPY_SUFFIX, "_Kopie"},
+    {IDS_PROFILE_FILTER, "Kestrix Profile (*%1)|*%1|Alle Dateien (*.*)|*.*||"},
+    {IDS_VERSION_LINE, "Kestrix %1\n"},
+    {IDS_VERSION_TITLE, "Version"},
+
+    // File errors.
+    {IDS_READ_END_OF_FILE, "Beim Lesen der Datei \"%1\" wurde unerwartet das Dateiende erreicht."},
+    {IDS_READ_FAILED, "Beim Lesen der Datei \"%1\" ist ein Fehler aufgetreten."},
+    {IDS_PROFILE_NAMELESS, "Die Datei \"%1\" enthält kein Profil: der Profilname fehlt."},
+    {IDS_WRITE_FAILED, "Beim Schreiben der Datei \"%1\" ist ein Fehler aufgetreten."},
+    {IDS_LABEL_CODEC, "Codec"},
+    {IDS_LABEL_EXTENSION, "Dateierweiterung"},
+    {IDS_LABEL_EXT, "Ext"},
+
+    // The settings file could not be written.
+    {IDS_SETTINGS_NOT_SAVED,
+     "Die Einstellungen konnten nicht gespeichert werden.\n\nDatei: \"%1\"\n%2\n\nDie Änderung gilt daher nicht."},
+    {IDS_SETTINGS_LOCKED,
+     "Ein anderes Programm (etwa ein zweites laufendes Kestrix) hält die Datei länger als 3 Sekunden gesperrt."},
+    {IDS_SETTINGS_NOT_A_FILE, "An ihrer Stelle steht keine gewöhnliche Datei."},
+    {IDS_SETTINGS_NAME_REFUSED, "Der Name der Einstellung kann in der Datei nicht stehen."},
+    {IDS_SETTINGS_READ_ONLY, "Der Ordner oder die Datei ist schreibgeschützt."},
+    {IDS_SETTINGS_DISK_FULL, "Auf dem Datenträger ist nicht genug Platz frei."},
+    {IDS_SETTINGS_NO_FOLDER, "Der Ordner der Datei existiert nicht."},
+    {IDS_SETTINGS_ERROR_CODE, "Fehlercode = %1"},
+
+    // A conversion's run.
+    {IDS_OUTPUT_END_BANNER, "\n************** Fertig **************\n\n"},
+    {IDS_PIPE_FAILED, "Stdout pipe creation failed\n"},
+    {IDS_START_FAILED, "Create process failed with"},
+    {IDS_CLOSE_PIPE_FAILED, "Closing handle failed"},
+
+    // The updater's launch.
+    {IDS_UPDATE_WINDOW_TITLE, "Software - Update"},
+    {IDS_UPDATE_IMPOSSIBLE, "Software - Update nicht möglich"},
+    {IDS_UPDATE_IMPOSSIBLE_WHY, "Software - Update nicht möglich\n\n%1"},
+    {IDS_UPDATE_VALUE_TOO_LONG,
+     "Software - Update nicht möglich\n\n%1 ist mit %2 Zeichen zu lang (höchstens %3 Zeichen)."},
+    {IDS_UPDATE_NO_WINDOW, "Erst muss CreateMyWindow aufgerufen werden"},
+    {IDS_UPDATE_PACKAGED,
+     "Software - Update nicht möglich\n\nZephyrel kann die Programmdatei \"%1\" nicht ersetzen. Updates für Kestrix "
+     "kommen über die Paketverwaltung des Systems."},
+    {IDS_UPDATE_VALUE_COMMAND, "Die Befehlszeile des Programms"},
+    {IDS_UPDATE_VALUE_VERSION, "Die Programmversion"},
+    {IDS_UPDATE_VALUE_PROGRAM, "Der Pfad des Programms"},
+    {IDS_UPDATE_VALUE_TEMP_FOLDER, "Der Pfad des temporären Ordners"},
+    {IDS_UPDATE_NOT_STARTED, "Software - Update nicht möglich\n\nZephyrel konnte nicht gestartet werden."},
+    {IDS_UPDATE_NO_ANSWER, "Software - Update nicht möglich\n\nZephyrel hat sich nicht gemeldet."},
+
     // Controls of the main dialog.
     {IDC_INPUT_LIST, "\nListe der zu konvertierenden Videodateien"},
     {IDC_PROFILE, "\nHier kann ein Ausgabeprofil ausgewählt werden"},
@@ -158,6 +223,8 @@ constexpr platform::StringEntry kMainStrings[] = {
     // The idle prompt of the status bar.
     {ui::kIdleMessageId, "Bereit"},
 };
+
+constexpr auto kMainStrings = JoinStringTables(kOwnStrings, kSharedStrings);
 
 } // namespace
 

@@ -14,6 +14,7 @@
 // Output goes to the file named by KESTRIX_PEER_REPORT when that is set, else to stdout.
 #include "common/commwnd/CMyCommWndChild.h"
 #include "common/commwnd/SendCopyData.h"
+#include "resources/strings/SharedStrings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -106,6 +107,8 @@ protected:
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // As either program does at its start: the shared libraries' texts are what this stand-in shows.
+    platform::InstallStringTable(SharedStringTable());
     const QStringList args = QCoreApplication::arguments();
     const QString mode = args.value(1);
     if (mode == u"send") {

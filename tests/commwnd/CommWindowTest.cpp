@@ -2,6 +2,8 @@
 
 #include "common/commwnd/CommEndpoint.h"
 #include "common/commwnd/SendCopyData.h"
+#include "resources/strings/SharedStrings.h"
+#include "tests/support/StringTableEnvironment.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +17,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The refusals name the folder in the shared libraries' own texts.
+[[maybe_unused]] const auto* const kStrings = InstallStringTableForTests(SharedStringTable());
 
 struct Received
 {

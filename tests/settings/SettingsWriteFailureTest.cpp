@@ -1,4 +1,6 @@
 #include "main/settings/AppSettings.h"
+#include "resources/strings/MainStrings.h"
+#include "tests/support/StringTableEnvironment.h"
 
 #include "tests/support/LockHolder.h"
 #include "tests/support/MessageBoxRecorder.h"
@@ -10,6 +12,9 @@
 #include <QTemporaryDir>
 
 namespace {
+
+// The message and its causes are the program's texts.
+[[maybe_unused]] const auto* const kStrings = InstallStringTableForTests(MainStringTable());
 
 TEST(SettingsWriteFailure, ASecondProgramHoldingTheLockIsToldOnceWithThePath)
 {

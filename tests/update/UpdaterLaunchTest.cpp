@@ -3,7 +3,9 @@
 #include "common/platform/ArgumentSplitter.h"
 #include "common/platform/VersionRecord.h"
 #include "main/update/CMyCommWndParent.h"
+#include "resources/strings/MainStrings.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/StringTableEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The refusals are the program's texts.
+[[maybe_unused]] const auto* const kStrings = InstallStringTableForTests(MainStringTable());
 
 const QString kPeer = QStringLiteral(COMMWND_PEER);
 const QString kEmbeddedUpdater = QStringLiteral(EMBEDDED_UPDATER);

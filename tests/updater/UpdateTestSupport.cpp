@@ -1,4 +1,6 @@
 #include "tests/updater/UpdateTestSupport.h"
+#include "resources/strings/UpdaterStrings.h"
+#include "tests/support/StringTableEnvironment.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -127,6 +129,9 @@ QByteArray ReadFile(const QString& path)
 }
 
 namespace {
+
+// The reasons the version test and the download give are the updater's texts.
+[[maybe_unused]] const auto* const kStrings = InstallStringTableForTests(UpdaterStringTable());
 
 bool CanCreateIn(const QString& path)
 {

@@ -1,4 +1,6 @@
 #include "updater/logic/HttpFetch.h"
+#include "common/platform/StringTable.h"
+#include "resources/UpdaterStringIds.h"
 
 #include <curl/curl.h>
 
@@ -142,7 +144,7 @@ FetchResult HttpFetch(const QString& url, const HttpSettings& settings, const Fe
     FetchResult result;
     UrlParts parts;
     if (!SplitUrl(url, parts) || !IsAllowedUpdateAddress(url)) {
-        result.error = QStringLiteral("Adresse nicht erlaubt: %1").arg(url);
+        result.error = platform::LoadString(IDS_ADDRESS_REFUSED).arg(url);
         return result;
     }
     InitCurlOnce();

@@ -1,6 +1,8 @@
 #include "updater/logic/InstallSequence.h"
 
 #include "common/platform/MessageBox.h"
+#include "common/platform/StringTable.h"
+#include "resources/UpdaterStringIds.h"
 #include "updater/logic/InstallFile.h"
 #include "updater/logic/UpdateChannel.h"
 #include "updater/logic/UpdaterSettings.h"
@@ -48,8 +50,8 @@ bool InstallSequence::Prepare(const UpdateParameters& parameters, const SignedUp
     m_csRestart = parameters.szCmdLine;
     m_bDebug = parameters.bDebug != 0;
     if (m_bDebug) {
-        platform::ShowMessageBox(QStringLiteral("m_csQuellDatei=%1\r\nm_csZielDatei=%2\r\nm_csModulFileName=%3\r\n")
-                                     .arg(m_csQuellDatei, m_csZielDatei, m_csModulFileName));
+        platform::ShowMessageBox(
+            platform::LoadString(IDS_DEBUG_FILES).arg(m_csQuellDatei, m_csZielDatei, m_csModulFileName));
     }
     if (m_csZielDatei.isEmpty() || m_csQuellDatei.isEmpty()) {
         return false;
@@ -80,7 +82,7 @@ void InstallSequence::Run(InstallProgress& progress, const std::atomic<int>& sto
     } else {
         progress.OnStep(FailureStep(failure));
         if (m_bDebug) {
-            platform::ShowMessageBox(QStringLiteral("Download: %1").arg(error));
+            platform::ShowMessageBox(platform::LoadString(IDS_DEBUG_DOWNLOAD).arg(error));
         }
     }
     progress.OnIdle();
@@ -123,12 +125,11 @@ bool InstallSequence::Replace(const std::atomic<int>& stop)
     }
     const bool bOk = lastError == 0;
     if (m_bDebug) {
-        platform::ShowMessageBox(
-            QStringLiteral("Nach dem Kopieren (n=%1) von:\r\n%2\r\nnach\r\n%3\r\nbOk = %4\r\ndwError=%5")
-                .arg(failures)
-                .arg(m_csZielDatei, m_csModulFileName)
-                .arg(bOk ? 1 : 0)
-                .arg(lastError));
+        platform::ShowMessageBox(platform::LoadString(IDS_DEBUG_COPIED)
+                                     .arg(failures)
+                                     .arg(m_csZielDatei, m_csModulFileName)
+                                     .arg(bOk ? 1 : 0)
+                                     .arg(lastError));
     }
     if (bOk) {
         QFile::remove(m_csZielDatei);

@@ -1,4 +1,6 @@
 #include "updater/logic/SignedUpdate.h"
+#include "common/platform/StringTable.h"
+#include "resources/UpdaterStringIds.h"
 
 #include <openssl/evp.h>
 #include <openssl/x509.h>
@@ -110,17 +112,17 @@ QString SignatureVerdictText(SignatureVerdict verdict, const QString& keyId)
 {
     switch (verdict) {
     case SignatureVerdict::Valid:
-        return QStringLiteral("Der Eintrag ist gültig signiert.");
+        return platform::LoadString(IDS_ENTRY_SIGNED);
     case SignatureVerdict::Unsigned:
-        return QStringLiteral("Der Eintrag der Updateliste ist nicht signiert.");
+        return platform::LoadString(IDS_ENTRY_UNSIGNED);
     case SignatureVerdict::Malformed:
-        return QStringLiteral("Größe, Prüfsumme, Schlüssel oder Signatur des Eintrags sind unlesbar.");
+        return platform::LoadString(IDS_ENTRY_UNREADABLE);
     case SignatureVerdict::OtherProgram:
-        return QStringLiteral("Der gefundene Eintrag gehört zu einem anderen Programm.");
+        return platform::LoadString(IDS_ENTRY_OTHER_PROGRAM);
     case SignatureVerdict::UnknownKey:
-        return QStringLiteral("Der Eintrag ist mit einem unbekannten Schlüssel signiert: '%1'").arg(keyId);
+        return platform::LoadString(IDS_ENTRY_UNKNOWN_KEY).arg(keyId);
     case SignatureVerdict::BadSignature:
-        return QStringLiteral("Die Signatur des Eintrags ist ungültig.");
+        return platform::LoadString(IDS_ENTRY_BAD_SIGNATURE);
     }
     return QString();
 }

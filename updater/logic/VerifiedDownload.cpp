@@ -3,6 +3,8 @@
 #include "common/platform/Descriptor.h"
 #include "common/platform/DescriptorIo.h"
 #include "common/platform/FileOps.h"
+#include "common/platform/StringTable.h"
+#include "resources/UpdaterStringIds.h"
 
 #include <openssl/evp.h>
 
@@ -87,7 +89,7 @@ int DownloadVerified(const DownloadRequest& request, const std::atomic<int>& can
     platform::Descriptor file = platform::CreateNewFile(request.localPath, 0700);
     if (file.Get() < 0) {
         fail(IsDiskFull(errno) ? DownloadFailure::DiskFull : DownloadFailure::LocalFile);
-        SetError(error, QStringLiteral("Die Datei '%1' kann nicht angelegt werden.").arg(request.localPath));
+        SetError(error, platform::LoadString(IDS_CANNOT_CREATE).arg(request.localPath));
         return kDownloadFailed;
     }
     Sha256 hash;
@@ -128,15 +130,15 @@ int DownloadVerified(const DownloadRequest& request, const std::atomic<int>& can
     int result = kDownloadComplete;
     if (cancelled || (fetched.status == FetchStatus::Aborted && cancel.load() != 0)) {
         result = kDownloadCancelled;
-        SetError(error, QStringLiteral("Abgebrochen."));
+        SetError(error, platform::LoadString(IDS_DOWNLOAD_STOPPED));
     } else if (tooLong) {
         result = kDownloadFailed;
         fail(DownloadFailure::NotSigned);
-        SetError(error, QStringLiteral("Der Server sendet mehr als die signierten %1 Bytes.").arg(request.size));
+        SetError(error, platform::LoadString(IDS_TOO_MANY_BYTES).arg(request.size));
     } else if (writeFailed || !closed) {
         result = kDownloadFailed;
         fail(IsDiskFull(writeError) ? DownloadFailure::DiskFull : DownloadFailure::LocalFile);
-        SetError(error, QStringLiteral("Die Datei '%1' kann nicht geschrieben werden.").arg(request.localPath));
+        SetError(error, platform::LoadString(IDS_CANNOT_WRITE).arg(request.localPath));
     } else if (fetched.status != FetchStatus::Complete) {
         result = kDownloadFailed;
         fail(DownloadFailure::Transfer);
@@ -144,11 +146,11 @@ int DownloadVerified(const DownloadRequest& request, const std::atomic<int>& can
     } else if (received != request.size) {
         result = kDownloadFailed;
         fail(DownloadFailure::NotSigned);
-        SetError(error, QStringLiteral("%1 Bytes erhalten, signiert sind %2.").arg(received).arg(request.size));
+        SetError(error, platform::LoadString(IDS_TOO_FEW_BYTES).arg(received).arg(request.size));
     } else if (hash.Result() != request.sha256) {
         result = kDownloadFailed;
         fail(DownloadFailure::NotSigned);
-        SetError(error, QStringLiteral("Die Prüfsumme der Datei ist nicht die signierte."));
+        SetError(error, platform::LoadString(IDS_WRONG_CHECKSUM));
     }
     if (result != kDownloadComplete) {
         ::unlink(localPath.constData());

@@ -1,4 +1,6 @@
 #include "updater/logic/VersionCheck.h"
+#include "common/platform/StringTable.h"
+#include "resources/UpdaterStringIds.h"
 
 #include "updater/logic/ParseVersion.h"
 
@@ -8,7 +10,7 @@ VersionCheckResult CheckVersionInList(const QByteArray& list, const QString& pro
     VersionCheckResult result;
     UpdateListEntry entry;
     if (!FindUpdateListEntry(list, programName, entry)) {
-        result.reason = QStringLiteral("Die Updateliste hat keinen lesbaren Eintrag für '%1'.").arg(programName);
+        result.reason = platform::LoadString(IDS_NO_ENTRY).arg(programName);
         return result;
     }
     SignedUpdate update;
@@ -20,20 +22,20 @@ VersionCheckResult CheckVersionInList(const QByteArray& list, const QString& pro
     VersionNumbers server{};
     VersionNumbers local{};
     if (!ParseVersion(entry.version, server)) {
-        result.reason = QStringLiteral("Die Version der Updateliste ist unlesbar: '%1'").arg(entry.version);
+        result.reason = platform::LoadString(IDS_LIST_VERSION_UNREADABLE).arg(entry.version);
         return result;
     }
     if (!ParseVersion(localVersion, local)) {
-        result.reason = QStringLiteral("Die eigene Version ist unlesbar: '%1'").arg(localVersion);
+        result.reason = platform::LoadString(IDS_OWN_VERSION_UNREADABLE).arg(localVersion);
         return result;
     }
     if (!IsNewerVersion(server, local)) {
-        result.reason = QStringLiteral("Version %1 ist nicht neuer als %2.").arg(entry.version, localVersion);
+        result.reason = platform::LoadString(IDS_NOT_NEWER).arg(entry.version, localVersion);
         return result;
     }
     result.outcome = kNewerVersion;
     result.update = update;
-    result.reason = QStringLiteral("Version %1 ist neuer als %2.").arg(entry.version, localVersion);
+    result.reason = platform::LoadString(IDS_NEWER).arg(entry.version, localVersion);
     return result;
 }
 
@@ -51,8 +53,7 @@ VersionCheckResult CheckVersion(const QString& listUrl, const HttpSettings& http
     if (fetched.status != FetchStatus::Complete) {
         VersionCheckResult result;
         result.outcome = kNoConnection;
-        result.reason =
-            fetched.status == FetchStatus::Stopped ? QStringLiteral("Die Updateliste ist zu groß.") : fetched.error;
+        result.reason = fetched.status == FetchStatus::Stopped ? platform::LoadString(IDS_LIST_TOO_BIG) : fetched.error;
         return result;
     }
     return CheckVersionInList(list, programName, localVersion, keys);

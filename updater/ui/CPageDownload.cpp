@@ -32,7 +32,7 @@ bool CPageDownload::OnInitDialog()
     CDialog::OnInitDialog();
     m_pProgress = CreateProgressBar();
     if (QWidget* path = GetDlgItem(IDC_DOWNLOAD_PFAD)) {
-        path->setAccessibleName(QStringLiteral("Download"));
+        path->setAccessibleName(platform::LoadString(IDS_PATH_NAME));
     }
     ShowDlgItem(IDC_BTN_VERSCHIEBEN, false);
     if (auto* hint = qobject_cast<QLabel*>(GetDlgItem(IDC_HINWEIS))) {
@@ -67,7 +67,7 @@ void CPageDownload::Start(const SignedUpdate& update)
 void CPageDownload::OnDownloadStarted(qint64 nTotal)
 {
     Post([this, nTotal] {
-        SetDlgItemText(IDC_DATEIGROESSE, QStringLiteral("Dateigröße: %1 KB").arg(platform::FormatInt(nTotal / 1024)));
+        SetDlgItemText(IDC_DATEIGROESSE, platform::LoadString(IDS_FILE_SIZE).arg(platform::FormatInt(nTotal / 1024)));
         m_pProgress->setRange(0, static_cast<int>(std::min<qint64>(nTotal, INT_MAX)));
     });
 }
@@ -76,15 +76,15 @@ void CPageDownload::OnDownloadProgress(qint64 nReceived, double dSpeed, int nPer
 {
     Post([this, nReceived, dSpeed, nPercent] {
         m_pProgress->setValue(static_cast<int>(std::min<qint64>(nReceived, INT_MAX)));
-        SetDlgItemText(IDC_SPEED, QStringLiteral("Geschwindigkeit: %1 KB/Sec").arg(platform::FormatFixed(dSpeed, 1)));
-        SetDlgItemText(IDC_PROZENT, QStringLiteral("%1 %").arg(nPercent));
+        SetDlgItemText(IDC_SPEED, platform::LoadString(IDS_SPEED).arg(platform::FormatFixed(dSpeed, 1)));
+        SetDlgItemText(IDC_PROZENT, platform::LoadString(IDS_PERCENT).arg(nPercent));
     });
 }
 
 void CPageDownload::OnDownloadEnded()
 {
     Post([this] {
-        SetDlgItemText(IDC_PROZENT, QStringLiteral("0 %"));
+        SetDlgItemText(IDC_PROZENT, platform::LoadString(IDS_PERCENT).arg(0));
         m_pProgress->setValue(0);
     });
 }
@@ -147,8 +147,7 @@ void CPageDownload::OnCancel()
 
 QString CPageDownload::AskMoveTarget(const QString& proposal)
 {
-    return QFileDialog::getSaveFileName(this, QString(), proposal,
-                                        QStringLiteral("Programmdatei (*.exe);;Alle Dateien (*)"), nullptr);
+    return QFileDialog::getSaveFileName(this, QString(), proposal, platform::LoadString(IDS_PROGRAM_FILTER), nullptr);
 }
 
 void CPageDownload::OnBtnVerschieben()

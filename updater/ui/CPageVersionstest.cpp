@@ -1,6 +1,7 @@
 #include "updater/ui/CPageVersionstest.h"
 
 #include "common/platform/MessageBox.h"
+#include "common/platform/StringTable.h"
 #include "common/platform/UiThread.h"
 #include "resources/UpdaterIds.h"
 #include "updater/logic/UpdateChannel.h"
@@ -82,7 +83,7 @@ void CPageVersionstest::ShowOutcome(const VersionCheckResult& result, bool bDebu
     ShowDlgItem(IDC_BTN_ZUM_DOWNLOAD, result.outcome == kNewerVersion);
     SetBusy(false);
     if (bDebug) {
-        platform::ShowMessageBox(QStringLiteral("Versionstest: %1\r\n%2").arg(result.outcome).arg(result.reason));
+        platform::ShowMessageBox(platform::LoadString(IDS_DEBUG_VERSION_TEST).arg(result.outcome).arg(result.reason));
     }
 }
 

@@ -51,7 +51,7 @@ QProgressBar* UpdaterPage::CreateProgressBar()
     auto* bar = new QProgressBar;
     bar->setTextVisible(false);
     SubclassDlgItem(IDC_PROGRESS, bar);
-    bar->setAccessibleName(QStringLiteral("Fortschritt"));
+    bar->setAccessibleName(platform::LoadString(IDS_PROGRESS_NAME));
     bar->setValue(0);
     return bar;
 }

@@ -1,12 +1,17 @@
 #include "main/engine/output/OutputParser.h"
+#include "common/platform/StringTable.h"
 
 #include "main/engine/output/ClockTime.h"
 #include "main/engine/output/LineSink.h"
+#include "resources/MainStringIds.h"
 
 #include <algorithm>
 #include <cstdint>
 
-const QString kOutputEndBanner = QStringLiteral("\n************** Fertig **************\n\n");
+QString OutputEndBanner()
+{
+    return platform::LoadString(IDS_OUTPUT_END_BANNER);
+}
 
 namespace {
 
@@ -83,7 +88,7 @@ int OutputParser::OnEndOfOutput()
     // The banner ends with a line break: nothing stays pending. Its first line feed is a line break of its
     // own, also after a carriage return.
     m_bAfterCarriageReturn = false;
-    int failed = TakeLines(kOutputEndBanner);
+    int failed = TakeLines(OutputEndBanner());
     if (m_nDurationSeconds == 0 || m_nCurrentSeconds == 0) {
         failed = 1;
     }

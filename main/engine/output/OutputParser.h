@@ -72,4 +72,4 @@ private:
 };
 
 // The closing banner, shown when the converter's output has ended.
-extern const QString kOutputEndBanner;
+QString OutputEndBanner();

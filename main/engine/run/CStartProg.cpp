@@ -85,7 +85,7 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode, RunEnd
 
     if (!piped) {
         m_pChannel.reset();
-        m_pEnd->PostNotStarted(QString(), false, QStringLiteral("Stdout pipe creation failed\n"));
+        m_pEnd->PostNotStarted(QString(), false, platform::LoadString(IDS_PIPE_FAILED));
         return;
     }
     const int error = StartChild();
@@ -95,7 +95,7 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode, RunEnd
         const QString code =
             platform::LoadString(IDS_ERROR_CODE).replace(QLatin1String("%d"), platform::FormatInt(error));
         m_pEnd->PostNotStarted(platform::LoadString(IDS_STATUS_FAILED) + u' ' + code, true,
-                               QStringLiteral("Create process failed with"));
+                               platform::LoadString(IDS_START_FAILED));
         return;
     }
 
@@ -121,7 +121,7 @@ int CStartProg::PumpOutput()
 {
     // The child holds its own copy now; without closing ours the pipe would never report its end.
     if (!m_child.CloseWriteEnd()) {
-        platform::PostMessageBox(QStringLiteral("Closing handle failed"));
+        platform::PostMessageBox(platform::LoadString(IDS_CLOSE_PIPE_FAILED));
     }
 
     int result = 1;

@@ -1,6 +1,8 @@
 #include "main/engine/run/VersionRun.h"
 
+#include "common/platform/StringTable.h"
 #include "main/engine/run/CStartProg.h"
+#include "resources/MainStringIds.h"
 
 #include <QFileInfo>
 
@@ -18,7 +20,7 @@ std::shared_ptr<THREAD_PARAM> MakeVersionRun(ConversionHost* pHost, const QStrin
     run->command.bOk = true;
     run->command.arguments = QStringList{converterPath, QStringLiteral("-version")};
     run->command.csDisplay = u'"' + converterPath + QStringLiteral("\" -version");
-    run->command.csTitle = QStringLiteral("Version");
+    run->command.csTitle = platform::LoadString(IDS_VERSION_TITLE);
     run->pList = nullptr;
     run->nRow = 0;
     run->pMainDlg = pHost;

@@ -4,6 +4,7 @@
 #include "common/platform/Utf8ChunkDecoder.h"
 #include "main/engine/output/LineSink.h"
 #include "main/engine/output/OutputParser.h"
+#include "resources/strings/MainStrings.h"
 
 #include <QByteArray>
 #include <QList>
@@ -66,6 +67,13 @@ Outcome Feed(const QByteArray& bytes, qsizetype chunk, const QStringList& ownPat
 }
 
 } // namespace
+
+// As the program at its start: the closing banner is one of its texts.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    platform::InstallStringTable(MainStringTable());
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,7 +1,9 @@
 #include "main/engine/output/OutputParser.h"
 #include "main/engine/output/ClockTime.h"
 #include "main/engine/output/LineSink.h"
+#include "resources/strings/MainStrings.h"
 #include "tests/engine/run/EngineTestSupport.h"
+#include "tests/support/StringTableEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The closing banner is one of the program's texts.
+[[maybe_unused]] const auto* const kStrings = InstallStringTableForTests(MainStringTable());
 
 class RecordingLines : public ILineSink
 {
