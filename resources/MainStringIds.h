@@ -54,3 +54,14 @@ inline constexpr int IDS_REMAINING_HOURS = 286;   // "noch ca. %1 Std. %2 min"
 inline constexpr int IDS_REMAINING_LESS = 287;    // under a minute
 inline constexpr int IDS_USAGE = 288;             // --help
 inline constexpr int IDS_UNKNOWN_OPTION = 289;    // %1 the option
+
+// Outputs that exist before a batch: the question, its buttons, the skipped row's status and the choices of
+// the output name page.
+inline constexpr int IDS_EXISTING_OUTPUTS = 360;    // %1 the existing outputs
+inline constexpr int IDS_BUTTON_OVERWRITE = 361;    // "Überschreiben"
+inline constexpr int IDS_BUTTON_SKIP = 362;         // "Überspringen"
+inline constexpr int IDS_STATUS_SKIPPED = 363;      // "Übersprungen"
+inline constexpr int IDS_EXISTING_CHOICE_ASK = 364; // "Nachfragen"
+inline constexpr int IDS_EXISTING_CHOICE_OVERWRITE = 365;
+inline constexpr int IDS_EXISTING_CHOICE_NUMBER = 366;
+inline constexpr int IDS_EXISTING_CHOICE_SKIP = 367;
