@@ -2,6 +2,7 @@
 // an earlier batch when the same list is started again. The batch asks before it replaces any of them.
 #include "tests/ui/mainwin/MainWindowTestSupport.h"
 
+#include "main/input/CompareRows.h"
 #include "main/input/InputListModel.h"
 #include "main/settings/AppSettings.h"
 #include "main/ui/CDlgStart.h"
