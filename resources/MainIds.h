@@ -147,6 +147,7 @@ inline constexpr int IDC_USE_ORIGINAL = 1038;
 inline constexpr int IDC_EXAMPLE_INPUT = 1039;
 inline constexpr int IDC_EXAMPLE_OUTPUT = 1040;
 inline constexpr int IDC_FIXED_NAME = 1076;
+inline constexpr int IDC_EXISTING_OUTPUTS = 1110; // what a batch does with output files that are there already
 
 // Correction calculator (132).
 inline constexpr int IDC_CORRECTION_HINT = 1028;

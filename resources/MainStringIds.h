@@ -117,3 +117,14 @@ inline constexpr int IDS_UPDATE_VALUE_PROGRAM = 358;
 inline constexpr int IDS_UPDATE_VALUE_TEMP_FOLDER = 359;
 inline constexpr int IDS_UPDATE_NOT_STARTED = 360; // the updater ended before it answered
 inline constexpr int IDS_UPDATE_NO_ANSWER = 361;   // the updater did not answer in time
+
+// Outputs that exist before a batch: the question, its buttons, the skipped row's status and the choices of
+// the output name page.
+inline constexpr int IDS_EXISTING_OUTPUTS = 370;    // %1 the existing outputs
+inline constexpr int IDS_BUTTON_OVERWRITE = 371;    // "Überschreiben"
+inline constexpr int IDS_BUTTON_SKIP = 372;         // "Überspringen"
+inline constexpr int IDS_STATUS_SKIPPED = 373;      // "Übersprungen"
+inline constexpr int IDS_EXISTING_CHOICE_ASK = 374; // "Nachfragen"
+inline constexpr int IDS_EXISTING_CHOICE_OVERWRITE = 375;
+inline constexpr int IDS_EXISTING_CHOICE_NUMBER = 376;
+inline constexpr int IDS_EXISTING_CHOICE_SKIP = 377;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 namespace platform {
 
-enum class MsgButtons { Ok, YesNo };
+enum class MsgButtons { Ok, YesNo, Choices };
 enum class MsgIcon { None, Information, Warning, Error, Question };
 
 // Answers, numbered as the platform's dialog results.
@@ -22,6 +23,10 @@ struct MessageBoxRequest
     // With YesNo: own texts for the two buttons (empty: "Ja" and "Nein"); the answers stay IDYES and IDNO.
     QString yesText;
     QString noText;
+    // With Choices: one button per text, in this order. The answer is the index of the chosen button, the
+    // default answer that of the default button; Escape and the close box choose the last one, which is the
+    // one that changes nothing.
+    QStringList choices;
 };
 
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;

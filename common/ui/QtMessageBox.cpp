@@ -44,6 +44,17 @@ int ShowQtMessageBox(const platform::MessageBoxRequest& request)
         box.exec();
         return box.clickedButton() == yes ? platform::IDYES : platform::IDNO;
     }
+    if (request.buttons == platform::MsgButtons::Choices && !request.choices.isEmpty()) {
+        QList<QPushButton*> buttons;
+        for (const QString& choice : request.choices) {
+            buttons.append(box.addButton(choice, QMessageBox::ActionRole));
+        }
+        box.setDefaultButton(buttons.value(request.defaultAnswer, buttons.front()));
+        box.setEscapeButton(buttons.back());
+        box.exec();
+        const qsizetype chosen = buttons.indexOf(static_cast<QPushButton*>(box.clickedButton()));
+        return chosen >= 0 ? static_cast<int>(chosen) : static_cast<int>(buttons.size() - 1);
+    }
     box.addButton(platform::LoadString(IDS_SHARED_OK), QMessageBox::AcceptRole);
     box.exec();
     return platform::IDOK;

@@ -51,7 +51,8 @@ std::vector<int> FindOutputCollisions(const QStringList& inputs, const QStringLi
 }
 
 QStringList NumberCollidingOutputs(const QStringList& inputs, const QStringList& outputs,
-                                   const std::vector<int>& collidingRows)
+                                   const std::vector<int>& collidingRows,
+                                   const std::function<bool(const QString& path)>& occupied)
 {
     QSet<QString> taken;
     for (const QString& input : inputs) {
@@ -69,7 +70,7 @@ QStringList NumberCollidingOutputs(const QStringList& inputs, const QStringList&
         for (int number = 1;; ++number) {
             QString candidate = stem + u'_' + QString::number(number) + extension;
             const QString key = FileKey(candidate);
-            if (!taken.contains(key)) {
+            if (!taken.contains(key) && !(occupied && occupied(candidate))) {
                 taken.insert(key);
                 numbered[row] = std::move(candidate);
                 break;

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // Outputs of one batch that would destroy something: a row whose output is an input of the list (its own or
@@ -12,6 +13,8 @@
 std::vector<int> FindOutputCollisions(const QStringList& inputs, const QStringList& outputs);
 
 // The outputs with each colliding row numbered: "_1", "_2", ... before the extension (Name_1.mp4), the
-// smallest number that names no input and no other output of the list.
+// smallest number that names no input and no other output of the list, and nothing that occupied (when
+// given) says is on disk already.
 QStringList NumberCollidingOutputs(const QStringList& inputs, const QStringList& outputs,
-                                   const std::vector<int>& collidingRows);
+                                   const std::vector<int>& collidingRows,
+                                   const std::function<bool(const QString& path)>& occupied = {});

@@ -31,6 +31,9 @@ inline constexpr StringKey kPostString{u"Dateiname", u"Poststring"};
 inline constexpr IntKey kChangeFileDate{u"Dateiname", u"ChangeFiledatum", 1};
 inline constexpr IntKey kNamingMode{u"Dateiname", u"Ausgabedatei", 1073};
 inline constexpr StringKey kFixedFileName{u"Dateiname", u"DateinameAllg"};
+// What a batch does with an output file that is there before it starts: 0 asks, 1 overwrites, 2 numbers the
+// new name, 3 skips the row (ExistingOutputChoice).
+inline constexpr IntKey kExistingOutputs{u"Dateiname", u"Vorhandene", 0};
 
 inline constexpr IntKey kProfileGroup{u"Ausgabe", u"Profilgruppe", 0};
 inline constexpr StringKey kProfile{u"Ausgabe", u"Profile"};

@@ -10,6 +10,7 @@
 #include "main/engine/command/HardwareEncoderCache.h"
 #include "main/engine/command/HardwareProbeTask.h"
 #include "main/engine/run/ConversionHost.h"
+#include "main/engine/run/ExistingOutputCheck.h"
 #include "main/engine/run/JOB_PARAM.h"
 #include "main/engine/run/OutputNames.h"
 #include "main/engine/run/PrepareRun.h"
@@ -297,7 +298,7 @@ void CKestrixDlg::OnRetryFailed()
     start.anRows = FailedRows(m_rows);
     if (!IsRunning() && !start.anRows.empty() && UpdateData(true) &&
         PrepareRun(*m_pHost, m_rows, CurrentPanelValues(), &start)) {
-        m_pHost->StartBatch(start, m_rows);
+        StartAsked(start);
     }
 }
 
@@ -625,7 +626,7 @@ void CKestrixDlg::OnStart()
 {
     START_PARAM start;
     if (!IsRunning() && UpdateData(true) && PrepareRun(*m_pHost, m_rows, CurrentPanelValues(), &start)) {
-        m_pHost->StartBatch(start, m_rows);
+        StartAsked(start);
     }
 }
 
@@ -645,7 +646,17 @@ void CKestrixDlg::OnStartRequest(const START_PARAM& request)
 {
     // The start dialog stays open during a batch; a second start waits until the first has ended.
     if (!IsRunning()) {
-        m_pHost->StartBatch(request, m_rows);
+        START_PARAM start = request;
+        StartAsked(start);
+    }
+}
+
+void CKestrixDlg::StartAsked(START_PARAM& start)
+{
+    // Asked at every start, also at each one from the start dialog: what an earlier batch wrote is on disk now
+    // and is replaced only when the user says so.
+    if (CheckExistingOutputs(*m_pHost, m_rows, start)) {
+        m_pHost->StartBatch(start, m_rows);
     }
 }
 

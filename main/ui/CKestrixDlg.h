@@ -90,6 +90,8 @@ private:
     void OnStart();
     void OnStartWithDialog();
     void OnStartRequest(const START_PARAM& request);
+    // Starts the batch once the outputs that are on disk already have been dealt with (CheckExistingOutputs).
+    void StartAsked(START_PARAM& start);
     void OnStop();
     void SetUpRowCommands();
     void RestoreWindowState();

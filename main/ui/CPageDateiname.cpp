@@ -4,10 +4,13 @@
 #include "common/platform/StringTable.h"
 #include "common/ui/CDataExchange.h"
 #include "main/naming/DateFormats.h"
+#include "main/naming/ExistingOutputChoice.h"
 #include "main/naming/LocalTime.h"
 #include "main/naming/NamingPageRules.h"
 #include "main/naming/NamingSettings.h"
+#include "main/settings/AppSettings.h"
 #include "resources/MainIds.h"
+#include "resources/MainStringIds.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -23,6 +26,10 @@ CPageDateiname::CPageDateiname() : CPropertyPage(IDD_DATEINAME), m_now(CurrentLo
         MapNotify(nID, EN_CHANGE, [this] { OnValueChanged(); });
     }
     MapNotify(IDC_DATE_FORMAT, CBN_SELCHANGE, [this] { OnValueChanged(); });
+    MapNotify(IDC_EXISTING_OUTPUTS, CBN_SELCHANGE, [this] {
+        m_bModified = 1;
+        SetModified(true);
+    });
 }
 
 // The browse edit is a member: it leaves the window before the page's own clean-up.
@@ -39,6 +46,7 @@ void CPageDateiname::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_FIXED_NAME, m_csFixedName);
     DDX_Check(pDX, IDC_USE_ORIGINAL, m_bUseOriginal);
     DDX_Check(pDX, IDC_CHANGE_FILE_DATE, m_bChangeFileDate);
+    DDX_CBIndex(pDX, IDC_EXISTING_OUTPUTS, m_nExistingOutputs);
     DDX_Text(pDX, IDC_EXAMPLE_INPUT, m_csExampleInput);
     DDX_Text(pDX, IDC_EXAMPLE_OUTPUT, m_csExampleOutput);
     // The mode is the id of the checked radio button; with none checked the stored value stays.
@@ -60,6 +68,14 @@ bool CPageDateiname::OnInitDialog()
         list->clear();
         list->addItems(DateFormatChoices(m_now()));
     }
+    if (auto* list = qobject_cast<QComboBox*>(GetDlgItem(IDC_EXISTING_OUTPUTS))) {
+        // In the order of the stored values (ExistingOutputChoice).
+        list->clear();
+        for (const int nText : {IDS_EXISTING_CHOICE_ASK, IDS_EXISTING_CHOICE_OVERWRITE, IDS_EXISTING_CHOICE_NUMBER,
+                                IDS_EXISTING_CHOICE_SKIP}) {
+            list->addItem(platform::LoadString(nText));
+        }
+    }
 
     const NamingSettings stored = ReadNamingSettings();
     m_csOutPath = stored.csOutPath;
@@ -70,6 +86,7 @@ bool CPageDateiname::OnInitDialog()
     m_csFixedName = stored.rule.csFixedName;
     m_bUseOriginal = stored.rule.bUseOriginal ? 1 : 0;
     m_bChangeFileDate = stored.bChangeFileDate ? 1 : 0;
+    m_nExistingOutputs = static_cast<int>(ReadExistingOutputChoice());
     m_csExampleInput = ExampleInputPath();
     m_csExampleOutput.clear();
     UpdateData(false);
@@ -166,6 +183,12 @@ bool CPageDateiname::OnApply()
         values.rule.bUseOriginal = m_bUseOriginal != 0;
         values.bChangeFileDate = m_bChangeFileDate != 0;
         WriteNamingSettings(values, withFormat);
+        // Written only when it changed, so that a file without the key keeps asking by default.
+        if (m_nExistingOutputs >= static_cast<int>(ExistingOutputChoice::Ask) &&
+            m_nExistingOutputs <= static_cast<int>(ExistingOutputChoice::Skip) &&
+            m_nExistingOutputs != ReadSetting(settings::kExistingOutputs)) {
+            WriteSetting(settings::kExistingOutputs, m_nExistingOutputs);
+        }
         SetModified(false);
         Q_EMIT NamesApplied();
     }

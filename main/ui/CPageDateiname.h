@@ -10,8 +10,10 @@
 
 // The output name page of the parameters sheet (tab "Ausgabedateiname"): the output folder, the naming mode
 // with its values, and whether output files get the corrected date of their input. An example below shows
-// the name that the current values give for a sample input, updated as the user types. Apply (or OK) writes
-// the eight keys of section "Dateiname" when something was changed and reports it with NamesApplied.
+// the name that the current values give for a sample input, updated as the user types; and what a batch does
+// with output files that are there already ("Vorhandene Dateien"). Apply (or OK) writes the eight naming keys
+// of section "Dateiname" (and "Vorhandene" when it changed) when something was changed and reports it with
+// NamesApplied.
 class CPageDateiname : public CPropertyPage
 {
     Q_OBJECT
@@ -50,6 +52,7 @@ private:
     QString m_csFixedName;
     int m_bUseOriginal = 0;
     int m_bChangeFileDate = 0;
+    int m_nExistingOutputs = 0; // "Vorhandene": the index of the list, which is the stored value
     QString m_csExampleInput;
     QString m_csExampleOutput;
     std::function<DateTime()> m_now;

@@ -10,6 +10,8 @@ constexpr CtrlTemplate kDateinamePageControls[] = {
     {IDC_OUTPUT_FOLDER, CtrlKind::Edit, "", 84, 6, 320, 14},
     {kIdcStatic, CtrlKind::Label, "Ausgabeverzeichnis wird angelegt, falls noch nicht vorhanden", 10, 22, 198, 8,
      kNoWordWrap},
+    {kIdcStatic, CtrlKind::Label, "Vorhandene Dateien", 240, 24, 66, 8, kNoWordWrap},
+    {IDC_EXISTING_OUTPUTS, CtrlKind::DropDownList, "", 312, 22, 92, 60},
     {IDC_NAME_ORIGINAL, CtrlKind::RadioButton, "Originaldateiname (Name der Eingabedatei) verwenden", 15, 56, 193, 10,
      kGroup},
     {IDC_NAME_DATE, CtrlKind::RadioButton, "Zusammensetzen aus Datum, Originaldateiname und Zeichenkette", 15, 70, 227,

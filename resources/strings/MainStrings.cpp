@@ -97,6 +97,18 @@ constexpr platform::StringEntry kOwnStrings[] = {
      "  --version      die Version anzeigen und beenden\n"
      "  --             alles Weitere sind Dateinamen, auch wenn sie mit \"-\" beginnen\n"},
     {IDS_UNKNOWN_OPTION, "Kestrix: unbekannte Option \"%1\"\nMit \"Kestrix --help\" werden die Optionen angezeigt.\n"},
+    {IDS_EXISTING_OUTPUTS,
+     "Diese Ausgabedateien sind bereits vorhanden:\n\n%1\n\nMit \"Überschreiben\" werden sie ersetzt. Mit "
+     "\"Nummerieren\" wird an die Namen der neuen Dateien eine Nummer angehängt (Name_1, Name_2, ...). Mit "
+     "\"Überspringen\" werden diese Eingabedateien nicht konvertiert.\n\nIm Dialog \"Parameter\" (Seite "
+     "\"Ausgabedateiname\") kann die Wahl für alle Konvertierungen festgelegt werden."},
+    {IDS_BUTTON_OVERWRITE, "Ü&berschreiben"},
+    {IDS_BUTTON_SKIP, "Über&springen"},
+    {IDS_STATUS_SKIPPED, "Übersprungen"},
+    {IDS_EXISTING_CHOICE_ASK, "Nachfragen"},
+    {IDS_EXISTING_CHOICE_OVERWRITE, "Überschreiben"},
+    {IDS_EXISTING_CHOICE_NUMBER, "Nummerieren"},
+    {IDS_EXISTING_CHOICE_SKIP, "Überspringen"},
 
     // The main window and its links.
     {IDS_COLUMN_STATUS, "Status"},

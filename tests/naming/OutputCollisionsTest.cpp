@@ -42,6 +42,17 @@ TEST(OutputCollisions, FindsOutputsOnInputsAndSharedOutputsAndNumbersThem)
     }
 }
 
+TEST(OutputCollisions, ANumberThatIsOccupiedOnDiskIsPassedOver)
+{
+    const QStringList inputs{"/v/Film.mts", "/w/Film.mts"};
+    const QStringList outputs{"/o/Film.mp4", "/o/Film.mp4"};
+    const auto occupied = [](const QString& path) {
+        return path == QStringLiteral("/o/Film_1.mp4") || path == QStringLiteral("/o/Film_3.mp4");
+    };
+    EXPECT_EQ(NumberCollidingOutputs(inputs, outputs, {0, 1}, occupied),
+              (QStringList{"/o/Film_2.mp4", "/o/Film_4.mp4"}));
+}
+
 TEST(OutputCollisions, ALinkToTheInputIsTheInput)
 {
     QTemporaryDir dir;

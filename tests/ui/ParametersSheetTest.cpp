@@ -553,6 +553,54 @@ TEST_F(OutputNamePageTest, ApplyWritesTheNamingKeysAndReportsIt)
                           "ChangeFiledatum=0\n"));
 }
 
+TEST_F(OutputNamePageTest, WhatHappensToExistingFilesIsChosenNamedAndStored)
+{
+    // A file that never stored the choice asks, and applying the page without touching it keeps it so.
+    {
+        CParameter sheet(nullptr, CParameter::kPageOutputName);
+        sheet.Create();
+        CPageDateiname& page = sheet.OutputNamePage();
+        auto* choice = qobject_cast<QComboBox*>(page.GetDlgItem(IDC_EXISTING_OUTPUTS));
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->accessibleName(), QStringLiteral("Vorhandene Dateien"));
+        QStringList items;
+        for (int k = 0; k < choice->count(); ++k) {
+            items.append(choice->itemText(k));
+        }
+        EXPECT_EQ(items, (QStringList{QStringLiteral("Nachfragen"), QStringLiteral("Überschreiben"),
+                                      QStringLiteral("Nummerieren"), QStringLiteral("Überspringen")}));
+        EXPECT_EQ(choice->currentIndex(), 0);
+        Click(page, IDC_CHANGE_FILE_DATE);
+        Press(sheet, CPropertySheet::IDOK);
+        EXPECT_TRUE(IniText().contains(QStringLiteral("ChangeFiledatum=0")));
+        EXPECT_FALSE(IniText().contains(QStringLiteral("Vorhandene"))) << IniText().toStdString();
+    }
+
+    struct Case
+    {
+        int stored; // what the file holds
+        int shown;  // the entry the list shows
+        int chosen; // the entry the user chooses, with the arrow keys
+    };
+    for (const Case c : {Case{2, 2, 3}, Case{3, 3, 1}, Case{7, 0, 2}}) {
+        WriteSetting(settings::kExistingOutputs, c.stored);
+        CParameter sheet(nullptr, CParameter::kPageOutputName);
+        sheet.Create();
+        CPageDateiname& page = sheet.OutputNamePage();
+        auto* choice = qobject_cast<QComboBox*>(page.GetDlgItem(IDC_EXISTING_OUTPUTS));
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->currentIndex(), c.shown) << c.stored;
+        EXPECT_FALSE(sheet.GetDlgItem(CPropertySheet::ID_APPLY_NOW)->isEnabled());
+        choice->setFocus();
+        while (choice->currentIndex() != c.chosen) {
+            QTest::keyClick(choice, choice->currentIndex() < c.chosen ? Qt::Key_Down : Qt::Key_Up);
+        }
+        EXPECT_TRUE(sheet.GetDlgItem(CPropertySheet::ID_APPLY_NOW)->isEnabled()) << "a change to apply";
+        Press(sheet, CPropertySheet::IDOK);
+        EXPECT_EQ(ReadSetting(settings::kExistingOutputs), c.chosen) << c.stored;
+    }
+}
+
 TEST_F(OutputNamePageTest, CancelAsksAfterAChangeOnThisPage)
 {
     CParameter sheet(nullptr, CParameter::kPageOutputName);

@@ -3,6 +3,7 @@
 #include "common/platform/MessageBox.h"
 #include "common/platform/StringTable.h"
 #include "main/engine/run/ConversionHost.h"
+#include "main/engine/run/OutputExists.h"
 #include "main/input/InputRows.h"
 #include "main/input/NameList.h"
 #include "main/naming/OutputCollisions.h"
@@ -43,7 +44,8 @@ bool CheckOutputCollisions(ConversionHost& host, InputRows& rows, const std::vec
     if (platform::ShowMessageBox(question) != platform::IDYES) {
         return false;
     }
-    const QStringList numbered = NumberCollidingOutputs(inputs, outputs, colliding);
+    // A numbered name must not land on a file that is there already either.
+    const QStringList numbered = NumberCollidingOutputs(inputs, outputs, colliding, &OutputExists);
     for (const int row : colliding) {
         rows.Row(row).csOutputPath = numbered[row];
         host.OutputPathChanged(rows, row);

@@ -16,6 +16,9 @@ RowOutcome OutcomeOf(const QString& status)
     if (status == platform::LoadString(IDS_STATUS_FINISHED)) {
         return RowOutcome::Done;
     }
+    if (status == platform::LoadString(IDS_STATUS_SKIPPED)) {
+        return RowOutcome::Skipped;
+    }
     return RowOutcome::None;
 }
 

@@ -12,6 +12,7 @@ enum class RowOutcome {
     Done,    // "Fertig"
     Failed,  // "Fehler", also with its error code ("Fehler (Fehlercode = 2)")
     Aborted, // "Abbruch"
+    Skipped, // "Übersprungen": its output was there before the batch, and the user chose to leave it
 };
 
 RowOutcome OutcomeOf(const QString& status);
