@@ -26,10 +26,7 @@ CPageDateiname::CPageDateiname() : CPropertyPage(IDD_DATEINAME), m_now(CurrentLo
         MapNotify(nID, EN_CHANGE, [this] { OnValueChanged(); });
     }
     MapNotify(IDC_DATE_FORMAT, CBN_SELCHANGE, [this] { OnValueChanged(); });
-    MapNotify(IDC_EXISTING_OUTPUTS, CBN_SELCHANGE, [this] {
-        m_bModified = 1;
-        SetModified(true);
-    });
+    MapNotify(IDC_EXISTING_OUTPUTS, CBN_SELCHANGE, [this] { SetModified(true); });
 }
 
 // The browse edit is a member: it leaves the window before the page's own clean-up.
