@@ -7,7 +7,6 @@ inline constexpr int IDS_DISCARD_CHANGES = 201;
 inline constexpr int IDS_CODEC_REFUSED = 203;
 inline constexpr int IDS_CORRECTION_HINT = 204;
 inline constexpr int IDS_CORRECTION_HINT_2 = 205;
-inline constexpr int IDS_CANNOT_CLOSE = 206;
 inline constexpr int IDS_STATUS_FINISHED = 207; // "Fertig"
 inline constexpr int IDS_STATUS_WORKING = 208;  // "In Arbeit"
 inline constexpr int IDS_STATUS_FAILED = 209;   // "Fehler"
@@ -54,3 +53,6 @@ inline constexpr int IDS_REMAINING_HOURS = 286;   // "noch ca. %1 Std. %2 min"
 inline constexpr int IDS_REMAINING_LESS = 287;    // under a minute
 inline constexpr int IDS_USAGE = 288;             // --help
 inline constexpr int IDS_UNKNOWN_OPTION = 289;    // %1 the option
+
+// Ending the program and the desktop's one program.
+inline constexpr int IDS_ASK_ABORT_AND_END = 360; // Strg+Q, "Programmende" or the close box while a batch runs
