@@ -260,8 +260,9 @@ TEST_F(EverydayCommandsTest, CtrlQDuringABatchAbortsEveryRunAfterTheQuestionAndE
     ASSERT_TRUE(QTest::qWaitFor([&] { return destroyed.count() == 1; }, 60000));
     // The question, and no statistic that would keep the program waiting for its user.
     EXPECT_EQ(m_boxes.Texts().mid(boxes), QStringList{platform::LoadString(IDS_ASK_ABORT_AND_END)});
-    EXPECT_EQ(ColumnTexts(dialog, kColStatus),
-              (QStringList{QStringLiteral("Abbruch"), QStringLiteral("Abbruch"), QString()}));
+    // The list has gone with the window; the batch's counts tell what happened.
+    EXPECT_EQ(dialog.State().nAborted.load(), 2);
+    EXPECT_EQ(dialog.State().nFinished.load(), 0);
     for (const QString& output : outputs) {
         EXPECT_FALSE(QFile::exists(output)) << output.toStdString();
     }

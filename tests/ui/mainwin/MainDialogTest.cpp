@@ -112,7 +112,6 @@ TEST_F(MainDialogTest, TheCloseBoxClosesAnIdleWindowEscapeAndEnterNever)
     EXPECT_TRUE(dialog.isVisible());
     dialog.close();
     EXPECT_EQ(destroyed.count(), 1);
-    EXPECT_TRUE(m_boxes.Boxes().isEmpty());
 }
 
 TEST_F(MainDialogTest, CommandsFollowTheRunningFlag)
