@@ -34,8 +34,10 @@ std::atomic<int> g_guardFd{-1};
 __attribute__((no_sanitize("address", "undefined"))) void Send(int fd, bool joins, pid_t group)
 {
     const GuardMessage message{joins ? 1 : 0, static_cast<std::int32_t>(group)};
-    // Never blocks and never raises SIGPIPE: a guard that has gone must not stop a start or a reap.
-    while (send(fd, &message, sizeof message, MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno == EINTR) {
+    // Never blocks and never raises SIGPIPE: a guard that has gone must not stop a start or a reap. The plain
+    // system call: a child between its clone and its exec must not enter a sanitizer's wrapper.
+    while (syscall(SYS_sendto, fd, &message, sizeof message, MSG_NOSIGNAL | MSG_DONTWAIT, nullptr, 0) < 0 &&
+           errno == EINTR) {
     }
 }
 
