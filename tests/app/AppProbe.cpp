@@ -1,7 +1,8 @@
 // Loaded into the built Kestrix with LD_PRELOAD, so that a test can drive and watch the real program from
 // outside. It writes "kind<TAB>text" lines to the file named by KESTRIX_PROBE_OUT:
 //   rows    the input paths of the list, joined by "|", each time the list changes
-//   front   the main window became the active one (after the probe had put a window of its own before it)
+//   away    a window of the probe's own has taken the front from the main window
+//   front   the main window became the active one again
 //   started the batch was started
 // With KESTRIX_PROBE_PROFILE ("group<TAB>profile") it chooses that profile once the list has rows and
 // starts the batch, as the user does with the start button.
@@ -60,7 +61,10 @@ public:
 
     bool eventFilter(QObject* pObject, QEvent* pEvent) override
     {
-        if (pObject == m_pMain && pEvent->type() == QEvent::WindowActivate && m_bAway) {
+        if (pObject == m_pMain && pEvent->type() == QEvent::WindowDeactivate && !m_bAway) {
+            m_bAway = true;
+            Write(QStringLiteral("away\t1"));
+        } else if (pObject == m_pMain && pEvent->type() == QEvent::WindowActivate && m_bAway) {
             Write(QStringLiteral("front\t1"));
         }
         return false;
@@ -124,7 +128,18 @@ void Probe(int nTriesLeft)
     pOther->resize(50, 50);
     pOther->show();
     pOther->activateWindow();
-    QTimer::singleShot(200, pMain, [pWatcher] { pWatcher->m_bAway = true; });
+    // Also when the main window had not been the active one yet.
+    auto* pAway = new QTimer(pMain);
+    QObject::connect(pAway, &QTimer::timeout, pMain, [pWatcher, pOther, pAway] {
+        if (!pWatcher->m_bAway && QApplication::activeWindow() == pOther) {
+            pWatcher->m_bAway = true;
+            Write(QStringLiteral("away\t1"));
+        }
+        if (pWatcher->m_bAway) {
+            pAway->stop();
+        }
+    });
+    pAway->start(50);
     if (pView->model()->rowCount() > 0) {
         QTimer::singleShot(0, pMain, [pMain] { StartBatch(pMain); });
     }

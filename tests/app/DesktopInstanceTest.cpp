@@ -42,6 +42,9 @@ TEST(DesktopInstanceTest, ASecondStartHandsItsFilesToTheFirstWindowAndEnds)
     ASSERT_TRUE(testsupport::WaitFor(
         [&] { return testsupport::ProbeLines(firstOut, QStringLiteral("rows")).contains(a); }, 20000));
 
+    ASSERT_TRUE(testsupport::WaitFor(
+        [&] { return !testsupport::ProbeLines(firstOut, QStringLiteral("away")).isEmpty(); }, 20000));
+
     // The second start names its file relative to its own folder, and as a URL.
     testsupport::RealProgram second(setup);
     second.Process().setWorkingDirectory(dir.path());
