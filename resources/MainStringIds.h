@@ -7,7 +7,6 @@ inline constexpr int IDS_DISCARD_CHANGES = 201;
 inline constexpr int IDS_CODEC_REFUSED = 203;
 inline constexpr int IDS_CORRECTION_HINT = 204;
 inline constexpr int IDS_CORRECTION_HINT_2 = 205;
-inline constexpr int IDS_CANNOT_CLOSE = 206;
 inline constexpr int IDS_STATUS_FINISHED = 207; // "Fertig"
 inline constexpr int IDS_STATUS_WORKING = 208;  // "In Arbeit"
 inline constexpr int IDS_STATUS_FAILED = 209;   // "Fehler"
@@ -128,3 +127,6 @@ inline constexpr int IDS_EXISTING_CHOICE_ASK = 374; // "Nachfragen"
 inline constexpr int IDS_EXISTING_CHOICE_OVERWRITE = 375;
 inline constexpr int IDS_EXISTING_CHOICE_NUMBER = 376;
 inline constexpr int IDS_EXISTING_CHOICE_SKIP = 377;
+
+// Ending the program and the desktop's one program.
+inline constexpr int IDS_ASK_ABORT_AND_END = 380; // Strg+Q, "Programmende" or the close box while a batch runs

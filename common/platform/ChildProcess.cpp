@@ -1,5 +1,6 @@
 #include "common/platform/ChildProcess.h"
 
+#include "common/platform/ChildGuard.h"
 #include "common/platform/ProcessStart.h"
 
 #include <QByteArray>
@@ -163,8 +164,13 @@ std::size_t ChildProcess::Read(char* buffer, std::size_t size, bool* ended)
 ChildProcess::Exit ChildProcess::TryReap()
 {
     while (m_pid != 0) {
+        if (!HasEnded()) {
+            return Exit::Running;
+        }
+        // Its group leaves the guard while the ended child still holds its id.
+        ReleaseChildGroup(m_pid);
         int status = 0;
-        const pid_t reaped = waitpid(m_pid, &status, WNOHANG);
+        const pid_t reaped = waitpid(m_pid, &status, 0);
         if (reaped == m_pid) {
             m_pid = 0;
             CloseDescriptor(m_pidFd);
@@ -173,12 +179,9 @@ ChildProcess::Exit ChildProcess::TryReap()
         if (reaped < 0 && errno == EINTR) {
             continue;
         }
-        if (reaped < 0) {
-            m_pid = 0; // not our child any more: nothing left to reap
-            CloseDescriptor(m_pidFd);
-            return Exit::Exited;
-        }
-        return Exit::Running;
+        m_pid = 0; // not our child any more: nothing left to reap
+        CloseDescriptor(m_pidFd);
+        return Exit::Exited;
     }
     return Exit::Exited;
 }
@@ -254,6 +257,7 @@ void ChildProcess::Terminate()
         }
     }
     kill(-m_pid, SIGKILL);
+    ReleaseChildGroup(m_pid);
     while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
     }
     m_pid = 0;

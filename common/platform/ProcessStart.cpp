@@ -1,5 +1,7 @@
 #include "common/platform/ProcessStart.h"
 
+#include "common/platform/ChildGuard.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -26,6 +28,7 @@ struct StartRequest
     const char* program;
     char* const* argv;
     int outputFd;
+    int guardFd;               // the child guard's socket, -1 without one
     std::atomic<int> error{0}; // written by the child when a step fails; shared memory until the exec
 };
 
@@ -56,6 +59,8 @@ __attribute__((no_sanitize("address", "undefined"))) int ChildMain(void* data)
     if (setpgid(0, 0) != 0) {
         Fail(request);
     }
+    // Known to the guard before the program runs: should this process die from now on, the group ends too.
+    GuardChildGroup(request->guardFd, getpid());
     Redirect(request, STDOUT_FILENO);
     Redirect(request, STDERR_FILENO);
     const int input = open("/dev/null", O_RDONLY);
@@ -110,7 +115,7 @@ int StartProcess(const char* program, char* const argv[], int outputFd, pid_t* c
     // doubled the processor time a start costs the front end. The child runs on this frame's stack instead:
     // the calling thread waits (CLONE_VFORK) until the child's program has replaced it or the child has gone.
     alignas(16) unsigned char stack[kChildStackBytes];
-    StartRequest request{program, argv, outputFd};
+    StartRequest request{program, argv, outputFd, ChildGuardDescriptor()};
     sigset_t all;
     sigset_t previous;
     sigfillset(&all);
@@ -122,6 +127,7 @@ int StartProcess(const char* program, char* const argv[], int outputFd, pid_t* c
         return cloneError;
     }
     if (const int error = request.error.load(std::memory_order_relaxed); error != 0) {
+        ReleaseChildGroup(pid);
         while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
         }
         return error;

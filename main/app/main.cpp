@@ -1,9 +1,13 @@
+#include "common/platform/ChildGuard.h"
 #include "common/platform/StringTable.h"
+#include "common/platform/VersionRecord.h"
 #include "common/ui/FontConfiguration.h"
 #include "common/ui/GermanQtTexts.h"
 #include "main/app/CKestrixApp.h"
+#include "main/desktop/DesktopInstance.h"
 #include "main/input/ProgramArguments.h"
 #include "main/settings/ModuleVersion.h"
+#include "main/settings/SettingsLocation.h"
 #include "main/ui/CKestrixDlg.h"
 #include "resources/MainIds.h"
 #include "resources/strings/MainStrings.h"
@@ -11,6 +15,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -43,6 +48,16 @@ int AnswerCommandLine(const ProgramArguments& arguments)
     return -1;
 }
 
+// The display the window library will connect to: its -display option, else the environment's.
+QByteArray DisplayName(const ProgramArguments& arguments)
+{
+    if (!arguments.display.isEmpty()) {
+        return arguments.display;
+    }
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    return wayland.isEmpty() ? qgetenv("DISPLAY") : "wayland:" + wayland;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -53,6 +68,17 @@ int main(int argc, char* argv[])
     if (const int status = AnswerCommandLine(arguments); status >= 0) {
         return status;
     }
+    // One program per desktop: a later start hands its files to the window that is open already and ends.
+    DesktopInstance desktop(DisplayName(arguments),
+                            DecideSettingsLocation(platform::OwnProgramFile(), [](const char* name) {
+                                return qEnvironmentVariable(name);
+                            }).file);
+    const bool first = !arguments.newWindow && desktop.Claim();
+    if (!arguments.newWindow && !first && desktop.HandOver(LocalNamesOfArguments(arguments.files))) {
+        return 0;
+    }
+    // Before any thread starts: the guard that ends the converters when this program ends, however it does.
+    platform::StartChildGuard();
     // Read while the application connects to the display.
     ui::StartFontConfiguration();
     QApplication application(argc, argv);
@@ -67,5 +93,10 @@ int main(int argc, char* argv[])
     // Files handed over by the desktop ("Öffnen mit", a drop on the icon) or typed after the program's name
     // come into the list as if dropped on it.
     theApp.MainWindow()->AddArguments(arguments.files);
+    if (first && desktop.Listen()) {
+        QObject::connect(
+            &desktop, &DesktopInstance::FilesHandedOver, theApp.MainWindow(),
+            [&theApp](const std::vector<QByteArray>& names) { theApp.MainWindow()->TakeHandedOver(names); });
+    }
     return QApplication::exec();
 }

@@ -67,9 +67,17 @@ ProgramArguments ParseProgramArguments(int argc, const char* const* argv)
             if (parsed.action == ProgramArguments::Action::Run) {
                 parsed.action = ProgramArguments::Action::Version;
             }
+        } else if (argument == "--neues-fenster") {
+            parsed.newWindow = true;
         } else if (Contains(kQtOptionsWithValue, name)) {
+            const bool display = name == "display";
             if (equals < 0) {
                 ++i; // the value follows
+                if (display && i < argc) {
+                    parsed.display = QByteArray(argv[i]);
+                }
+            } else if (display) {
+                parsed.display = body.sliced(equals + 1).toByteArray();
             }
         } else if (!Contains(kQtFlags, name)) {
             parsed.action = ProgramArguments::Action::UnknownOption;

@@ -18,11 +18,14 @@ struct ProgramArguments
     Action action = Action::Run;
     QByteArray unknownOption;      // with UnknownOption
     std::vector<QByteArray> files; // paths or "file:" URLs, in order
+    bool newWindow = false;        // --neues-fenster: a window of its own even where one is open already
+    QByteArray display;            // the window library's -display value; empty when not given
 };
 
 // Reads the arguments after the program's name. Qt's own options (-platform, -style, -display ... with their
 // values) are passed over, as the window library reads them; "--" ends the options, so that a file whose name
 // begins with "-" can be named. The first of --help and --version decides; an unknown option wins over both.
+// --neues-fenster asks for a window of its own.
 ProgramArguments ParseProgramArguments(int argc, const char* const* argv);
 
 // The local names of command-line files: a relative path is taken from the current folder, a "file:" URL is

@@ -11,6 +11,7 @@
 #include "main/engine/command/HardwareProbeTask.h"
 #include "main/engine/run/ConversionHost.h"
 #include "main/engine/run/ExistingOutputCheck.h"
+#include "main/engine/run/HostState.h"
 #include "main/engine/run/JOB_PARAM.h"
 #include "main/engine/run/OutputNames.h"
 #include "main/engine/run/PrepareRun.h"
@@ -37,11 +38,13 @@
 #include "main/ui/WindowHost.h"
 #include "resources/MainIds.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -335,6 +338,10 @@ void CKestrixDlg::SetUpHost()
         m_pInputList->WidenColumn(kColOutputPath, row, row); // a numbered name is longer
     });
     m_pHost->SetBatchEndedHandler([this] {
+        if (m_bEndAfterBatch) {
+            DestroyWindow();
+            return;
+        }
         if (std::exchange(m_bNamesPending, false)) {
             UpdateOutputNames(0);
         }
@@ -415,11 +422,43 @@ void CKestrixDlg::DoDataExchange(CDataExchange* pDX)
 
 void CKestrixDlg::OnCancel()
 {
-    if (IsRunning()) {
-        platform::ShowMessageBox(platform::LoadString(IDS_CANNOT_CLOSE));
+    if (m_bEndAfterBatch) {
+        return; // on its way already
+    }
+    HostState& state = State();
+    if (state.nRunning.load() != 0) {
+        platform::MessageBoxRequest question;
+        question.text = platform::LoadString(IDS_ASK_ABORT_AND_END);
+        question.buttons = platform::MsgButtons::YesNo;
+        question.icon = platform::MsgIcon::Question;
+        question.defaultAnswer = platform::IDNO;
+        if (platform::ShowMessageBox(question) != platform::IDYES) {
+            return;
+        }
+        m_bEndAfterBatch = true;
+        state.bEnding = 1;
+        m_pHost->AbortAllRuns();
+    } else if (m_pHost->IsBatchActive()) {
+        // Only the batch's statistic waits for its user: it goes, and the batch ends with it.
+        m_bEndAfterBatch = true;
+        if (QWidget* statistic = QApplication::activeModalWidget()) {
+            statistic->close();
+        }
+    }
+    // The batch's end still comes to this window: it closes once that has been handled.
+    if (!m_pHost->IsBatchActive()) {
+        DestroyWindow();
+    }
+}
+
+void CKestrixDlg::keyPressEvent(QKeyEvent* pEvent)
+{
+    // Escape closes dialogs and output windows, never the main window with its list.
+    if (pEvent->key() == Qt::Key_Escape && pEvent->modifiers() == Qt::NoModifier) {
+        pEvent->accept();
         return;
     }
-    DestroyWindow();
+    CModelessMain::keyPressEvent(pEvent);
 }
 
 void CKestrixDlg::OnDestroy()
@@ -568,6 +607,16 @@ void CKestrixDlg::AddPaths(const QStringList& pathsOrFileUrls)
 void CKestrixDlg::AddArguments(const std::vector<QByteArray>& files)
 {
     AddLocalNames(LocalNamesOfArguments(files));
+}
+
+void CKestrixDlg::TakeHandedOver(const std::vector<QByteArray>& localNames)
+{
+    if (isMinimized()) {
+        showNormal();
+    }
+    raise();
+    activateWindow();
+    AddLocalNames(localNames);
 }
 
 void CKestrixDlg::AddLocalNames(const std::vector<QByteArray>& localNames)

@@ -26,8 +26,8 @@ struct START_PARAM;
 
 // The main window of the converter front end: a modeless dialog (template 102) with menu 131 and the status
 // panes 0 and 5000. It holds the input list, the profile choice with the shown codec panel, the start
-// buttons and the per-run options, and is the host of every batch. Its destruction ends the program; it
-// refuses to close while a batch runs.
+// buttons and the per-run options, and is the host of every batch. Its destruction ends the program; while a
+// batch runs it closes only after its conversions have been aborted, and Escape never closes it.
 class CKestrixDlg : public CModelessMain
 {
     Q_OBJECT
@@ -44,6 +44,9 @@ public:
     void AddPaths(const QStringList& pathsOrFileUrls);
     // The same for the files of the program's command line, as the bytes the system handed over.
     void AddArguments(const std::vector<QByteArray>& files);
+    // The files of a later start of the program on this desktop (absolute local names) join the list as a
+    // drop does, and the window comes to the front.
+    void TakeHandedOver(const std::vector<QByteArray>& localNames);
 
     // Recomputes the output paths of the rows from firstRow to the last and shows them. While a batch runs
     // the rows stay as they are and all names are composed again once it has ended.
@@ -66,12 +69,13 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnOK() override {} // Enter has no effect on the main window
-    void OnCancel() override;
+    void OnOK() override {}   // Enter has no effect on the main window
+    void OnCancel() override; // the close box, Strg+Q, "Programmende": ends, during a batch after a question
     void OnSize(int cx, int cy) override;
     void OnDestroy() override;
 
     bool event(QEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
     void dragEnterEvent(QDragEnterEvent* pEvent) override;
     void dragMoveEvent(QDragMoveEvent* pEvent) override;
     void dropEvent(QDropEvent* pEvent) override;
@@ -118,9 +122,10 @@ private:
     CNeuListCtrl* m_pInputList = nullptr;
     std::array<int, 10> m_nSortDirections{};
     QRect m_rcPlaceholder;
-    QString m_csAddFolder;        // where the last "Dateien hinzufügen" or "Ordner hinzufügen" chose
-    bool m_bNamesPending = false; // output names asked for while a batch ran; composed when it has ended
-    QRect m_rcLayoutReference;    // the free client area as the last layout saw it; empty before the first
+    QString m_csAddFolder;         // where the last "Dateien hinzufügen" or "Ordner hinzufügen" chose
+    bool m_bNamesPending = false;  // output names asked for while a batch ran; composed when it has ended
+    bool m_bEndAfterBatch = false; // the program ends as soon as the batch has
+    QRect m_rcLayoutReference;     // the free client area as the last layout saw it; empty before the first
     // The window through which the updater is started and speaks to this program.
     CMyCommWndParent m_commWnd;
     // The session's look for the graphics card's encoders; last, so that it stops before anything it tells goes.

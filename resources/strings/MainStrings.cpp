@@ -18,9 +18,6 @@ constexpr platform::StringEntry kOwnStrings[] = {
     {IDS_CORRECTION_HINT_2,
      "\nDiese errechnete Differenz in Sekunden wird zum Änderungsdatum addiert und das Ergebnis ist das neue "
      "korrigierte Änderungsdatum."},
-    {IDS_CANNOT_CLOSE,
-     "Das Programm kann nicht beendet werden, weil noch Konvertierungen laufen.\nDiese erst mit dem Menüpunkt "
-     "Aktion / Konvertierungen beenden stoppen."},
     {IDS_STATUS_FINISHED, "Fertig"},
     {IDS_STATUS_WORKING, "In Arbeit"},
     {IDS_STATUS_FAILED, "Fehler"},
@@ -87,6 +84,9 @@ constexpr platform::StringEntry kOwnStrings[] = {
     {IDS_REMAINING_MINUTES, "noch ca. %1 min"},
     {IDS_REMAINING_HOURS, "noch ca. %1 Std. %2 min"},
     {IDS_REMAINING_LESS, "noch weniger als 1 min"},
+    {IDS_ASK_ABORT_AND_END,
+     "Es laufen noch Konvertierungen.\nSollen alle Konvertierungen abgebrochen und das Programm beendet werden ?\n"
+     "Ihre Ausgabedateien werden gelöscht."},
     {IDS_USAGE,
      "Aufruf: Kestrix [Optionen] [Dateien und Ordner ...]\n\n"
      "Kestrix wandelt Video-, Audio- und Bilddateien mit ffmpeg um. Die genannten Dateien und die Dateien der\n"
@@ -95,6 +95,9 @@ constexpr platform::StringEntry kOwnStrings[] = {
      "Optionen:\n"
      "  -h, --help     diese Hilfe anzeigen und beenden\n"
      "  --version      die Version anzeigen und beenden\n"
+     "  --neues-fenster\n"
+     "                 ein eigenes Fenster öffnen; sonst kommen die Dateien in das Kestrix-Fenster,\n"
+     "                 das auf diesem Bildschirm schon offen ist, und dieser Aufruf endet\n"
      "  --             alles Weitere sind Dateinamen, auch wenn sie mit \"-\" beginnen\n"},
     {IDS_UNKNOWN_OPTION, "Kestrix: unbekannte Option \"%1\"\nMit \"Kestrix --help\" werden die Optionen angezeigt.\n"},
     {IDS_EXISTING_OUTPUTS,

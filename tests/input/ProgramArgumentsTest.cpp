@@ -21,6 +21,8 @@ TEST(ProgramArgumentsTest, OptionsAndFiles)
         Action action;
         std::vector<QByteArray> files;
         QByteArray unknown = {};
+        bool newWindow = false;
+        QByteArray display = {};
     };
     const Case cases[] = {
         {"NoArguments", {}, Action::Run, {}},
@@ -41,6 +43,11 @@ TEST(ProgramArgumentsTest, OptionsAndFiles)
          {"a.mts"}},
         {"DashDashEndsOptions", {"--", "-x.mts", "--help"}, Action::Run, {"-x.mts", "--help"}},
         {"NoUtf8", {"/v/\xff.mts"}, Action::Run, {"/v/\xff.mts"}},
+        {"NewWindow", {"a.mts", "--neues-fenster"}, Action::Run, {"a.mts"}, {}, true},
+        {"AfterDashDashNoOption", {"--", "--neues-fenster"}, Action::Run, {"--neues-fenster"}},
+        // The display the window library connects to keys the desktop's one program.
+        {"Display", {"-display", ":7", "a.mts"}, Action::Run, {"a.mts"}, {}, false, ":7"},
+        {"DisplayWithEquals", {"--display=:8"}, Action::Run, {}, {}, false, ":8"},
     };
     for (const Case& c : cases) {
         std::vector<const char*> argv{"Kestrix"};
@@ -51,6 +58,8 @@ TEST(ProgramArgumentsTest, OptionsAndFiles)
             EXPECT_EQ(parsed.files, c.files) << c.name;
         }
         EXPECT_EQ(parsed.unknownOption, c.unknown) << c.name;
+        EXPECT_EQ(parsed.newWindow, c.newWindow) << c.name;
+        EXPECT_EQ(parsed.display, c.display) << c.name;
     }
 }
 

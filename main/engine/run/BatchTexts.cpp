@@ -36,6 +36,9 @@ QString StatisticText(int finished, int errors, int aborted, bool stopped)
 
 void ShowStatistic(const HostState& state)
 {
+    if (state.bEnding.load() != 0) {
+        return;
+    }
     const int errors = state.nErrors.load();
     platform::MessageBoxRequest box;
     box.text = StatisticText(state.nFinished.load(), errors, state.nAborted.load(), state.nStop.load() != 0);

@@ -14,7 +14,8 @@ struct HostState
     std::atomic<int> nCorrectionSeconds{0};
     std::atomic<int> bAutoClose{1}; // check box "Ausgabefenster schließen"
     std::atomic<int> bRenameMode{0};
-    std::atomic<int> bSound{1}; // copied from "MitSound" when a batch is prepared
+    std::atomic<int> bSound{1};  // copied from "MitSound" when a batch is prepared
+    std::atomic<int> bEnding{0}; // the program ends with the batch: no statistic waits for a user then
 
     // A batch begins: neither a stop nor the counts of an earlier batch carry over into it.
     void ResetBatchCounters()

@@ -14,6 +14,7 @@
 #include "main/ui/LoadMenu.h"
 #include "resources/MainIds.h"
 #include "tests/support/MediaFiles.h"
+#include "tests/support/ProcessTable.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -230,6 +231,77 @@ TEST_F(EverydayCommandsTest, AbortAllAbortsEveryRunDeletesTheirOutputsAndStartsN
     dialog.DestroyWindow();
 }
 
+TEST_F(EverydayCommandsTest, CtrlQDuringABatchAbortsEveryRunAfterTheQuestionAndEnds)
+{
+    QStringList inputs;
+    for (int k = 1; k <= 3; ++k) {
+        inputs.append(TempPath(QStringLiteral("lang%1.mts").arg(k)));
+        ASSERT_TRUE(testmedia::MakeMedia(
+            inputs.back(), QStringLiteral("testsrc=size=32x24:rate=25:d=120"),
+            {QStringLiteral("-c:v"), QStringLiteral("mpeg2video"), QStringLiteral("-f"), QStringLiteral("mpegts")}));
+    }
+    WriteSetting(settings::kOutPath, TempPath(QStringLiteral("aus")));
+    WriteSetting(settings::kParallel, 2);
+    CKestrixDlg dialog;
+    dialog.Create();
+    dialog.State().bAutoClose = 1;
+    QSignalSpy destroyed(&dialog, &CDialog::Destroyed);
+    DropFiles(dialog, inputs);
+    ChooseProfile(dialog, QStringLiteral("Alle internen Profile"),
+                  QStringLiteral("MPEG2 1920x1080 gute Qualität (15000 kBit pro Sekunde)"));
+    const QStringList outputs = ColumnTexts(dialog, kColOutputPath);
+    dialog.ExecuteCommand(ID_AKTION_START);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(outputs[0]) && QFile::exists(outputs[1]); }, 60000));
+
+    Activate(dialog);
+    const qsizetype boxes = m_boxes.Boxes().size();
+    m_boxes.QueueAnswer(platform::IDYES);
+    QTest::keyClick(&dialog, Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return destroyed.count() == 1; }, 60000));
+    // The question, and no statistic that would keep the program waiting for its user.
+    EXPECT_EQ(m_boxes.Texts().mid(boxes), QStringList{platform::LoadString(IDS_ASK_ABORT_AND_END)});
+    // The list has gone with the window; the batch's counts tell what happened.
+    EXPECT_EQ(dialog.State().nAborted.load(), 2);
+    EXPECT_EQ(dialog.State().nFinished.load(), 0);
+    for (const QString& output : outputs) {
+        EXPECT_FALSE(QFile::exists(output)) << output.toStdString();
+    }
+    EXPECT_TRUE(testsupport::LiveProcessesNaming(QFile::encodeName(TempPath(QStringLiteral("aus")))).empty());
+}
+
+TEST_F(EverydayCommandsTest, WhileOnlyTheStatisticIsOpenTheProgramEndsWithoutRefusal)
+{
+    const QString input = TempPath(QStringLiteral("kurz.mts"));
+    ASSERT_TRUE(testmedia::MakeMedia(
+        input, QStringLiteral("testsrc=size=32x24:rate=25:d=0.2"),
+        {QStringLiteral("-c:v"), QStringLiteral("mpeg2video"), QStringLiteral("-f"), QStringLiteral("mpegts")}));
+    WriteSetting(settings::kOutPath, TempPath(QStringLiteral("aus")));
+    CKestrixDlg dialog;
+    dialog.Create();
+    dialog.State().bAutoClose = 1;
+    QSignalSpy destroyed(&dialog, &CDialog::Destroyed);
+    DropFiles(dialog, {input});
+    ChooseProfile(dialog, QStringLiteral("Alle internen Profile"),
+                  QStringLiteral("MPEG2 1920x1080 gute Qualität (15000 kBit pro Sekunde)"));
+    // "Programmende" while the statistic waits for its user.
+    QStringList shown;
+    const platform::MessageBoxHandler previous =
+        platform::SetMessageBoxHandler([&](const platform::MessageBoxRequest& box) {
+            shown.append(box.text);
+            if (box.caption == platform::LoadString(IDS_STATISTIC_CAPTION)) {
+                dialog.ExecuteCommand(ID_APP_EXIT);
+                EXPECT_EQ(destroyed.count(), 0); // the batch's end still comes to the window
+            }
+            return box.defaultAnswer;
+        });
+    dialog.ExecuteCommand(ID_AKTION_START);
+    const bool ended = QTest::qWaitFor([&] { return destroyed.count() == 1; }, 60000);
+    platform::SetMessageBoxHandler(previous);
+    ASSERT_TRUE(ended);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("1 Datei(en) erfolgreich verarbeitet"))) << shown[0].toStdString();
+}
+
 TEST_F(EverydayCommandsTest, EveryMenuAndItemHasAnAccessKeyAndANameAndCtrlQEnds)
 {
     CKestrixDlg dialog;
@@ -261,7 +333,7 @@ TEST_F(EverydayCommandsTest, EveryMenuAndItemHasAnAccessKeyAndANameAndCtrlQEnds)
     QSignalSpy destroyed(&dialog, &CDialog::Destroyed);
     dialog.State().nRunning = 1;
     QTest::keyClick(&dialog, Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(m_boxes.Texts(), QStringList{platform::LoadString(IDS_CANNOT_CLOSE)});
+    EXPECT_EQ(m_boxes.Texts(), QStringList{platform::LoadString(IDS_ASK_ABORT_AND_END)});
     EXPECT_EQ(destroyed.count(), 0);
     dialog.State().nRunning = 0;
     QTest::keyClick(&dialog, Qt::Key_Q, Qt::ControlModifier);

@@ -1,6 +1,6 @@
-// The main window itself: its controls, the closing guard, Enter and Escape, the commands that follow the
-// running flag, the converter check at start, the parameters and the calculator, and the layout when the
-// window changes its size.
+// The main window itself: its controls, the question before it closes during a batch, Enter and Escape, the commands
+// that follow the running flag, the converter check at start, the parameters and the calculator, and the layout when
+// the window changes its size.
 #include "tests/ui/mainwin/MainWindowTestSupport.h"
 
 #include "common/platform/StringTable.h"
@@ -68,7 +68,7 @@ bool IsCommandEnabled(CKestrixDlg& dialog, int nID)
     return item->isEnabled();
 }
 
-TEST_F(MainDialogTest, ClosingIsRefusedWhileABatchRuns)
+TEST_F(MainDialogTest, DuringABatchClosingAsksFirstAndEscapeNeverCloses)
 {
     CKestrixDlg dialog;
     dialog.Create();
@@ -76,13 +76,19 @@ TEST_F(MainDialogTest, ClosingIsRefusedWhileABatchRuns)
     dialog.State().nRunning = 1;
 
     QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(m_boxes.Boxes().isEmpty());
+    // Staying is the default answer.
     dialog.close();
     FindCommand(dialog, ID_APP_EXIT)->trigger();
 
     EXPECT_EQ(destroyed.count(), 0);
     EXPECT_TRUE(dialog.isVisible());
-    const QString refused = platform::LoadString(IDS_CANNOT_CLOSE);
-    EXPECT_EQ(m_boxes.Texts(), (QStringList{refused, refused, refused}));
+    const QString question = platform::LoadString(IDS_ASK_ABORT_AND_END);
+    EXPECT_EQ(m_boxes.Texts(), (QStringList{question, question}));
+    for (const platform::MessageBoxRequest& box : m_boxes.Boxes()) {
+        EXPECT_EQ(box.buttons, platform::MsgButtons::YesNo);
+        EXPECT_EQ(box.defaultAnswer, platform::IDNO);
+    }
 
     dialog.State().nRunning = 0;
     FindCommand(dialog, ID_APP_EXIT)->trigger();
@@ -90,24 +96,22 @@ TEST_F(MainDialogTest, ClosingIsRefusedWhileABatchRuns)
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST_F(MainDialogTest, EscapeAndTheCloseBoxCloseAnIdleWindowEnterNever)
+TEST_F(MainDialogTest, TheCloseBoxClosesAnIdleWindowEscapeAndEnterNever)
 {
-    for (const bool useEscape : {true, false}) {
-        CKestrixDlg dialog;
-        dialog.Create();
-        QSignalSpy destroyed(&dialog, &CDialog::Destroyed);
-        QApplication::setActiveWindow(&dialog);
-        dialog.GetDlgItem(IDC_CORRECTION)->setFocus();
-        QTest::keyClick(dialog.GetDlgItem(IDC_CORRECTION), Qt::Key_Return);
-        QTest::keyClick(dialog.GetDlgItem(IDC_CORRECTION), Qt::Key_Enter, Qt::KeypadModifier);
-        EXPECT_EQ(destroyed.count(), 0);
-        if (useEscape) {
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        } else {
-            dialog.close();
-        }
-        EXPECT_EQ(destroyed.count(), 1);
-    }
+    CKestrixDlg dialog;
+    dialog.Create();
+    QSignalSpy destroyed(&dialog, &CDialog::Destroyed);
+    QApplication::setActiveWindow(&dialog);
+    dialog.GetDlgItem(IDC_CORRECTION)->setFocus();
+    QTest::keyClick(dialog.GetDlgItem(IDC_CORRECTION), Qt::Key_Return);
+    QTest::keyClick(dialog.GetDlgItem(IDC_CORRECTION), Qt::Key_Enter, Qt::KeypadModifier);
+    // Escape keeps the list: neither where the focus is nor on the window itself.
+    QTest::keyClick(dialog.GetDlgItem(IDC_CORRECTION), Qt::Key_Escape);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(destroyed.count(), 0);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.close();
+    EXPECT_EQ(destroyed.count(), 1);
 }
 
 TEST_F(MainDialogTest, CommandsFollowTheRunningFlag)
