@@ -19,3 +19,6 @@ inline constexpr int IDS_COPY_FAILED_HINT = 117;
 inline constexpr int IDS_DISK_FULL = 118;
 inline constexpr int IDS_SAVE_FAILED = 119;
 inline constexpr int IDS_NOT_SIGNED_FILE = 120;
+
+// The launch record from the main program.
+inline constexpr int IDS_UNKNOWN_LAUNCH_RECORD = 150; // a record or version this updater does not know

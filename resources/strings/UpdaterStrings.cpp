@@ -27,6 +27,8 @@ constexpr platform::StringEntry kUpdaterStrings[] = {
     {IDS_DISK_FULL, "Auf dem Datenträger ist kein Platz für die neue Software !"},
     {IDS_SAVE_FAILED, "Die neue Software kann nicht gespeichert werden !"},
     {IDS_NOT_SIGNED_FILE, "Die heruntergeladene Datei ist nicht die signierte Version !"},
+    {IDS_UNKNOWN_LAUNCH_RECORD,
+     "Software - Update nicht möglich\n\nZephyrel kennt die Fassung der Startdaten von Kestrix nicht."},
 };
 
 } // namespace
