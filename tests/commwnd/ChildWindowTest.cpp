@@ -164,7 +164,7 @@ TEST_F(ChildWindowTest, PathsOf1000BytesArriveWhole)
 {
     StartChild();
     const QString folder = u"/tmp/"_s + QString(994, u'o') + u'/';
-    const QString target = u"/opt/"_s + QString(988, u'k') + u"/Kestrix"_s;
+    const QString target = u"/opt/"_s + QString(987, u'k') + u"/Kestrix"_s;
     ASSERT_EQ(folder.toUtf8().size(), 1000);
     ASSERT_EQ(target.toUtf8().size(), 1000);
     UPDATE_PARAM param;
