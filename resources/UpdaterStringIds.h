@@ -59,3 +59,6 @@ inline constexpr int IDS_DEBUG_VERSION_TEST = 180; // %1 the outcome, %2 why
 inline constexpr int IDS_DEBUG_FILES = 181;        // %1 the download, %2 the target, %3 the program file
 inline constexpr int IDS_DEBUG_DOWNLOAD = 182;     // %1 the download's error
 inline constexpr int IDS_DEBUG_COPIED = 183;       // %1 failed tries, %2 source, %3 target, %4 result, %5 error
+
+// The launch record from the main program.
+inline constexpr int IDS_UNKNOWN_LAUNCH_RECORD = 190; // a record or version this updater does not know

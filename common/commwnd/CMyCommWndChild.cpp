@@ -70,11 +70,21 @@ qint64 CMyCommWndChild::OnCopyData(const CommWindow& sender, const COPYDATASTRUC
         std::lock_guard lock(m_mutex);
         m_hwndParent = sender;
     }
-    // A block of another size is not a parameter block of this protocol.
-    if (data.dwData != kCopyDataParameters || data.cbData != UPDATE_PARAM::kSize) {
+    if (data.dwData != kCopyDataParameters) {
         return 0;
     }
-    const UPDATE_PARAM param = UPDATE_PARAM::FromBytes(static_cast<const char*>(data.lpData), data.cbData);
+    UPDATE_PARAM param;
+    switch (UPDATE_PARAM::FromBytes(static_cast<const char*>(data.lpData), data.cbData, param)) {
+    case UPDATE_PARAM::ReadResult::Ok:
+        break;
+    case UPDATE_PARAM::ReadResult::UnknownRecord:
+        // Another program's build speaks another record: nothing is stored and no test starts.
+        Q_EMIT RecordRefused();
+        return kParametersRefused;
+    case UPDATE_PARAM::ReadResult::Malformed:
+        // A block cut short or overlong is not a parameter block of this protocol.
+        return kParametersRefused;
+    }
     {
         std::lock_guard lock(m_mutex);
         m_param = param;

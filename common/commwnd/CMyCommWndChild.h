@@ -5,15 +5,21 @@
 
 #include <mutex>
 
+// The answer to a parameter message that was not taken; a taken one is answered with 0.
+inline constexpr qint64 kParametersRefused = -1;
+
 // The updater's communication window "KOMMUNIKATIONSFENSTER_CHILD".
 //
 // Receiving: only messages from the process that started the updater (its parent process at the moment
 // this object is made) are accepted; anything else is ignored and changes nothing. An accepted message
 // makes its sender the partner window (m_hwndParent). Of the accepted messages only the parameter message
-// (kind 1, exactly 2364 bytes) is handled: the block is stored, WindowTitle is emitted with its
+// (kind 1, a whole block of the version this program knows) is handled: the block is stored, WindowTitle is
+// emitted with its
 // szFenstertitel, in diagnostic mode (bDebug nonzero) ShowText is emitted with the seven fields, and then
 // ParametersArrived is emitted through the event queue, so that the main program's sender is released
 // before the version test begins. Every later parameter message replaces the block and starts again.
+// A block of a record or version this program does not know emits RecordRefused instead and changes
+// nothing; a block cut short or overlong is ignored. Both are answered with kParametersRefused.
 //
 // Sending (callable from any thread): RequestClose, RequestDelete, CreateNewProcess. Their diagnostic
 // texts go to ShowText on the user-interface thread, the caller waiting until it is handled, or to the
@@ -23,6 +29,7 @@
 //   WindowTitle(text)   -> set the dialog's window title
 //   ShowText(text)      -> show text in a message box with an OK button
 //   ParametersArrived() -> start the version test
+//   RecordRefused()     -> tell the user that the main program's block is of an unknown version
 class CMyCommWndChild : public CommEndpoint
 {
     Q_OBJECT
@@ -57,6 +64,7 @@ Q_SIGNALS:
     void WindowTitle(const QString& title);
     void ShowText(const QString& text);
     void ParametersArrived();
+    void RecordRefused();
 
 protected:
     qint64 OnCopyData(const CommWindow& sender, const COPYDATASTRUCT& data) override;

@@ -4,7 +4,7 @@
 
 // The kinds of message between the main program and the updater (the record's dwData).
 enum CopyDataKind : std::uint32_t {
-    kCopyDataParameters = 1, // main program -> updater: the UPDATE_PARAM block, 2364 bytes
+    kCopyDataParameters = 1, // main program -> updater: the UPDATE_PARAM block with its version
     kCopyDataDelete = 2,     // updater -> main program: the updater's own path, UTF-16, zero-terminated
     kCopyDataClose = 3,      // updater -> main program: no data; the main program closes itself
 };

@@ -3,75 +3,93 @@
 #include <QByteArray>
 #include <QString>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
-// The parameter block that the main program hands to the updater (message kind 1): 2364 bytes,
-// little-endian. Each text field is a fixed array of UTF-16 code units holding a zero-terminated text;
-// everything after the terminator is zero.
+// One text field of the parameter block: a text of at most MaxUnits UTF-16 code units, without terminator.
+template <std::size_t MaxUnits> struct ParamTextField
+{
+    static constexpr std::size_t kMaxUnits = MaxUnits;
+    QString text;
+
+    bool operator==(const ParamTextField&) const = default;
+};
+
+// The parameter block that the main program hands to the updater (message kind 1). It travels
+// little-endian as a header that names the record and its version, then the fields in this order:
 //
-//   offset  bytes  field
-//        0      4  bDebug          nonzero switches the updater's diagnostic boxes on
-//        4    200  szFenstertitel  title of the updater's dialog
-//      204    520  szCmdLine       command line that restarts the main program ("\"path\" args")
-//      724    200  szTestVersion   the main program's version, "major,minor,build,revision" (may be empty)
-//      924    200  szTestModule    name looked up in the update server's list
-//     1124    200  szLoadModule    name of the file to download
-//     1324    520  szTempPath      the updater's folder, ending in "/": where the download is stored
-//     1844    520  szZielPathFile  the main program file that the download replaces
+//   bytes  field
+//       4  magic "KXUP"
+//       4  version (kVersion)
+//       4  bDebug          nonzero switches the updater's diagnostic boxes on
+//   then seven texts, each a 32-bit count of UTF-16 code units followed by those units (no terminator):
+//          szFenstertitel  title of the updater's dialog                                  up to 99 units
+//          szCmdLine       command line that restarts the main program ("\"path\" args")  up to 16383 units
+//          szTestVersion   the main program's version, "major,minor,build,revision"       up to 99 units
+//          szTestModule    name looked up in the update server's list                     up to 99 units
+//          szLoadModule    name of the file to download                                   up to 99 units
+//          szTempPath      the updater's folder, ending in "/": where the download is stored up to 4095 units
+//          szZielPathFile  the main program file that the download replaces                up to 4095 units
+//
+// A path takes whatever the system allows (PATH_MAX bytes with the terminator; a path never has more UTF-16
+// units than UTF-8 bytes), so a program installed deep in a folder tree can still be updated. Every count
+// is bounded, so that a broken or hostile block can never make its receiver allocate more than that.
 struct UPDATE_PARAM
 {
+    static constexpr std::size_t kShortTextUnits = 99;
+    static constexpr std::size_t kPathUnits = 4095;
+    static constexpr std::size_t kCmdLineUnits = 4 * 4096 - 1;
+
     std::int32_t bDebug = 0;
-    std::array<char16_t, 100> szFenstertitel{};
-    std::array<char16_t, 260> szCmdLine{};
-    std::array<char16_t, 100> szTestVersion{};
-    std::array<char16_t, 100> szTestModule{};
-    std::array<char16_t, 100> szLoadModule{};
-    std::array<char16_t, 260> szTempPath{};
-    std::array<char16_t, 260> szZielPathFile{};
+    ParamTextField<kShortTextUnits> szFenstertitel;
+    ParamTextField<kCmdLineUnits> szCmdLine;
+    ParamTextField<kShortTextUnits> szTestVersion;
+    ParamTextField<kShortTextUnits> szTestModule;
+    ParamTextField<kShortTextUnits> szLoadModule;
+    ParamTextField<kPathUnits> szTempPath;
+    ParamTextField<kPathUnits> szZielPathFile;
 
-    static constexpr std::size_t kSize = 2364;
+    static constexpr std::uint32_t kMagic = 0x5055584B; // "KXUP"
+    static constexpr std::uint32_t kVersion = 2;        // 1 was the fixed block of 2364 bytes
+    static constexpr std::size_t kHeaderSize = 12;      // magic, version, bDebug
+    static constexpr std::size_t kTextCount = 7;
+    // The longest block a sender can make.
+    static constexpr std::size_t kMaxSize =
+        kHeaderSize + 4 * kTextCount + 2 * (4 * kShortTextUnits + kCmdLineUnits + 2 * kPathUnits);
 
-    // The block as it travels: exactly kSize bytes, little-endian.
+    enum class ReadResult {
+        Ok,
+        UnknownRecord, // not this record, or a version this program does not know
+        Malformed,     // this record and version, but cut short, too long or with a count past its bound
+    };
+
+    // The block as it travels.
     QByteArray ToBytes() const;
-    // Reads a block from its travelling form. Bytes beyond kSize are ignored; a shorter input leaves the
-    // missing part zero. A text field without terminator is cut at its width.
-    static UPDATE_PARAM FromBytes(const char* data, std::size_t size);
-    static UPDATE_PARAM FromBytes(const QByteArray& bytes) { return FromBytes(bytes.constData(), bytes.size()); }
+    // Reads a block from its travelling form into param, which is changed only when the result is Ok. Never
+    // reads past size.
+    static ReadResult FromBytes(const char* data, std::size_t size, UPDATE_PARAM& param);
+    static ReadResult FromBytes(const QByteArray& bytes, UPDATE_PARAM& param)
+    {
+        return FromBytes(bytes.constData(), static_cast<std::size_t>(bytes.size()), param);
+    }
 
     bool operator==(const UPDATE_PARAM&) const = default;
 };
 
-static_assert(sizeof(UPDATE_PARAM) == UPDATE_PARAM::kSize);
-static_assert(offsetof(UPDATE_PARAM, szFenstertitel) == 4);
-static_assert(offsetof(UPDATE_PARAM, szCmdLine) == 204);
-static_assert(offsetof(UPDATE_PARAM, szTestVersion) == 724);
-static_assert(offsetof(UPDATE_PARAM, szTestModule) == 924);
-static_assert(offsetof(UPDATE_PARAM, szLoadModule) == 1124);
-static_assert(offsetof(UPDATE_PARAM, szTempPath) == 1324);
-static_assert(offsetof(UPDATE_PARAM, szZielPathFile) == 1844);
-
-// Writes text into a field with its terminator and zeroes the rest. A text that does not fit together
-// with its terminator leaves the field unchanged and returns false: a cut path would name another file.
-template <std::size_t N> bool SetParamText(std::array<char16_t, N>& field, const QString& text)
+// Sets a field's text. A text longer than the field allows, or one holding a zero (which would cut a path
+// into another path on the way to the system), leaves the field unchanged and returns false: a cut path
+// would name another file.
+template <std::size_t N> bool SetParamText(ParamTextField<N>& field, const QString& text)
 {
-    if (static_cast<std::size_t>(text.size()) >= N) {
+    if (static_cast<std::size_t>(text.size()) > N || text.contains(QChar(u'\0'))) {
         return false;
     }
-    field.fill(u'\0');
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        field[static_cast<std::size_t>(i)] = text[i].unicode();
-    }
+    field.text = text;
     return true;
 }
 
-// The text of a field: up to its terminator, or the whole width when it has none.
-template <std::size_t N> QString ParamText(const std::array<char16_t, N>& field)
+// The text of a field.
+template <std::size_t N> QString ParamText(const ParamTextField<N>& field)
 {
-    std::size_t length = 0;
-    while (length < N && field[length] != u'\0') {
-        ++length;
-    }
-    return QString::fromUtf16(field.data(), static_cast<qsizetype>(length));
+    return field.text;
 }

@@ -46,13 +46,13 @@ constexpr int kAnswerLimitMs = 1900;
 constexpr int kLookIntervalMs = 50;
 
 // A value does not fit its field: the launch is refused rather than sending a cut path.
-void ShowValueTooLong(const QString& what, qsizetype length, std::size_t width)
+void ShowValueTooLong(const QString& what, qsizetype length, std::size_t maxUnits)
 {
-    platform::ShowMessageBox(platform::LoadString(IDS_UPDATE_VALUE_TOO_LONG).arg(what).arg(length).arg(width - 1),
+    platform::ShowMessageBox(platform::LoadString(IDS_UPDATE_VALUE_TOO_LONG).arg(what).arg(length).arg(maxUnits),
                              platform::MsgButtons::Ok, platform::MsgIcon::Warning);
 }
 
-template <std::size_t N> bool SetOrRefuse(std::array<char16_t, N>& field, const QString& text, const QString& what)
+template <std::size_t N> bool SetOrRefuse(ParamTextField<N>& field, const QString& text, const QString& what)
 {
     if (SetParamText(field, text)) {
         return true;

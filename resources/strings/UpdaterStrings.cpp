@@ -63,6 +63,9 @@ constexpr platform::StringEntry kOwnStrings[] = {
     {IDS_DEBUG_FILES, "m_csQuellDatei=%1\r\nm_csZielDatei=%2\r\nm_csModulFileName=%3\r\n"},
     {IDS_DEBUG_DOWNLOAD, "Download: %1"},
     {IDS_DEBUG_COPIED, "Nach dem Kopieren (n=%1) von:\r\n%2\r\nnach\r\n%3\r\nbOk = %4\r\ndwError=%5"},
+
+    {IDS_UNKNOWN_LAUNCH_RECORD,
+     "Software - Update nicht möglich\n\nZephyrel kennt die Fassung der Startdaten von Kestrix nicht."},
 };
 
 constexpr auto kUpdaterStrings = JoinStringTables(kOwnStrings, kSharedStrings);

@@ -6,6 +6,7 @@
 #include "tests/support/MessageBoxRecorder.h"
 
 #include <QProcess>
+#include <QtEndian>
 
 #include <unistd.h>
 
@@ -96,8 +97,8 @@ TEST_F(ChildWindowTest, TakesParametersOnlyFromItsParentAndEachBlockStartsAgain)
     EXPECT_EQ(stranger.exitCode(), 0); // it reached the window
     EXPECT_EQ(stranger.readAllStandardOutput().trimmed(), "result 0");
 
-    // A block of the wrong size from the parent is not taken either; the next right one replaces the first.
-    SendFromHere(Block(u"Zu kurz"_s).left(2000));
+    // A block cut short from the parent is not taken either; the next right one replaces the first.
+    SendFromHere(Block(u"Zu kurz"_s).chopped(2));
     SendFromHere(Block(u"Zweiter"_s));
     QStringList seen;
     EXPECT_EQ(WaitForLine(m_child, u"params"_s, &seen).section(u'|', 1, 1), u"Zweiter"_s);
@@ -113,6 +114,67 @@ TEST_F(ChildWindowTest, TheDiagnosticModeShowsTheSevenFields)
               u"szTestVersion: 7,0,1,0\\r\\nszTestModule: Kestrix\\r\\nszLoadModule: Kestrix\\r\\n"
               u"szTempPath: /tmp/Zephyrel-1/\\r\\nszZielPathFile: /opt/k/Kestrix\\r\\n"_s);
     EXPECT_TRUE(WaitForLine(m_child, u"params"_s).startsWith(u"params 1|"_s));
+}
+
+// Blocks the updater cannot take, from its parent: one of another record or version is refused with a notice
+// to the dialog; one cut short, too long, or with a count past its bound or past its data is refused
+// silently. Nothing is stored and no test starts; the next good block is taken.
+TEST_F(ChildWindowTest, ABlockOfAnUnknownVersionIsRefusedWithANoticeABrokenOneSilently)
+{
+    StartChild();
+    const QByteArray good = Block(u"Gut"_s);
+    const auto withU32At = [&good](qsizetype offset, quint32 value) {
+        QByteArray block = good;
+        qToLittleEndian<quint32>(value, block.data() + offset);
+        return block;
+    };
+    constexpr qsizetype kTitleCount = 12; // after magic, version and bDebug
+    const struct
+    {
+        const char* pszWhat;
+        QByteArray block;
+        bool bNotice;
+    } cases[] = {
+        {"a newer version", withU32At(4, UPDATE_PARAM::kVersion + 1), true},
+        {"the fixed block of old", QByteArray(2364, '\0'), true},
+        {"cut inside a count", good.left(kTitleCount + 2), false},
+        {"cut inside a text", good.left(good.size() - 1), false},
+        {"a byte too many", good + '\0', false},
+        {"a count past its bound", withU32At(kTitleCount, 100), false},
+        {"a count past the data", withU32At(kTitleCount, 0xFFFFFFFF), false},
+        {"no data", QByteArray(), false},
+    };
+    QStringList expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        EXPECT_EQ(SendFromHere(c.block), kParametersRefused);
+        if (c.bNotice) {
+            expected.append(u"refused"_s);
+        }
+    }
+    EXPECT_EQ(SendFromHere(good), 0);
+    QStringList seen;
+    EXPECT_TRUE(WaitForLine(m_child, u"params"_s, &seen).startsWith(u"params 0|Gut|"_s));
+    expected += QStringList{u"title Gut"_s, seen.value(seen.size() - 1)};
+    EXPECT_EQ(seen, expected);
+}
+
+// The target path and the folder take whatever length the system allows, here 1000 bytes each.
+TEST_F(ChildWindowTest, PathsOf1000BytesArriveWhole)
+{
+    StartChild();
+    const QString folder = u"/tmp/"_s + QString(994, u'o') + u'/';
+    const QString target = u"/opt/"_s + QString(987, u'k') + u"/Kestrix"_s;
+    ASSERT_EQ(folder.toUtf8().size(), 1000);
+    ASSERT_EQ(target.toUtf8().size(), 1000);
+    UPDATE_PARAM param;
+    ASSERT_TRUE(SetParamText(param.szFenstertitel, u"Software - Update"_s));
+    ASSERT_TRUE(SetParamText(param.szCmdLine, u"\"%1\" -a"_s.arg(target)));
+    ASSERT_TRUE(SetParamText(param.szTempPath, folder));
+    ASSERT_TRUE(SetParamText(param.szZielPathFile, target));
+    EXPECT_EQ(SendFromHere(param.ToBytes()), 0);
+    EXPECT_EQ(WaitForLine(m_child, u"params"_s),
+              u"params 0|Software - Update|\"%1\" -a||||%2|%1"_s.arg(target, folder));
 }
 
 using RestartTest = CommFolderTest;

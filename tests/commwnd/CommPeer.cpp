@@ -1,5 +1,6 @@
 // A second process for the tests of the communication windows.
-//   commwnd_peer child                 an updater's window: prints what it receives, ends after 20 s
+//   commwnd_peer child                 an updater's window: prints what it receives and "refused" for a block
+//                                      of an unknown version, ends after 20 s
 //   commwnd_peer send <pid> <kind> [t] sends one message to the main program's or updater's window of pid
 //                                      (t: a text sent as UTF-16 with terminator; kind 1 sends a block
 //                                      whose title is t); prints "result <n>"
@@ -138,6 +139,7 @@ int main(int argc, char* argv[])
     QObject::connect(&window, &CMyCommWndChild::ShowText, [](QString t) {
         Print(QStringLiteral("text ") + t.replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n")));
     });
+    QObject::connect(&window, &CMyCommWndChild::RecordRefused, [] { Print(QStringLiteral("refused")); });
     QObject::connect(&window, &CMyCommWndChild::ParametersArrived, [&window, standIn] {
         Print(QStringLiteral("params ") + Fields(window.GetParameters()));
         if (!standIn) {

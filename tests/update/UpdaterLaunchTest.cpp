@@ -305,14 +305,13 @@ TEST_F(UpdaterLaunchTest, AFolderPathTooLongForItsFieldRefusesTheLaunch)
     MessageBoxRecorder boxes;
     CMyCommWndParent window;
     ASSERT_TRUE(window.CreateMyWindow());
-    // With "Zephyrel-XXXXXX/" the folder would need 260 characters or more.
-    const QString deep = m_temp.path() + u'/' + QString(250 - m_temp.path().size(), u'd');
-    ASSERT_TRUE(QDir().mkpath(deep));
+    // Longer than any path the system takes: no folder can be made in it, and it does not fit its field.
+    const QString deep = m_temp.path() + u'/' + QString(4100 - m_temp.path().size(), u'd');
     qputenv("TMPDIR", QFile::encodeName(deep));
     EXPECT_EQ(window.LaunchUpdater(), 0);
     ASSERT_EQ(boxes.Texts().size(), 1);
     EXPECT_TRUE(boxes.Texts()[0].startsWith(u"Software - Update nicht möglich\n\nDer Pfad des temporären Ordners"_s));
-    EXPECT_TRUE(QDir(deep).isEmpty()); // no folder, no file left
+    EXPECT_TRUE(QDir(m_temp.path()).isEmpty()); // no folder, no file left
 }
 
 TEST_F(UpdaterLaunchTest, AnUnwritableTemporaryPathEndsWithTheFileErrorAndNoStart)

@@ -87,13 +87,27 @@ bool IsGone(pid_t pid)
     return stat.isEmpty() || (close > 0 && stat.mid(close + 2, 1) == "Z");
 }
 
-TEST(UpdateEndToEnd, KestrixUpdatesItselfFromASignedListAndTheNewProgramRemovesTheUpdater)
+// A folder path of exactly length bytes below base: folders of 99 characters, the last one shorter.
+QString NestedFolder(const QString& base, qsizetype length)
+{
+    const qsizetype below = length - base.size() - 1;
+    QString path = base;
+    for (qsizetype full = (below - 1) / 100; full > 0; --full) {
+        path += u'/' + QString(99, u'n');
+    }
+    return path + u'/' + QString(length - path.size() - 1, u'n');
+}
+
+// The program where a user put it, with the whole update between the real programs: installed in "bin", and
+// installed so deep that its file path is 1000 bytes long with a temporary folder nearly as long.
+void UpdateItselfAndRemoveTheUpdater(bool bDeep)
 {
     Certificate certificate;
     ASSERT_TRUE(certificate.IsValid());
     QTemporaryDir root;
-    const QString install = root.filePath(QStringLiteral("bin"));
-    const QString temp = root.filePath(QStringLiteral("tmp"));
+    const QString install =
+        bDeep ? NestedFolder(root.path(), 1000 - 8) : root.filePath(QStringLiteral("bin")); // 8: "/Kestrix"
+    const QString temp = bDeep ? NestedFolder(root.path(), 970) : root.filePath(QStringLiteral("tmp"));
     const QString runtime = root.filePath(QStringLiteral("run"));
     const QString config = root.filePath(QStringLiteral("config"));
     const QString served = root.filePath(QStringLiteral("server"));
@@ -105,6 +119,9 @@ TEST(UpdateEndToEnd, KestrixUpdatesItselfFromASignedListAndTheNewProgramRemovesT
 
     // The installed program, and a newer build of it on the server.
     const QString target = install + QStringLiteral("/Kestrix");
+    if (bDeep) {
+        ASSERT_EQ(QFile::encodeName(target).size(), 1000);
+    }
     const QByteArray installed = ReadFile(QStringLiteral(KESTRIX_E2E_DRIVER));
     ASSERT_FALSE(installed.isEmpty());
     ASSERT_TRUE(WriteFile(target, installed));
@@ -157,6 +174,17 @@ TEST(UpdateEndToEnd, KestrixUpdatesItselfFromASignedListAndTheNewProgramRemovesT
     // The new program is ours to end.
     ::kill(restarted, SIGTERM);
     EXPECT_TRUE(QTest::qWaitFor([&] { return IsGone(restarted); }, 10000));
+}
+
+TEST(UpdateEndToEnd, KestrixUpdatesItselfFromASignedListAndTheNewProgramRemovesTheUpdater)
+{
+    for (const bool deep : {false, true}) {
+        SCOPED_TRACE(deep ? "a program path of 1000 bytes" : "installed in bin");
+        UpdateItselfAndRemoveTheUpdater(deep);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
 }
 
 } // namespace

@@ -115,7 +115,11 @@ private:
 class RecordingChannel : public UpdateChannel
 {
 public:
-    bool CreateMyWindow(QObject*, Events&) override { return true; }
+    bool CreateMyWindow(QObject*, Events& events) override
+    {
+        pEvents = &events;
+        return true;
+    }
     UpdateParameters Parameters() const override { return parameters; }
     void RequestClose() override { ++closeRequests; }
     bool RequestDelete() override
@@ -136,6 +140,7 @@ public:
     }
 
     UpdateParameters parameters;
+    Events* pEvents = nullptr; // the dialog's, once it has opened its window
     std::atomic<int> closeRequests{0};
     std::atomic<int> deleteRequests{0};
 

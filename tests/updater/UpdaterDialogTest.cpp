@@ -104,6 +104,22 @@ TEST_F(UpdaterDialogTest, WaitsForItsParametersAndClosesThroughTheVisiblePage)
     EXPECT_EQ(dialog->result(), platform::IDCANCEL);
 }
 
+// A parameter block of a version this updater does not know: the user is told, nothing is tested and the
+// dialog still waits.
+TEST_F(UpdaterDialogTest, ABlockOfAnUnknownVersionIsToldAndStartsNoTest)
+{
+    auto dialog = MakeDialog();
+    ASSERT_NE(m_channel.pEvents, nullptr);
+    MessageBoxRecorder boxes;
+    m_channel.pEvents->OnCommNotify(UpdateChannel::Events::kNotifyUnknownRecord);
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Software - Update nicht möglich\n\nZephyrel kennt die "
+                                                        "Fassung der Startdaten von Kestrix nicht.")});
+    QTest::qWait(50);
+    EXPECT_EQ(Title(*dialog), QStringLiteral("Suche nach Software Update ..."));
+    EXPECT_FALSE(dialog->VersionPage().GetDlgItem(IDC_BTN_ZUM_DOWNLOAD)->isVisible());
+    EXPECT_TRUE(dialog->VersionPage().isVisible());
+}
+
 TEST_F(UpdaterDialogTest, CancelDuringTheTestAsksAndNoLetsItGoOn)
 {
     // A server that takes the connection and never answers keeps the test running.

@@ -9,6 +9,10 @@ bool CommChannel::CreateMyWindow(QObject* pContext, Events& events)
                      [target](const QString& text) { target->OnCommNotify(Events::kNotifyShowText, text); });
     QObject::connect(&m_wnd, &CMyCommWndChild::ParametersArrived, pContext,
                      [target] { target->OnCommNotify(Events::kNotifyStartTest); });
+    // Through the event queue, so that the main program's sender is released before the box waits.
+    QObject::connect(
+        &m_wnd, &CMyCommWndChild::RecordRefused, pContext,
+        [target] { target->OnCommNotify(Events::kNotifyUnknownRecord); }, Qt::QueuedConnection);
     return m_wnd.CreateMyWindow();
 }
 

@@ -16,7 +16,9 @@ public:
     {
     public:
         // Notifications (the counterpart of WM_USER+1's wParam).
-        enum { kNotifyShowText = 4, kNotifyStartTest = 5 };
+        // kNotifyUnknownRecord: the main program sent a parameter block of a version this updater does not
+        // know; nothing was taken.
+        enum { kNotifyShowText = 4, kNotifyStartTest = 5, kNotifyUnknownRecord = 6 };
 
         virtual ~Events() = default;
         // The parameters name the dialog's title.

@@ -99,6 +99,9 @@ int CZephyrelDlg::OnCommNotify(int nKind, const QString& text)
         platform::ShowMessageBox(text);
     } else if (nKind == kNotifyStartTest) {
         m_pageVersion.Start();
+    } else if (nKind == kNotifyUnknownRecord) {
+        platform::ShowMessageBox(platform::LoadString(IDS_UNKNOWN_LAUNCH_RECORD), platform::MsgButtons::Ok,
+                                 platform::MsgIcon::Warning);
     }
     return 0;
 }
