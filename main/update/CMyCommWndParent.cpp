@@ -95,7 +95,8 @@ QString RestartCommandLine(const QString& programPath, const QStringList& argume
 }
 
 CMyCommWndParent::CMyCommWndParent(QObject* parent)
-    : CommEndpoint(parent), m_pStartedUpdaters(std::make_shared<StartedUpdaters>())
+    : CommEndpoint(parent), m_bUpdaterEmbedded(HasUpdaterResource()),
+      m_pStartedUpdaters(std::make_shared<StartedUpdaters>())
 {}
 
 CMyCommWndParent::~CMyCommWndParent() = default;
@@ -118,8 +119,9 @@ int CMyCommWndParent::LaunchUpdater()
         return 0;
     }
     const QString programPath = platform::OwnProgramFile();
-    // The package manager keeps this file: the updater would fight it, or fail to write it.
-    if (!IsReplaceableProgramFile(programPath, m_csPackagedProgramFile)) {
+    // The package manager keeps this file: the updater would fight it, or fail to write it. A build without
+    // the updater is a distribution's, whose package manager brings the updates.
+    if (!m_bUpdaterEmbedded || !IsReplaceableProgramFile(programPath, m_csPackagedProgramFile)) {
         platform::ShowMessageBox(QStringLiteral("Software - Update nicht möglich\n\nZephyrel kann die Programmdatei "
                                                 "\"%1\" nicht ersetzen. Updates für Kestrix kommen über die "
                                                 "Paketverwaltung des Systems.")
