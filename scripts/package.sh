@@ -10,7 +10,8 @@
 #   --check    builds the package a second time in another folder, later, without the compiler cache, and
 #              compares the two: passes when the .debs are byte for byte the same and lintian shows no tag
 # The environment's DEB_BUILD_OPTIONS count (parallel=N, default the number of processors); with ccache
-# installed the compiles go through it (CCACHE_DIR, CCACHE_BASEDIR as set).
+# installed the compiles go through it (CCACHE_DIR, CCACHE_BASEDIR as set), but for the second build of
+# --check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,23 +40,10 @@ if [[ " $DEB_BUILD_OPTIONS " == *" nocheck "* ]]; then
 fi
 
 version=$(dpkg-parsechangelog -S Version)
-upstream=${version%-*}
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 
-# build_in FOLDER: the source package unpacked in FOLDER, then dpkg-buildpackage there.
-build_in() {
-    local folder=$1
-    rm -rf "$folder"
-    mkdir -p "$folder"
-    packaging/make-orig-tarball.sh "$folder" >/dev/null
-    tar -xJf "$folder/kestrix_$upstream.orig.tar.xz" -C "$folder"
-    git ls-files -z -- debian | xargs -0 cp --parents -p -t "$folder/kestrix-$upstream"
-    (cd "$folder/kestrix-$upstream" && dpkg-buildpackage -us -uc "${profiles[@]}")
-}
+build_in() { packaging/build-deb.sh "$1" -us -uc "${profiles[@]}"; }
 
-if [ -d /usr/lib/ccache ] && [ -z "${CCACHE_DISABLE:-}" ]; then
-    export PATH=/usr/lib/ccache:$PATH
-fi
 start=$(date +%s)
 build_in build/deb
 echo "Built in $(($(date +%s) - start)) s"
