@@ -198,7 +198,7 @@ TEST_F(DebianPackage, PassesLintian)
         RunProgram(QStringLiteral("lintian"), {QStringLiteral("--pedantic"), QStringLiteral("--info"), s_changes},
                    QString(), QProcessEnvironment::systemEnvironment(), 600000);
     EXPECT_EQ(lintian.nExitCode, 0) << lintian.output.toStdString();
-    EXPECT_EQ(lintian.output.trimmed(), QString()) << lintian.output.toStdString();
+    EXPECT_EQ(LintianTags(lintian.output), QStringList()) << lintian.output.toStdString();
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST(DebianSource, PassesLintian)
                    {QStringLiteral("--pedantic"), QStringLiteral("--info"), folder.filePath(changes.first())},
                    QString(), QProcessEnvironment::systemEnvironment(), 600000);
     EXPECT_EQ(lintian.nExitCode, 0) << lintian.output.toStdString();
-    EXPECT_EQ(lintian.output.trimmed(), QString()) << lintian.output.toStdString();
+    EXPECT_EQ(LintianTags(lintian.output), QStringList()) << lintian.output.toStdString();
 }
 
 } // namespace

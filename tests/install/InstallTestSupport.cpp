@@ -123,3 +123,10 @@ QByteArray ReadFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+QStringList LintianTags(const QString& output)
+{
+    QStringList tags = output.split(u'\n', Qt::SkipEmptyParts);
+    tags.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("running with root privileges")); });
+    return tags;
+}

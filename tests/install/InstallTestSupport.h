@@ -37,3 +37,6 @@ struct Shown
 
 Shown StartWithProbe(const QString& program, const QStringList& arguments, const QString& workingFolder);
 QStringList Values(const Shown& shown, const QString& kind);
+
+// The lines of lintian's output but its warning about running as root (the tests may run as root).
+QStringList LintianTags(const QString& output);
