@@ -63,7 +63,7 @@ if [ "$check" = 1 ]; then
     CCACHE_DISABLE=1 build_in build/deb-again/elsewhere
     echo "Built again in $(($(date +%s) - start)) s"
     status=0
-    for first in build/deb/*.deb; do
+    for first in build/deb/*.deb build/deb/*.ddeb; do
         second=build/deb-again/elsewhere/$(basename "$first")
         sha256sum "$first" "$second"
         cmp "$first" "$second" || status=1
