@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Tries the Debian package as a user of a fresh system would: makes a minimal Debian 12 with debootstrap,
 # installs the package there with apt (its dependencies only, no recommended packages), starts Kestrix as an
-# ordinary user against an X server of this machine, opens the updater's window, and takes the package away
-# again with "apt remove". Passes when the package's dependencies suffice for both programs, the installed
-# program leaves updates to the package manager, and "apt remove" leaves nothing of Kestrix but the user's
-# settings file.
+# ordinary user against an X server of this machine, chooses "Hilfe / Zephyrel ...", and takes the package
+# away again with "apt remove". Passes when the package's dependencies suffice, the program (the installed
+# one, and a copy of it in the home: the distribution's build carries no updater) leaves updates to the
+# package manager, and "apt remove" leaves nothing of Kestrix but the user's settings file and the cache
+# of the hardware encoders found.
 #
 # Usage (as root): packaging/check-clean-install.sh [PACKAGE.deb] [DISPLAY]
-#   PACKAGE.deb  default: the one scripts/package.sh made in build/
+#   PACKAGE.deb  default: the one scripts/package.sh made with dpkg-buildpackage, copied to build/
 #   DISPLAY      an X display of this machine, default :15; an Xvfb is started there when none runs
 # Environment: MIRROR (default http://deb.debian.org/debian), WORKDIR (default /var/tmp) holds the system it
 # makes and the pictures it takes, KEEP_CHROOT=1 keeps that system, CACHE (default
@@ -183,7 +184,7 @@ echo "kestrix's files: $(in_root sh -c 'for f in $(cat /tmp/kestrix.files); do [
 installed=$(mktemp)
 snapshot >"$installed"
 
-step "The installed program and the updater's libraries"
+step "The installed program's libraries"
 missing=$(in_root sh -c 'ldd /usr/bin/Kestrix | grep "not found"' || true)
 [ -z "$missing" ] || fail "Kestrix misses libraries: $missing"
 echo "ldd /usr/bin/Kestrix: every library found"
@@ -205,22 +206,21 @@ DISPLAY=$display xdotool windowfocus --sync "$box" key Return
 for _ in $(seq 25); do [ "$(count_windows --name '^Kestrix$')" -eq 1 ] && break; sleep 0.2; done
 end_kestrix
 
-step "A copy of the program in the user's home (not the package's): the updater starts"
+step "A copy of the program in the user's home (not the package's): it carries no updater either"
 as_user cp /usr/bin/Kestrix /home/$user/Kestrix
 start_kestrix /home/$user/Kestrix
 choose_zephyrel "$main"
-updater=$(wait_window --classname Zephyrel) || fail "the updater's window did not open"
-echo "updater window $updater: $(DISPLAY=$display xdotool getwindowname "$updater")"
-import -display "$display" -window "$updater" "$root.updater.png" && echo "its picture: $root.updater.png"
-echo "its temporary folder: $(in_root sh -c 'ls -d /tmp/Zephyrel-*' || true)"
-# "Fenster schließen", the updater's default button, ends it; Kestrix then deletes its file and folder.
-DISPLAY=$display xdotool windowfocus --sync "$updater" key Return
-for _ in $(seq 50); do [ "$(count_windows --classname Zephyrel)" -eq 0 ] && break; sleep 0.2; done
-[ "$(count_windows --classname Zephyrel)" -eq 0 ] || fail "the updater did not close"
-sleep 1
+sleep 3
+dialogs=$(count_windows --name '^Kestrix$')
+zephyrel=$(count_windows --classname Zephyrel)
 leftover=$(in_root sh -c 'ls -d /tmp/Zephyrel-* 2>/dev/null' || true)
-[ -z "$leftover" ] || fail "the updater's folder stayed: $leftover"
-echo "closed with \"Fenster schließen\"; its folder is gone"
+echo "after Hilfe / Zephyrel ...: $dialogs Kestrix windows, $zephyrel updater windows, temporary folders: ${leftover:-none}"
+[ "$dialogs" -ge 2 ] || fail "the copy showed no message"
+[ "$zephyrel" -eq 0 ] && [ -z "$leftover" ] || fail "the copy started an updater"
+box=$(DISPLAY=$display xdotool search --onlyvisible --name '^Kestrix$' | grep -vx "$main" | head -n 1 || true)
+import -display "$display" -window "$box" "$root.copy-message.png" && echo "its message: $root.copy-message.png"
+DISPLAY=$display xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 25); do [ "$(count_windows --name '^Kestrix$')" -eq 1 ] && break; sleep 0.2; done
 end_kestrix
 rm -f "$root/home/$user/Kestrix"
 
@@ -236,9 +236,17 @@ added=$(comm -13 "$installed" "$after")
 echo "Left behind by running Kestrix:"
 echo "${added:-(nothing)}" | sed 's/^/  /'
 # The user's own stays: the settings file, the lock file beside it that orders the writes of several
-# programs (removing it could let two of them write at once), and their folders. The libraries' caches
-# (~/.cache) are theirs. Nothing anywhere else, not in /tmp either.
+# programs (removing it could let two of them write at once), and their folders; Kestrix's cache of the
+# hardware encoders it found, when it looked. The libraries' caches (elsewhere in ~/.cache) are theirs.
+# Nothing anywhere else, not in /tmp either.
 own=$(grep -v "^/home/$user/.cache\(/\|$\)" <<<"$added" || true)
+cache=$(grep "^/home/$user/.cache/Kestrix\(/\|$\)" <<<"$added" || true)
+while IFS= read -r path; do
+    case $path in
+        "" | /home/$user/.cache/Kestrix | /home/$user/.cache/Kestrix/hardware-encoders.json) ;;
+        *) fail "in Kestrix's cache folder something else stayed: $path" ;;
+    esac
+done <<<"$cache"
 expected=$(printf '%s\n' /home/$user/.config /home/$user/.config/Kestrix /home/$user/.config/Kestrix/Kestrix.ini \
     /home/$user/.config/Kestrix/Kestrix.ini.lock)
 [ "$own" = "$expected" ] || fail "besides the user's settings something stayed"

@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libpulse-dev
     libcurl4-openssl-dev libssl-dev libgtest-dev libfontconfig-dev
     ffmpeg fonts-dejavu-core locales tzdata xvfb xauth python3 openssl
-    dpkg-dev file desktop-file-utils appstream qt6-translations-l10n librsvg2-bin lintian
+    dpkg-dev debhelper file desktop-file-utils appstream qt6-translations-l10n librsvg2-bin lintian
     adwaita-qt6
     slurmctld slurmd slurm-client munge dbus-daemon
 )

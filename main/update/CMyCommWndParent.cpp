@@ -92,7 +92,8 @@ QString RestartCommandLine(const QString& programPath, const QStringList& argume
 }
 
 CMyCommWndParent::CMyCommWndParent(QObject* parent)
-    : CommEndpoint(parent), m_pStartedUpdaters(std::make_shared<StartedUpdaters>())
+    : CommEndpoint(parent), m_bUpdaterEmbedded(HasUpdaterResource()),
+      m_pStartedUpdaters(std::make_shared<StartedUpdaters>())
 {}
 
 CMyCommWndParent::~CMyCommWndParent() = default;
@@ -115,8 +116,9 @@ int CMyCommWndParent::LaunchUpdater()
         return 0;
     }
     const QString programPath = platform::OwnProgramFile();
-    // The package manager keeps this file: the updater would fight it, or fail to write it.
-    if (!IsReplaceableProgramFile(programPath, m_csPackagedProgramFile)) {
+    // The package manager keeps this file: the updater would fight it, or fail to write it. A build without
+    // the updater is a distribution's, whose package manager brings the updates.
+    if (!m_bUpdaterEmbedded || !IsReplaceableProgramFile(programPath, m_csPackagedProgramFile)) {
         platform::ShowMessageBox(platform::LoadString(IDS_UPDATE_PACKAGED).arg(programPath), platform::MsgButtons::Ok,
                                  platform::MsgIcon::Information);
         return 0;

@@ -45,6 +45,9 @@ public:
 
     // The program file that the system's package manager installed; empty (the default) when none did.
     void SetPackagedProgramFile(const QString& path) { m_csPackagedProgramFile = path; }
+    // Whether the program carries the updater: by default, whether its resource is there. A distribution's
+    // build leaves it out, its package manager brings the updates.
+    void SetUpdaterEmbedded(bool bEmbedded) { m_bUpdaterEmbedded = bEmbedded; }
 
     // 1 when the updater was started (its parameters follow once its window is found), 0 otherwise.
     int LaunchUpdater();
@@ -79,6 +82,7 @@ private:
     QString m_csDeletePath;
     UPDATE_PARAM m_param;
     QString m_csPackagedProgramFile;
+    bool m_bUpdaterEmbedded;
     bool m_bLaunchUsedTempPath = false;                  // a launch had to put the updater into the temporary path
     std::shared_ptr<StartedUpdaters> m_pStartedUpdaters; // shared with the threads that wait for their end
 };

@@ -16,6 +16,11 @@ const char* const kUpdaterResource = ":/EXE/135";
 
 } // namespace
 
+bool HasUpdaterResource()
+{
+    return QFile::exists(QString::fromLatin1(kUpdaterResource));
+}
+
 int WriteUpdaterResource(const QString& path)
 {
     return WriteUpdaterFile(path) == UpdaterWrite::NoResource ? 0 : 1;

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+// Whether this program carries the updater (resource "EXE" 135); a distribution's build does not.
+bool HasUpdaterResource();
+
 // Writes the embedded updater program (resource "EXE" 135) unchanged into a new file at path, executable
 // by this user only. Returns 0 when the resource is missing or empty (nothing written), else 1. A failure
 // to create or write the file is shown in the standard file-error box and the half-written file is

@@ -185,21 +185,29 @@ TEST_F(UpdaterLaunchTest, TheUpdaterGetsItsParametersClosesTheProgramAndIsDelete
     EXPECT_TRUE(boxes.Texts().isEmpty());
 }
 
-// The package manager's program file, or one this user cannot write: the updater is not even written out.
+// The package manager's program file, one this user cannot write, or a distribution's build that carries no
+// updater: the updater is not even written out.
 TEST_F(UpdaterLaunchTest, AProgramFileTheUpdaterMustNotReplaceIsRefusedWithNothingStarted)
 {
     const QString program = platform::OwnProgramFile();
     const QString expected =
         u"Software - Update nicht möglich\n\nZephyrel kann die Programmdatei \"%1\" nicht "
         u"ersetzen. Updates für Kestrix kommen über die Paketverwaltung des Systems."_s.arg(program);
-    for (const bool packaged : {true, false}) {
-        SCOPED_TRACE(packaged ? "installed by the package manager" : "not writable for this user");
+    enum class Refusal { Packaged, NotWritable, NoUpdaterBuilt };
+    for (const Refusal refusal : {Refusal::Packaged, Refusal::NotWritable, Refusal::NoUpdaterBuilt}) {
+        SCOPED_TRACE(refusal == Refusal::Packaged      ? "installed by the package manager"
+                     : refusal == Refusal::NotWritable ? "not writable for this user"
+                                                       : "built without the updater");
         MessageBoxRecorder boxes;
         CMyCommWndParent window;
         ASSERT_TRUE(window.CreateMyWindow());
         int result = -1;
-        if (packaged) {
+        if (refusal == Refusal::Packaged) {
             window.SetPackagedProgramFile(program);
+            result = window.LaunchUpdater();
+        } else if (refusal == Refusal::NoUpdaterBuilt) {
+            // The program file itself could be replaced: only the missing updater refuses.
+            window.SetUpdaterEmbedded(false);
             result = window.LaunchUpdater();
         } else {
             // This program's file and folder belong to whoever built it; another user may not write them.
