@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How the desktop knows Kestrix: used by the install rules, the program itself and the tests.
 
 # The name of the menu entry, the icon and the software-centre entry, in reverse order of the web page's domain.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared settings for every target of the project.
 add_library(kestrix_options INTERFACE)
 target_compile_options(kestrix_options INTERFACE -Wall -Wextra)

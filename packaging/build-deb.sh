@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs dpkg-buildpackage on the source package as a distribution would get it: the upstream tarball
 # (packaging/make-orig-tarball.sh) unpacked in FOLDER/kestrix-<version>/ with the tracked files of debian/
 # added; the packages land in FOLDER. The checkout itself stays untouched. With ccache installed the compiles

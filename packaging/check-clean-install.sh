@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the Debian package as a user of a fresh system would: makes a minimal Debian 12 with debootstrap,
 # installs the package there with apt (its dependencies only, no recommended packages), starts Kestrix as an
 # ordinary user against an X server of this machine, chooses "Hilfe / Zephyrel ...", and takes the package

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the upstream tarball of the Debian source package, OUTDIR/kestrix_<version>.orig.tar.xz: every file
 # that git tracks in the working tree (as it is, uncommitted changes included), without debian/, below the
 # folder kestrix-<version>/. The same files give the same bytes: names sorted, owner root, every time the

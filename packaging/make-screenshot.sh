@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the software centre's screenshot packaging/screenshots/hauptfenster.png from the real program: starts
 # the built Kestrix under its own Xvfb with a few files in its input list and takes a picture of its window.
 # Usage: packaging/make-screenshot.sh [PROGRAM] [DISPLAY]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The sounds at the end of a batch, resources "WAVE", declared once apart from the window ids.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The numbers of Kestrix's own texts (messages and status texts), declared once. They stand apart from the

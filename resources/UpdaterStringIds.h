@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The numbers of Zephyrel's own texts, declared once, apart from its window ids.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up the machine and makes the Debian packages with dpkg-buildpackage from debian/: the source package
 # (.dsc, the upstream tarball and the debian/ tarball) and the binary package, with .buildinfo and .changes,
 # in build/deb/; the binary package is copied to build/ (build/kestrix_<version>_<arch>.deb). Every file

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up the machine, builds Kestrix and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing Kestrix need on Debian 12, and only what is missing.
 set -euo pipefail
 

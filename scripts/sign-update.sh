@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the signed line of the update list "inhalt.txt" for a program file:
 #   Kestrix|<version>|<size>|<sha256>|<key id>|<Ed25519 signature, base64>|
 # Usage: scripts/sign-update.sh PROGRAM_FILE VERSION PRIVATE_KEY.pem KEY_ID [NAME]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Slurm cluster of one machine, to try and to test Kestrix's cluster batches: munged, slurmctld and slurmd
 # on this machine with a minimal configuration (no cgroups, no systemd; runs as root, also in a container).
 #

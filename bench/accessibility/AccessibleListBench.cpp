@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files named on the command line listed in the main window with the accessibility bridge on, as a screen
 // reader switches it on, against the same with the bridge off.
 //

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lists many files named on the command line in the main window, with Qt's accessibility bridge on (as with a
 # screen reader) and off, in turn, on a private D-Bus session with its own accessibility bus. The bridge
 # lives in the X11 platform plugin: DISPLAY must name an X server (Xvfb will do).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cluster batches measured: (1) tiny files in a few slots on this machine against the same batch through the
 // one-machine Slurm (scripts/slurm-local.sh), round by round; (2) what the front end spends per running slot
 // (threads, memory, CPU) at 10, 100 and 500 slots, against the same front end before the batch.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in converter for measuring the front end per running slot: prints a converter's header with a
 // duration, then one progress line every half second (as ffmpeg does) for the given seconds, and ends.
 //

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the cluster benchmark (as root, with the packages of scripts/setup.sh):
 #   1. 200 tiny audio files in 8 slots on this machine and through the one-machine Slurm of
 #      scripts/slurm-local.sh, in turn, for some rounds: the median wall-time ratio (Slurm / local) with min

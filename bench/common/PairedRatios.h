@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a benchmark prints for a comparison: the median of the ratios of runs paired in the same round (so

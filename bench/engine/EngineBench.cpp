@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch engine against the plainest parallel runner there is: the same converter command lines, once
 // through the scheduler, the runner and the output parser of a window-less host, once through "xargs -P".
 // Prints the wall-time ratio (engine / xargs: the median of the rounds' own ratios, with min and max) and the front

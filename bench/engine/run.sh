@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the engine benchmark: 200 tiny inputs converted in 4 slots by the batch engine (through the
 # window-less host), and the same 200 command lines run by "xargs -P 4"; prints the wall-time ratio and the
 # front end's own CPU time as a share of the converters'.

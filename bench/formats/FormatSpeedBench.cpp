@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast today's software profiles convert beside H.264: a 1080p clip made by the converter's own test
 // source, converted by each profile's real command line (as the argument builder composes it), in turn within
 // each round. Prints each profile's median frames per second and its speed as a share of H.264's (the median

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every libFuzzer target with clang (KESTRIX_FUZZ, its own build folder) and runs them all at once, each
 # for the given time, starting from its seed corpus (tests/<folder>/corpus/<target>/). Prints per target the
 # executions, the corpus size reached and the findings (crash, leak, timeout and out-of-memory inputs), which

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardsticks of the main window's start-up and idle memory. The program links Qt Widgets and nothing
 // else, shows a window of the main window's smallest size and ends after its first paint. With the argument
 // "label" the window shows one line of text, so that it also pays for setting up the fonts, as every window

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with many rows, and its start-up.
 //
 //   bench_main_window list [rows]      a dropped folder of rows files (default 10000): the time until all

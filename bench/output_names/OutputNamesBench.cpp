@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the output names take: all rows at once (before every start and after every change of profile,
 // correction or settings) and one row at a time (each file that joins the list), both on the UI thread.
 //

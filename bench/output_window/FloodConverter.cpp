@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A converter that floods its output: a duration line, then the given number of lines (default 200000)
 // written as fast as the pipe takes them, then a final progress line, so that the run succeeds.
 //

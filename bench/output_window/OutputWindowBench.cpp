@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A converter run that floods its output window, measured as a user would feel it: the converter's own wall
 // time with the window open against the same command with its output sent to /dev/null (both timed by the
 // same small wrapper around the converter), the time until the run has ended ("Fertig", every line shown),

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a program with the standard descriptors it is given and writes the program's own wall time (from its
 // start to its end, in seconds) into a file: "timed_run <result file> <program> [arguments...]". Used the same
 // way with the output sent to /dev/null and into an output window, so that the two times compare the

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the output window benchmark: the flood converter (200000 lines) and the real ffmpeg with
 # "-loglevel debug" on a short clip, each run several times with its output window open and with its output
 # sent to /dev/null.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switching to a profile group that lists the profile files, with a large profile folder.
 //
 //   bench_profile_folder [files] [rounds]

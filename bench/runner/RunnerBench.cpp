@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast console text gets through: one line without line end of 8, 16 and 64 MB fed to the output parser
 // in the runner's 4095-character pieces (the time must grow in proportion to the size), and a flood of short
 // lines through the runner into a window-less host, against reading the same program's output directly.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines per second and memory per line of CTextCtrl while it is shown, fed as the output window feeds it:
 // the lines come in turns of a few milliseconds (each line appended, then the view moved to its last line),
 // and the event loop runs between the turns, so that the view repaints once per display frame as it does

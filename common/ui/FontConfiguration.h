@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The desktop's font configuration is read once per process, the first time a window measures a text: dozens

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the two end sounds of a batch with ffmpeg's sine source: a rising two-tone chime for a batch without
 # errors (140) and a falling low one for a batch with errors (141). The files are committed; run this only
 # to change them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into the built Kestrix with LD_PRELOAD, so that a test can drive and watch the real program from
 // outside. It writes "kind<TAB>text" lines to the file named by KESTRIX_PROBE_OUT:
 //   rows    the input paths of the list, joined by "|", each time the list changes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --help, --version and a wrong option answer on the terminal and end, without any display to connect to
 // (over ssh, in scripts).
 #include <QProcess>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converters of a batch end with the program, however it ends: the real program is killed with SIGKILL
 // while it converts with the real ffmpeg.
 #include "tests/app/AppTestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One program per desktop: a second start of the real program hands its files to the first window and ends;
 // with --neues-fenster it opens a window of its own.
 #include "main/desktop/DesktopInstance.h"

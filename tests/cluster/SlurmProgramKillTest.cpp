@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cluster batch's job steps end with the program, however it ends: the real program is killed with SIGKILL
 // while its steps convert with the real ffmpeg on the one-machine Slurm.
 #include "tests/app/AppTestSupport.h"

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts or stops the one-machine Slurm around the cluster tests. Where it cannot run at all (not root, or
 # the packages are missing) this says so and succeeds: the tests then skip with the same reason. Where it
 # can run, a failure to start is a test failure.

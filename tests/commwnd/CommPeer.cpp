@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second process for the tests of the communication windows.
 //   commwnd_peer child                 an updater's window: prints what it receives and "refused" for a block
 //                                      of an unknown version, ends after 20 s

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop learns of a batch through the session bus: its progress on the program's task bar entry while
 // it runs, and a notification with the statistic when it ends while the user works elsewhere.
 #include "main/desktop/DesktopBus.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a drop of names becomes: local names from the desktop's URI list, folders one level deep, vanished
 // files skipped, and names a Qt string cannot hold exactly set apart.
 #include "main/input/DroppedFiles.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the input list: the record of a new file, the texts of its columns, and the order by column.
 #include "main/input/InputListModel.h"
 #include "main/input/CompareRows.h"

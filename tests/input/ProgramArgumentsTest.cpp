@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: options, Qt's own options passed over, and file names kept as bytes.
 #include "main/input/ProgramArguments.h"
 

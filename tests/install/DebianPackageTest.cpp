@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package as dpkg-buildpackage makes it from debian/ (the distribution's build, without the
 // updater), built once by the CTest fixture "debian_package" into KESTRIX_PACKAGE_DIR; each test looks at
 // one side of it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian source package as a distribution takes it: debian/control's fields, and lintian on the source
 // package that dpkg-buildpackage makes from the checkout (debian/ and the upstream tarball).
 #include "tests/install/InstallTestSupport.h"

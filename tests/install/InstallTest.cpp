@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kestrix as a desktop user gets it: the files an install puts down, the menu entry and the software-centre
 // description as the desktop's own tools judge them, and the installed program itself.
 #include "main/profiles/BuiltinProfiles.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the install tests share: running a program, the files an install puts down, and the installed
 // program started with the probe library that reports what it shows.

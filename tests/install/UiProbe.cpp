@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into an installed Kestrix with LD_PRELOAD, so that a test can see what the real program shows
 // without any help from the program itself. Once the event loop runs it writes, one "kind<TAB>text" line
 // each, to the file named by KESTRIX_PROBE_OUT:

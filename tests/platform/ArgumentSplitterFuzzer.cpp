@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry: any argument string is split, and the arguments quoted again by the program's own quoting
 // split back into the same list, whatever quotes, backslashes and blanks they hold.
 #include "common/platform/ArgumentSplitter.h"

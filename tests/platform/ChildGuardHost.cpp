@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program that starts one child as the converter front end does and then waits to be killed: the test of
 // the child guard ends it the hard way and looks whether its child's group is gone.
 //   child_guard_host [--no-guard] [--from-thread] program [arguments ...]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs a process starts end with it, however it ends: here it is killed with SIGKILL while its child,
 // a script, runs a program of its own.
 #include "tests/support/ProcessTable.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry: any settings file, any names and any value, written and read back through the store.
 // Input: section, key and value as the first three lines, then the file's content.
 #include "common/platform/IniStore.h"

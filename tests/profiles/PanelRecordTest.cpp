@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a record from panel values and panel values from a record, and the names a saved profile may have,
 // without a window.
 #include "main/profiles/PanelRecord.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of every test program: the test environment, the Qt application object, then the tests.
 #include <gtest/gtest.h>
 

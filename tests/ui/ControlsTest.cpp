@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour swatch, the link buttons, the About dialog and Qt's own texts in German.
 #include "tests/ui/UiTestResources.h"
 

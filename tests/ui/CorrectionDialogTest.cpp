@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The correction calculator: four pickers, the result recomputed on every change, OK hands it over.
 #include "tests/ui/UiTestResources.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog framework: templates in dialog units, controls by id, data exchange with its checks.
 #include "tests/ui/UiTestResources.h"
 

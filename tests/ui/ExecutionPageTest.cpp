@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameters sheet's page "Ausführung": this machine or a Slurm cluster, with the settings file behind it.
 #include "tests/ui/UiTestResources.h"
 

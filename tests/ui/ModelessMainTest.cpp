@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's frame: menu bar from the menu table, status bar, prompts, command enabling, tooltips.
 #include "tests/ui/UiTestResources.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs shown in real output windows through the window host: real ffmpeg where it shows the behaviour, the
 // fake converter for runs that must be held open.
 #include "tests/engine/run/EngineTestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameters sheet: the converter page and the output name page, with the settings file behind them.
 #include "tests/ui/UiTestResources.h"
 

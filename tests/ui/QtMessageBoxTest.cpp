@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's message box on the screen: a question with buttons of its own texts.
 #include "common/ui/QtMessageBox.h"
 #include "common/platform/MessageBox.h"

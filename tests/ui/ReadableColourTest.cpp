@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coloured texts keep their hue and reach a readable contrast on light and dark backgrounds.
 #include "common/ui/ReadableColour.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Only the rows that hold a control drawn taller than its box grow, and the dialog by no more than they do.
 #include "common/ui/RowGrowth.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start dialog: an edited argument text starts a batch, and reaches the converter as the argument list
 // the Windows command-line rules give, never through a shell.
 #include "tests/engine/run/EngineTestSupport.h"

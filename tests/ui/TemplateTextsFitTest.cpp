@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of every dialog template of both programs shows whole in its control, with the font the control
 // draws with: the positions in dialog units must come from that same font. Under every installed style and
 // under a dark palette no two controls overlap, none leaves its dialog, every field is as tall as the style

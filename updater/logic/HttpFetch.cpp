@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "updater/logic/HttpFetch.h"
 #include "common/platform/StringTable.h"
 #include "resources/UpdaterStringIds.h"

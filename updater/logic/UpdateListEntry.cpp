@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "updater/logic/UpdateListEntry.h"
 
 bool FindUpdateListEntry(const QByteArray& list, const QString& programName, UpdateListEntry& entry)

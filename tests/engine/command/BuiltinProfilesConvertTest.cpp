@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every profile a user can pick must work with the converter people have: each built-in profile (but the
 // rename entry) converts a short clip made here, and the picture profiles also a small PNG series.
 #include "main/engine/command/ArgumentBuilder.h"

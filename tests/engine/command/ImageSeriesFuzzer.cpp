@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry: for any path, a valid picture-series pattern expands with its start number back to the path,
 // and a "%" anywhere else in the path never reaches the converter as a number pattern.
 #include "main/engine/command/ImageSeriesPattern.h"

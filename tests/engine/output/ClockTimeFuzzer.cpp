@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry: any clock field reads as a number of seconds in range, and a well-formed one as its value.
 #include "main/engine/output/ClockTime.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry: console bytes in any chunking decode to the same text and give the same lines, replies,
 // percentages and verdict as the same bytes in one piece; every line is whole (no line break inside) and no
 // longer than the parser's limit.

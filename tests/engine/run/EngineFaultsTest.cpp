@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs that once ended wrongly: converters behind a wrapper, windows closed at the last moment, converters
 // that cannot start, paths that look like the converter's own messages, and a job without slots.
 #include "common/platform/MessageBox.h"

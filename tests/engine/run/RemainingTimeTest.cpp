@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remaining time of a batch: from the finished rows' speed and the running rows' progress, known only
 // once a file has finished.
 #include "main/engine/run/RemainingTime.h"

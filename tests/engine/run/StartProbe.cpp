@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in converter that reports what it was started with: into the file named by its last argument, one
 // "key=value" line each for its process group, its standard input, the descriptors beyond 2 it holds, the
 // signals blocked in it and how it handles SIGPIPE and SIGUSR1.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run and a batch wait for the window thread only while a window opens: a run's end and a batch's end are
 // posted, so a blocked window thread holds up neither, and their effects arrive in order once it runs again.
 #include "common/platform/MessageBox.h"

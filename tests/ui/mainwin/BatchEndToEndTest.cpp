@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole batch through the real main window and the real converter, as a user runs one: files dropped from a
 // file manager, a profile chosen in the boxes, the correction taken from the calculator, "Start"; and a second
 // batch stopped after its first file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The everyday commands of the menu: adding files and folders through the file chooser, removing rows,
 // converting the failed rows again, aborting every run, and the menu's access keys and shortcuts.
 #include "tests/ui/mainwin/MainWindowTestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that are on disk before a batch starts: an unrelated file under an output's name, and the outputs of
 // an earlier batch when the same list is started again. The batch asks before it replaces any of them.
 #include "tests/ui/mainwin/MainWindowTestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first start on a fresh desktop: the converter comes from the PATH, converted files land beside their
 // inputs, and a batch never overwrites an input or writes one file twice.
 #include "tests/ui/mainwin/MainWindowTestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input list of the real main window: drops as the desktop's file managers deliver them, the columns,
 // sorting by a click on a column title, clearing, and the list standing still while a batch runs.
 #include "tests/ui/mainwin/MainWindowTestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window itself: its controls, the question before it closes during a batch, Enter and Escape, the commands
 // that follow the running flag, the converter check at start, the parameters and the calculator, and the layout when
 // the window changes its size.

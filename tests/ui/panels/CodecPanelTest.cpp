@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings panels with real widgets: filled from records, read back, and edited as a user does.
 #include "tests/support/FilledPanelValues.h"
 #include "tests/ui/panels/PanelTestSupport.h"

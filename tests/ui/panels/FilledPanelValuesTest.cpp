@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panels' values for a record kept to their templates' controls, as the panel tests hold them against the
 // real panels.
 #include "tests/support/FilledPanelValues.h"

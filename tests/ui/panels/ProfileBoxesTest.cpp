@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group and profile boxes, the panel they create and saving a profile, in a plain host window.
 #include "tests/ui/panels/PanelTestSupport.h"
 

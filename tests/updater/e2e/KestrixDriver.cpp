@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kestrix as a user drives it in the end-to-end update test: the real program, which chooses
 // "Hilfe / Zephyrel ..." as soon as its main window is there.
 #include "main/app/CKestrixApp.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zephyrel as a user drives it in the end-to-end update test: the real program, whose user presses
 // "Zum Download ..." as soon as it is offered.
 #include "resources/UpdaterIds.h"
