@@ -132,3 +132,62 @@ inline constexpr int IDS_EXISTING_CHOICE_SKIP = 377;
 
 // Ending the program and the desktop's one program.
 inline constexpr int IDS_ASK_ABORT_AND_END = 380; // Strg+Q, "Programmende" or the close box while a batch runs
+
+// The panels' vocabulary: 500 to 599, a range of their own beside the texts above. The box entries and tooltips
+// of the codec lists, the rate modes and the profile groups; their tables hold these numbers.
+// Codec box entries.
+inline constexpr int IDS_CODEC_NO_AUDIO = 500; // "ohne Audio"
+inline constexpr int IDS_CODEC_COPY = 501;     // "Kopieren"
+inline constexpr int IDS_CODEC_AC3 = 502;
+inline constexpr int IDS_CODEC_AAC = 503;
+inline constexpr int IDS_CODEC_OPUS = 504;
+inline constexpr int IDS_CODEC_VORBIS = 505;
+inline constexpr int IDS_CODEC_FLAC = 506;
+inline constexpr int IDS_CODEC_X264 = 507;
+inline constexpr int IDS_CODEC_X265 = 508;
+inline constexpr int IDS_CODEC_AV1 = 509;
+inline constexpr int IDS_CODEC_VP8 = 510;
+inline constexpr int IDS_CODEC_VP9 = 511;
+inline constexpr int IDS_CODEC_CARD = 512; // %1 the format ("H264"), %2 the interface ("VAAPI")
+// Their tooltips.
+inline constexpr int IDS_HINT_NO_AUDIO = 520;
+inline constexpr int IDS_HINT_COPY_AUDIO = 521;
+inline constexpr int IDS_HINT_COPY_VIDEO = 522;
+inline constexpr int IDS_HINT_AC3 = 523;
+inline constexpr int IDS_HINT_AAC_FLASH = 524; // MP4's AAC
+inline constexpr int IDS_HINT_AAC = 525;       // Matroska's AAC
+inline constexpr int IDS_HINT_OPUS = 526;
+inline constexpr int IDS_HINT_OPUS_SAMPLERATE = 527;
+inline constexpr int IDS_HINT_VORBIS = 528;
+inline constexpr int IDS_HINT_FLAC = 529;
+inline constexpr int IDS_HINT_X264 = 530;
+inline constexpr int IDS_HINT_X265 = 531;
+inline constexpr int IDS_HINT_AV1 = 532;
+inline constexpr int IDS_HINT_VP8 = 533;
+inline constexpr int IDS_HINT_VP9 = 534;
+inline constexpr int IDS_HINT_CARD = 535; // %1 the format ("H.264"), %2 the interface ("NVENC (NVIDIA)")
+// The CRF field's tooltip for a codec with a range of its own: %1 the format, %2 to %3 the range, %4 to %5 the
+// usual values.
+inline constexpr int IDS_HINT_CRF_OF_CODEC = 536;
+
+// Rate modes and their tooltips.
+inline constexpr int IDS_MODE_VARIABLE_BITRATE = 550;
+inline constexpr int IDS_MODE_CONSTANT_QUALITY = 551;
+inline constexpr int IDS_MODE_CONSTRAINED_QUALITY = 552;
+inline constexpr int IDS_MODE_CONSTANT_BITRATE = 553;
+inline constexpr int IDS_HINT_MODE_BITRATE = 554;             // bitrate alone
+inline constexpr int IDS_HINT_MODE_CONSTANT_QUALITY = 555;    // %1 the CRF range (IDS_CRF_RANGE...)
+inline constexpr int IDS_HINT_MODE_CONSTRAINED_QUALITY = 556; // %1 the CRF range
+inline constexpr int IDS_CRF_RANGE = 557;                     // %1 to %2
+inline constexpr int IDS_CRF_RANGE_OF_CODEC = 558;            // %1 to %2, %3 the format
+
+// Entries of the box "Profilgruppe".
+inline constexpr int IDS_GROUP_ALL = 570;
+inline constexpr int IDS_GROUP_BUILT_IN = 571;
+inline constexpr int IDS_GROUP_FILES = 572;
+inline constexpr int IDS_GROUP_INTERNET = 573;
+inline constexpr int IDS_GROUP_PICTURE = 574;
+inline constexpr int IDS_GROUP_AUDIO = 575;
+inline constexpr int IDS_GROUP_WEBM = 576;
+inline constexpr int IDS_GROUP_4K = 577;
+inline constexpr int IDS_GROUP_CURRENT = 578;

@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// One entry of a codec list: what the box shows, the converter's codec name and the hint shown as the
-// box's tooltip while the entry is chosen. A list ends with an entry whose display text is null.
+struct HARDWARE_ENCODER;
+
+// One entry of a codec list: the string numbers of what the box shows and of the hint shown as the box's
+// tooltip while the entry is chosen, and the converter's codec name. A list ends with an entry whose display
+// number is 0. A graphics card's entry names its encoder, whose format and interface fill both texts.
 struct CODEC_ENTRY
 {
-    const char16_t* pszDisplay;
+    int nDisplay;
     const char16_t* pszCodecName; // empty: no such stream
-    const char16_t* pszHint;
+    int nHint;
+    const HARDWARE_ENCODER* pCard = nullptr;
 };

@@ -2,52 +2,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/profiles/CodecLists.h"
 
+#include "common/platform/StringTable.h"
 #include "main/profiles/CodecsDaten.h"
 #include "main/profiles/Keyword.h"
-
-namespace {
-
-constexpr const char16_t* kHintNoAudio = u"Es wird kein Audio ausgegeben";
-constexpr const char16_t* kHintCopyAudio = u"Audio wird von der Quelldatei kopiert und nicht neu kodiert.\n"
-                                           u"Bitrate und Samplerate werden ignoriert.";
-constexpr const char16_t* kHintOpus = u"Codec ist Opus, Audio Samplerate muß 48, 24, 16, 12 oder 8 kHz sein";
-
-} // namespace
+#include "main/profiles/RateModes.h"
+#include "resources/MainStringIds.h"
 
 const CODEC_ENTRY g_mp4AudioCodecs[] = {
-    {u"ohne Audio", u"", kHintNoAudio},
-    {u"AC-3", u"ac3", u"Codec ist AC-3, Audio Bitrate muß >= 96 sein"},
-    {u"AAC", u"aac", u"Codec ist AAC, Notwendig für Flash Wiedergabe"},
-    {u"Kopieren", u"copy", kHintCopyAudio},
+    {IDS_CODEC_NO_AUDIO, u"", IDS_HINT_NO_AUDIO},
+    {IDS_CODEC_AC3, u"ac3", IDS_HINT_AC3},
+    {IDS_CODEC_AAC, u"aac", IDS_HINT_AAC_FLASH},
+    {IDS_CODEC_COPY, u"copy", IDS_HINT_COPY_AUDIO},
     // FLAC stays out: the MP4 muxer takes it only as an experiment.
-    {u"Opus", u"libopus", kHintOpus},
-    {nullptr, nullptr, nullptr},
+    {IDS_CODEC_OPUS, u"libopus", IDS_HINT_OPUS_SAMPLERATE},
+    {0, nullptr, 0},
 };
 
 // WebM takes no further audio codec: Vorbis and Opus are all it allows.
 const CODEC_ENTRY g_webmAudioCodecs[] = {
-    {u"ohne Audio", u"", kHintNoAudio},
-    {u"Vorbis", u"libvorbis", u"Codec ist Vorbis, Audio Bitrate muß >= 96 sein"},
-    {u"Opus", u"libopus", u"Codec ist Opus"},
-    {u"Kopieren", u"copy", kHintCopyAudio},
-    {nullptr, nullptr, nullptr},
+    {IDS_CODEC_NO_AUDIO, u"", IDS_HINT_NO_AUDIO},
+    {IDS_CODEC_VORBIS, u"libvorbis", IDS_HINT_VORBIS},
+    {IDS_CODEC_OPUS, u"libopus", IDS_HINT_OPUS},
+    {IDS_CODEC_COPY, u"copy", IDS_HINT_COPY_AUDIO},
+    {0, nullptr, 0},
 };
 
 const CODEC_ENTRY g_mkvAudioCodecs[] = {
-    {u"ohne Audio", u"", kHintNoAudio},
-    {u"AAC", u"aac", u"Codec ist AAC"},
-    {u"AC-3", u"ac3", u"Codec ist AC-3, Audio Bitrate muß >= 96 sein"},
-    {u"Opus", u"libopus", kHintOpus},
-    {u"FLAC", u"flac", u"Codec ist FLAC (verlustfrei), die Audio Bitrate wird ignoriert"},
-    {u"Vorbis", u"libvorbis", u"Codec ist Vorbis, Audio Bitrate muß >= 96 sein"},
-    {u"Kopieren", u"copy", kHintCopyAudio},
-    {nullptr, nullptr, nullptr},
+    {IDS_CODEC_NO_AUDIO, u"", IDS_HINT_NO_AUDIO},   {IDS_CODEC_AAC, u"aac", IDS_HINT_AAC},
+    {IDS_CODEC_AC3, u"ac3", IDS_HINT_AC3},          {IDS_CODEC_OPUS, u"libopus", IDS_HINT_OPUS_SAMPLERATE},
+    {IDS_CODEC_FLAC, u"flac", IDS_HINT_FLAC},       {IDS_CODEC_VORBIS, u"libvorbis", IDS_HINT_VORBIS},
+    {IDS_CODEC_COPY, u"copy", IDS_HINT_COPY_AUDIO}, {0, nullptr, 0},
 };
 
 int CodecListCount(const CODEC_ENTRY* list)
 {
     int count = 0;
-    while (list != nullptr && list[count].pszDisplay != nullptr) {
+    while (list != nullptr && list[count].nDisplay != 0) {
         ++count;
     }
     return count;
@@ -84,28 +74,90 @@ const char16_t* FastPresetArguments(QStringView codecName)
     return nullptr;
 }
 
-const char16_t* CrfHint(QStringView codecName)
+QString CodecDisplayText(const CODEC_ENTRY& entry)
 {
-    if (codecName == u"libx265") {
-        return u"Qualitätswert (CRF) für H.265 im Bereich von 0 bis 51, üblich sind 18 bis 28.\n"
-               u"Kleinere Werte erzeugen eine bessere Qualität.";
+    const QString text = platform::LoadString(entry.nDisplay);
+    if (entry.pCard == nullptr) {
+        return text;
     }
-    if (codecName == u"libsvtav1") {
-        return u"Qualitätswert (CRF) für AV1 im Bereich von 1 bis 63, üblich sind 25 bis 40.\n"
-               u"Kleinere Werte erzeugen eine bessere Qualität.";
+    return text.arg(QString::fromUtf16(entry.pCard->pszFormat), QString::fromUtf16(HardwareApiName(entry.pCard->api)));
+}
+
+QString CodecHintText(const CODEC_ENTRY& entry)
+{
+    const QString text = platform::LoadString(entry.nHint);
+    if (entry.pCard == nullptr) {
+        return text;
+    }
+    return text.arg(QString::fromUtf16(entry.pCard->pszFormatName),
+                    QString::fromUtf16(HardwareApiLongName(entry.pCard->api)));
+}
+
+namespace {
+
+// The CRF ranges of the codecs with one of their own, and the values usual for them.
+struct CRF_RANGE
+{
+    const char16_t* pszCodecName;
+    const char16_t* pszFormat;
+    int nLowest;
+    int nHighest;
+    int nUsualLowest;
+    int nUsualHighest;
+};
+
+// The extended panel's range for every other codec.
+constexpr int kGeneralCrfLowest = 4;
+constexpr int kGeneralCrfHighest = 63;
+
+constexpr CRF_RANGE kCrfRanges[] = {
+    {u"libx265", u"H.265", 0, 51, 18, 28},
+    {u"libsvtav1", u"AV1", 1, 63, 25, 40},
+};
+
+const CRF_RANGE* FindCrfRange(QStringView codecName)
+{
+    for (const CRF_RANGE& range : kCrfRanges) {
+        if (codecName == range.pszCodecName) {
+            return &range;
+        }
     }
     return nullptr;
 }
 
-QString CodecModeHint(const QString& modeHint, QStringView codecName)
+} // namespace
+
+QString CrfHint(QStringView codecName)
 {
-    QString hint = modeHint;
-    if (codecName == u"libx265") {
-        hint.replace(QStringLiteral("CRF=4 bis 63."), QStringLiteral("CRF=0 bis 51 (H.265)."));
-    } else if (codecName == u"libsvtav1") {
-        hint.replace(QStringLiteral("CRF=4 bis 63."), QStringLiteral("CRF=1 bis 63 (AV1)."));
+    const CRF_RANGE* range = FindCrfRange(codecName);
+    if (range == nullptr) {
+        return {};
     }
-    return hint;
+    return platform::LoadString(IDS_HINT_CRF_OF_CODEC)
+        .arg(QString::fromUtf16(range->pszFormat), QString::number(range->nLowest), QString::number(range->nHighest),
+             QString::number(range->nUsualLowest), QString::number(range->nUsualHighest));
+}
+
+QString RateModeText(const RATE_MODE& mode)
+{
+    return platform::LoadString(mode.nDisplay);
+}
+
+QString CodecModeHint(const RATE_MODE& mode, QStringView codecName)
+{
+    const QString hint = platform::LoadString(mode.nHint);
+    if (!mode.bCrfRange) {
+        return hint;
+    }
+    // The panel's general range, unless the codec has one of its own.
+    const CRF_RANGE* range = FindCrfRange(codecName);
+    const QString crfRange = range == nullptr
+                                 ? platform::LoadString(IDS_CRF_RANGE)
+                                       .arg(QString::number(kGeneralCrfLowest), QString::number(kGeneralCrfHighest))
+                                 : platform::LoadString(IDS_CRF_RANGE_OF_CODEC)
+                                       .arg(QString::number(range->nLowest), QString::number(range->nHighest),
+                                            QString::fromUtf16(range->pszFormat));
+    return hint.arg(crfRange);
 }
 
 void AssignCodecLists(CODECS_DATEN& record)

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 struct CODECS_DATEN;
+struct RATE_MODE;
 
 // The fixed lists, a pair per container; a record refers to them by their first entry. Profiles store
 // indexes into them, so new entries are only ever appended. The video lists are in VideoCodecLists.h.
@@ -35,13 +36,20 @@ bool CodecHasRateModes(QStringView codecName);
 // and SVT-AV1. Null for every other codec, whose arguments stay as they always were.
 const char16_t* FastPresetArguments(QStringView codecName);
 
+// The texts of an entry as its box shows them: the entry and its tooltip.
+QString CodecDisplayText(const CODEC_ENTRY& entry);
+QString CodecHintText(const CODEC_ENTRY& entry);
+
 // The quality hint of the extended panel's CRF field for a video codec with a range of its own (x265 0 to 51,
-// SVT-AV1 0 to 63 with other defaults); null for the others, which keep the panel's general hint.
-const char16_t* CrfHint(QStringView codecName);
+// SVT-AV1 1 to 63 with other usual values); empty for the others, which keep the panel's general hint.
+QString CrfHint(QStringView codecName);
+
+// A rate mode's entry in its box.
+QString RateModeText(const RATE_MODE& mode);
 
 // A hint of the extended panel's rate modes as it reads for a video codec: x265 and SVT-AV1 name their own CRF
-// range in place of the general one; for the others the hint as it is.
-QString CodecModeHint(const QString& modeHint, QStringView codecName);
+// range in place of the general one (4 to 63).
+QString CodecModeHint(const RATE_MODE& mode, QStringView codecName);
 
 // Sets both list references of a panel-144 record from its extension (ASCII case-insensitive): "webm" the
 // WebM lists, "mp4" the MP4 lists, "mkv" the Matroska lists, anything else none. Other records get none.

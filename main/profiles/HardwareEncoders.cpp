@@ -26,6 +26,32 @@ const HARDWARE_ENCODER* FindHardwareEncoder(QStringView codecName)
     return found != std::end(kHardwareEncoders) ? found : nullptr;
 }
 
+const char16_t* HardwareApiName(HardwareApi api)
+{
+    switch (api) {
+    case HardwareApi::Vaapi:
+        return u"VAAPI";
+    case HardwareApi::Nvenc:
+        return u"NVENC";
+    case HardwareApi::Qsv:
+        return u"QSV";
+    }
+    return u"";
+}
+
+const char16_t* HardwareApiLongName(HardwareApi api)
+{
+    switch (api) {
+    case HardwareApi::Vaapi:
+        return u"VAAPI (Intel, AMD)";
+    case HardwareApi::Nvenc:
+        return u"NVENC (NVIDIA)";
+    case HardwareApi::Qsv:
+        return u"Quick Sync (Intel)";
+    }
+    return u"";
+}
+
 const WorkingEncoderList& WorkingHardwareEncoders()
 {
     return Working();

@@ -21,39 +21,29 @@ struct HARDWARE_ENCODER
 {
     const char16_t* pszCodecName; // the converter's encoder name ("h264_vaapi")
     HardwareApi api;
-    const char16_t* pszSoftware; // the software encoder of the same format, taken where the card is missing
-    const char16_t* pszDisplay;  // its entry in a codec box
-    const char16_t* pszHint;     // the box's tooltip while it is chosen
+    const char16_t* pszSoftware;   // the software encoder of the same format, taken where the card is missing
+    const char16_t* pszFormat;     // the format as its codec box entry names it ("H264")
+    const char16_t* pszFormatName; // the format as its hint names it ("H.264")
 };
 
 // All of them, H.264 first, then HEVC, then AV1, each through VAAPI, NVENC and QSV. The video codec lists
-// append them in this order (CodecLists.h), so a new encoder goes at the end.
-#define KX_HW_DISPLAY(format, api) format u" / " api u" (Grafikkarte)"
-// They take the bitrate alone.
-#define KX_HW_HINT(format, api)                                                                                        \
-    u"Codec ist " format u" der Grafikkarte über " api u".\nEs wird nur die Bitrate verwendet."
+// append them in this order (CodecLists.h), so a new encoder goes at the end. They take the bitrate alone.
 inline constexpr HARDWARE_ENCODER kHardwareEncoders[] = {
-    {u"h264_vaapi", HardwareApi::Vaapi, u"libx264", KX_HW_DISPLAY(u"H264", u"VAAPI"),
-     KX_HW_HINT(u"H.264", u"VAAPI (Intel, AMD)")},
-    {u"h264_nvenc", HardwareApi::Nvenc, u"libx264", KX_HW_DISPLAY(u"H264", u"NVENC"),
-     KX_HW_HINT(u"H.264", u"NVENC (NVIDIA)")},
-    {u"h264_qsv", HardwareApi::Qsv, u"libx264", KX_HW_DISPLAY(u"H264", u"QSV"),
-     KX_HW_HINT(u"H.264", u"Quick Sync (Intel)")},
-    {u"hevc_vaapi", HardwareApi::Vaapi, u"libx265", KX_HW_DISPLAY(u"H265", u"VAAPI"),
-     KX_HW_HINT(u"H.265", u"VAAPI (Intel, AMD)")},
-    {u"hevc_nvenc", HardwareApi::Nvenc, u"libx265", KX_HW_DISPLAY(u"H265", u"NVENC"),
-     KX_HW_HINT(u"H.265", u"NVENC (NVIDIA)")},
-    {u"hevc_qsv", HardwareApi::Qsv, u"libx265", KX_HW_DISPLAY(u"H265", u"QSV"),
-     KX_HW_HINT(u"H.265", u"Quick Sync (Intel)")},
-    {u"av1_vaapi", HardwareApi::Vaapi, u"libsvtav1", KX_HW_DISPLAY(u"AV1", u"VAAPI"),
-     KX_HW_HINT(u"AV1", u"VAAPI (Intel, AMD)")},
-    {u"av1_nvenc", HardwareApi::Nvenc, u"libsvtav1", KX_HW_DISPLAY(u"AV1", u"NVENC"),
-     KX_HW_HINT(u"AV1", u"NVENC (NVIDIA)")},
-    {u"av1_qsv", HardwareApi::Qsv, u"libsvtav1", KX_HW_DISPLAY(u"AV1", u"QSV"),
-     KX_HW_HINT(u"AV1", u"Quick Sync (Intel)")},
+    {u"h264_vaapi", HardwareApi::Vaapi, u"libx264", u"H264", u"H.264"},
+    {u"h264_nvenc", HardwareApi::Nvenc, u"libx264", u"H264", u"H.264"},
+    {u"h264_qsv", HardwareApi::Qsv, u"libx264", u"H264", u"H.264"},
+    {u"hevc_vaapi", HardwareApi::Vaapi, u"libx265", u"H265", u"H.265"},
+    {u"hevc_nvenc", HardwareApi::Nvenc, u"libx265", u"H265", u"H.265"},
+    {u"hevc_qsv", HardwareApi::Qsv, u"libx265", u"H265", u"H.265"},
+    {u"av1_vaapi", HardwareApi::Vaapi, u"libsvtav1", u"AV1", u"AV1"},
+    {u"av1_nvenc", HardwareApi::Nvenc, u"libsvtav1", u"AV1", u"AV1"},
+    {u"av1_qsv", HardwareApi::Qsv, u"libsvtav1", u"AV1", u"AV1"},
 };
-#undef KX_HW_HINT
-#undef KX_HW_DISPLAY
+
+// The interface's name as a codec box entry shows it ("VAAPI") and as its hint names it, with the makers of
+// the cards ("VAAPI (Intel, AMD)"): product names, the same in every language.
+const char16_t* HardwareApiName(HardwareApi api);
+const char16_t* HardwareApiLongName(HardwareApi api);
 
 inline std::span<const HARDWARE_ENCODER> HardwareEncoderTable()
 {

@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "resources/MainStringIds.h"
+
 #include <array>
 #include <cstdint>
 
-// Entries of the group box "Profilgruppe" (control 1018), in box order, each with its group value.
+// Entries of the group box "Profilgruppe" (control 1018), in box order, each with its group value: the box
+// shows the text of the string number, the settings keep the value.
 struct PROFILE_GROUP
 {
-    const char16_t* pszDisplay;
+    int nDisplay;
     std::int32_t nGruppe;
 };
 
@@ -25,13 +28,13 @@ inline constexpr std::int32_t kCurrent = 128; // today's formats: H.265, AV1, Op
 } // namespace group
 
 inline constexpr std::array<PROFILE_GROUP, 9> g_profileGroups{{
-    {u"Alle internen und externen Profile", group::kAll},
-    {u"Alle internen Profile", group::kBuiltIn},
-    {u"Alle externen Profile", group::kFiles},
-    {u"Internet (nur interne Profile)", group::kInternet},
-    {u"Einzelbild (nur interne Profile)", group::kPicture},
-    {u"Audio (nur interne Profile)", group::kAudio},
-    {u"Webm Codex (nur interne Profile)", group::kWebm},
-    {u"4K Auflösung [3840x2160] (nur interne Profile)", group::k4K},
-    {u"Aktuelle Formate", group::kCurrent},
+    {IDS_GROUP_ALL, group::kAll},
+    {IDS_GROUP_BUILT_IN, group::kBuiltIn},
+    {IDS_GROUP_FILES, group::kFiles},
+    {IDS_GROUP_INTERNET, group::kInternet},
+    {IDS_GROUP_PICTURE, group::kPicture},
+    {IDS_GROUP_AUDIO, group::kAudio},
+    {IDS_GROUP_WEBM, group::kWebm},
+    {IDS_GROUP_4K, group::k4K},
+    {IDS_GROUP_CURRENT, group::kCurrent},
 }};

@@ -4,6 +4,7 @@
 
 #include "main/profiles/CodecEntry.h"
 #include "main/profiles/HardwareEncoders.h"
+#include "resources/MainStringIds.h"
 
 #include <array>
 #include <cstddef>
@@ -15,12 +16,6 @@
 // constants, so that the built-in profiles can name them.
 
 namespace codec_lists {
-
-inline constexpr const char16_t* kHintCopyVideo = u"Video wird von der Quelldatei kopiert und nicht neu kodiert.\n"
-                                                  u"Breite,Höhe,Bitrate und Framerate werden ignoriert.";
-inline constexpr const char16_t* kHintAv1 =
-    u"Codec ist AV1 (SVT-AV1), kleinere Dateien als H.265 bei gleicher Qualität,\n"
-    u"die Konvertierung dauert jedoch länger";
 
 template <std::size_t N> constexpr bool Lists(const CODEC_ENTRY (&entries)[N], std::u16string_view codecName)
 {
@@ -51,33 +46,33 @@ template <const auto& kOwn> constexpr auto WithCardEncoders()
     }
     for (const HARDWARE_ENCODER& encoder : kHardwareEncoders) {
         if (Lists(kOwn, encoder.pszSoftware)) {
-            list[i++] = CODEC_ENTRY{encoder.pszDisplay, encoder.pszCodecName, encoder.pszHint};
+            list[i++] = CODEC_ENTRY{IDS_CODEC_CARD, encoder.pszCodecName, IDS_HINT_CARD, &encoder};
         }
     }
-    list[i] = CODEC_ENTRY{nullptr, nullptr, nullptr};
+    list[i] = CODEC_ENTRY{0, nullptr, 0};
     return list;
 }
 
 // Each list's software entries, at the indexes that stored profiles refer to; the graphics cards' entries follow.
 inline constexpr CODEC_ENTRY kMp4Video[] = {
-    {u"H264 / X264", u"libx264", u"Codec ist x264"}, // 0
-    {u"H265 / X265", u"libx265", u"Codec ist x265"}, // 1
-    {u"Kopieren", u"copy", kHintCopyVideo},          // 2
-    {u"AV1 (SVT-AV1)", u"libsvtav1", kHintAv1},      // 3
+    {IDS_CODEC_X264, u"libx264", IDS_HINT_X264},    // 0
+    {IDS_CODEC_X265, u"libx265", IDS_HINT_X265},    // 1
+    {IDS_CODEC_COPY, u"copy", IDS_HINT_COPY_VIDEO}, // 2
+    {IDS_CODEC_AV1, u"libsvtav1", IDS_HINT_AV1},    // 3
 };
 inline constexpr CODEC_ENTRY kWebmVideo[] = {
-    {u"VP8", u"libvpx", u"Codec ist VP8 (VP9 liefert eine bessere Qualität als VP8)"}, // 0
-    {u"VP9", u"libvpx-vp9", u"Codec ist VP9"},                                         // 1
-    {u"Kopieren", u"copy", kHintCopyVideo},                                            // 2
-    {u"AV1 (SVT-AV1)", u"libsvtav1", kHintAv1},                                        // 3
+    {IDS_CODEC_VP8, u"libvpx", IDS_HINT_VP8},       // 0
+    {IDS_CODEC_VP9, u"libvpx-vp9", IDS_HINT_VP9},   // 1
+    {IDS_CODEC_COPY, u"copy", IDS_HINT_COPY_VIDEO}, // 2
+    {IDS_CODEC_AV1, u"libsvtav1", IDS_HINT_AV1},    // 3
 };
 // Matroska takes the formats of both others.
 inline constexpr CODEC_ENTRY kMkvVideo[] = {
-    {u"H264 / X264", u"libx264", u"Codec ist x264"}, // 0
-    {u"H265 / X265", u"libx265", u"Codec ist x265"}, // 1
-    {u"AV1 (SVT-AV1)", u"libsvtav1", kHintAv1},      // 2
-    {u"VP9", u"libvpx-vp9", u"Codec ist VP9"},       // 3
-    {u"Kopieren", u"copy", kHintCopyVideo},          // 4
+    {IDS_CODEC_X264, u"libx264", IDS_HINT_X264},    // 0
+    {IDS_CODEC_X265, u"libx265", IDS_HINT_X265},    // 1
+    {IDS_CODEC_AV1, u"libsvtav1", IDS_HINT_AV1},    // 2
+    {IDS_CODEC_VP9, u"libvpx-vp9", IDS_HINT_VP9},   // 3
+    {IDS_CODEC_COPY, u"copy", IDS_HINT_COPY_VIDEO}, // 4
 };
 inline constexpr auto kMp4VideoList = WithCardEncoders<kMp4Video>();
 inline constexpr auto kWebmVideoList = WithCardEncoders<kWebmVideo>();

@@ -173,7 +173,7 @@ void CDlgCodecs::FillCodecBox(int nID, const CODEC_ENTRY* list, int nSelected)
     combo->clear();
     for (int i = 0; i < CodecListCount(list); ++i) {
         if (CodecOffered(list[i].pszCodecName)) {
-            combo->setItemData(ui::AddString(combo, QString::fromUtf16(list[i].pszDisplay)), i);
+            combo->setItemData(ui::AddString(combo, CodecDisplayText(list[i])), i);
         }
     }
     combo->setCurrentIndex(combo->findData(nSelected));
@@ -192,6 +192,16 @@ void CDlgCodecs::RefreshVideoCodecs()
 
 namespace {
 
+QString DisplayText(const H264_LEVEL& level)
+{
+    return QString::fromUtf16(level.pszDisplay);
+}
+
+QString DisplayText(const RATE_MODE& mode)
+{
+    return RateModeText(mode);
+}
+
 // Adds the entries of a value table and selects the one carrying value (none when it is empty).
 template <typename Table, typename ValueOf>
 void FillValueBox(QComboBox* combo, const Table& table, ValueOf valueOf, std::optional<int> value)
@@ -201,7 +211,7 @@ void FillValueBox(QComboBox* combo, const Table& table, ValueOf valueOf, std::op
     }
     combo->clear();
     for (const auto& entry : table) {
-        combo->setItemData(ui::AddString(combo, QString::fromUtf16(entry.pszDisplay)), valueOf(entry));
+        combo->setItemData(ui::AddString(combo, DisplayText(entry)), valueOf(entry));
     }
     combo->setCurrentIndex(value ? combo->findData(*value) : -1);
 }
@@ -368,14 +378,14 @@ QString CDlgCodecs::GetToolTipText(int nID) const
     } else if (nID == IDC_MODE_144) {
         for (const RATE_MODE& mode : g_rateModes144) {
             if (mode.nModus == SelectedValue(IDC_MODE_144)) {
-                return CodecModeHint(QString::fromUtf16(mode.pszHint), videoCodec);
+                return CodecModeHint(mode, videoCodec);
             }
         }
-    } else if (const char16_t* hint = CrfHint(videoCodec); nID == IDC_CRF_144 && hint != nullptr) {
-        return QString::fromUtf16(hint);
+    } else if (const QString hint = CrfHint(videoCodec); nID == IDC_CRF_144 && !hint.isEmpty()) {
+        return hint;
     }
     if (entry != nullptr) {
-        return QString::fromUtf16(entry->pszHint);
+        return CodecHintText(*entry);
     }
     return CDialog::GetToolTipText(nID);
 }

@@ -57,7 +57,7 @@ void ProfileBoxes::FillGroupBox()
 {
     m_pGroupBox->clear();
     for (const PROFILE_GROUP& group : g_profileGroups) {
-        m_pGroupBox->addItem(QString::fromUtf16(group.pszDisplay), group.nGruppe);
+        m_pGroupBox->addItem(platform::LoadString(group.nDisplay), group.nGruppe);
     }
     m_pGroupBox->setCurrentIndex(0);
     const int stored = m_pGroupBox->findData(ReadSetting(settings::kProfileGroup));

@@ -179,6 +179,67 @@ constexpr platform::StringEntry kOwnStrings[] = {
     {IDS_UPDATE_NOT_STARTED, "Software - Update nicht möglich\n\nZephyrel konnte nicht gestartet werden."},
     {IDS_UPDATE_NO_ANSWER, "Software - Update nicht möglich\n\nZephyrel hat sich nicht gemeldet."},
 
+    // Codec box entries and their tooltips.
+    {IDS_CODEC_NO_AUDIO, "ohne Audio"},
+    {IDS_CODEC_COPY, "Kopieren"},
+    {IDS_CODEC_AC3, "AC-3"},
+    {IDS_CODEC_AAC, "AAC"},
+    {IDS_CODEC_OPUS, "Opus"},
+    {IDS_CODEC_VORBIS, "Vorbis"},
+    {IDS_CODEC_FLAC, "FLAC"},
+    {IDS_CODEC_X264, "H264 / X264"},
+    {IDS_CODEC_X265, "H265 / X265"},
+    {IDS_CODEC_AV1, "AV1 (SVT-AV1)"},
+    {IDS_CODEC_VP8, "VP8"},
+    {IDS_CODEC_VP9, "VP9"},
+    {IDS_CODEC_CARD, "%1 / %2 (Grafikkarte)"},
+    {IDS_HINT_NO_AUDIO, "Es wird kein Audio ausgegeben"},
+    {IDS_HINT_COPY_AUDIO, "Audio wird von der Quelldatei kopiert und nicht neu kodiert.\nBitrate und Samplerate werden "
+                          "ignoriert."},
+    {IDS_HINT_COPY_VIDEO, "Video wird von der Quelldatei kopiert und nicht neu kodiert.\nBreite,Höhe,Bitrate und "
+                          "Framerate werden ignoriert."},
+    {IDS_HINT_AC3, "Codec ist AC-3, Audio Bitrate muß >= 96 sein"},
+    {IDS_HINT_AAC_FLASH, "Codec ist AAC, Notwendig für Flash Wiedergabe"},
+    {IDS_HINT_AAC, "Codec ist AAC"},
+    {IDS_HINT_OPUS, "Codec ist Opus"},
+    {IDS_HINT_OPUS_SAMPLERATE, "Codec ist Opus, Audio Samplerate muß 48, 24, 16, 12 oder 8 kHz sein"},
+    {IDS_HINT_VORBIS, "Codec ist Vorbis, Audio Bitrate muß >= 96 sein"},
+    {IDS_HINT_FLAC, "Codec ist FLAC (verlustfrei), die Audio Bitrate wird ignoriert"},
+    {IDS_HINT_X264, "Codec ist x264"},
+    {IDS_HINT_X265, "Codec ist x265"},
+    {IDS_HINT_AV1, "Codec ist AV1 (SVT-AV1), kleinere Dateien als H.265 bei gleicher Qualität,\ndie Konvertierung "
+                   "dauert jedoch länger"},
+    {IDS_HINT_VP8, "Codec ist VP8 (VP9 liefert eine bessere Qualität als VP8)"},
+    {IDS_HINT_VP9, "Codec ist VP9"},
+    {IDS_HINT_CARD, "Codec ist %1 der Grafikkarte über %2.\nEs wird nur die Bitrate verwendet."},
+    {IDS_HINT_CRF_OF_CODEC, "Qualitätswert (CRF) für %1 im Bereich von %2 bis %3, üblich sind %4 bis %5.\nKleinere "
+                            "Werte erzeugen eine bessere Qualität."},
+
+    // Rate modes and their tooltips.
+    {IDS_MODE_VARIABLE_BITRATE, "Variable Bitrate"},
+    {IDS_MODE_CONSTANT_QUALITY, "Konstanter Qualitätsmodus"},
+    {IDS_MODE_CONSTRAINED_QUALITY, "Eingeschränkter Qualitätsmodus"},
+    {IDS_MODE_CONSTANT_BITRATE, "Konstante Bitrate"},
+    {IDS_HINT_MODE_BITRATE, "Es wird nur die Bitrate verwendet."},
+    {IDS_HINT_MODE_CONSTANT_QUALITY, "Es wird nur der Qualitätswert (CRF) verwendet.\n%1\nKleinere Werte bedeuten "
+                                     "bessere Qualität."},
+    {IDS_HINT_MODE_CONSTRAINED_QUALITY, "Es wird der Qualitätswert (CRF) verwendet.\nDie erzeugte Bitrate bleibt "
+                                        "unter der im Dialog angegebenen Bitrate.\n%1\nKleinere Werte bedeuten "
+                                        "bessere Qualität."},
+    {IDS_CRF_RANGE, "CRF=%1 bis %2."},
+    {IDS_CRF_RANGE_OF_CODEC, "CRF=%1 bis %2 (%3)."},
+
+    // Entries of the box "Profilgruppe".
+    {IDS_GROUP_ALL, "Alle internen und externen Profile"},
+    {IDS_GROUP_BUILT_IN, "Alle internen Profile"},
+    {IDS_GROUP_FILES, "Alle externen Profile"},
+    {IDS_GROUP_INTERNET, "Internet (nur interne Profile)"},
+    {IDS_GROUP_PICTURE, "Einzelbild (nur interne Profile)"},
+    {IDS_GROUP_AUDIO, "Audio (nur interne Profile)"},
+    {IDS_GROUP_WEBM, "Webm Codex (nur interne Profile)"},
+    {IDS_GROUP_4K, "4K Auflösung [3840x2160] (nur interne Profile)"},
+    {IDS_GROUP_CURRENT, "Aktuelle Formate"},
+
     // Controls of the main dialog.
     {IDC_INPUT_LIST, "\nListe der zu konvertierenden Videodateien"},
     {IDC_PROFILE, "\nHier kann ein Ausgabeprofil ausgewählt werden"},

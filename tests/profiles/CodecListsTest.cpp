@@ -5,10 +5,14 @@
 #include "main/profiles/H264Levels.h"
 #include "main/profiles/ProfileGroups.h"
 #include "main/profiles/RateModes.h"
+#include "resources/strings/MainStrings.h"
+#include "tests/support/StringTableEnvironment.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+[[maybe_unused]] const auto* const kStrings = InstallStringTableForTests(MainStringTable());
 
 TEST(CodecLists, EntriesAreFoundByIndexOnlyInsideTheList)
 {
@@ -37,12 +41,11 @@ TEST(CodecLists, NoAudioHasAnEmptyNameAndTheSameHintInBothLists)
     const CODEC_ENTRY* webm = CodecListEntry(g_webmAudioCodecs, 0);
     ASSERT_NE(mp4, nullptr);
     ASSERT_NE(webm, nullptr);
-    EXPECT_EQ(QString::fromUtf16(mp4->pszDisplay), u"ohne Audio");
+    EXPECT_EQ(CodecDisplayText(*mp4), u"ohne Audio");
     EXPECT_TRUE(CodecNameAt(g_mp4AudioCodecs, 0).isEmpty());
     EXPECT_TRUE(CodecNameAt(g_webmAudioCodecs, 0).isEmpty());
-    EXPECT_EQ(QString::fromUtf16(mp4->pszHint), QString::fromUtf16(webm->pszHint));
-    EXPECT_EQ(QString::fromUtf16(CodecListEntry(g_mp4AudioCodecs, 2)->pszHint),
-              u"Codec ist AAC, Notwendig für Flash Wiedergabe");
+    EXPECT_EQ(CodecHintText(*mp4), CodecHintText(*webm));
+    EXPECT_EQ(CodecHintText(*CodecListEntry(g_mp4AudioCodecs, 2)), u"Codec ist AAC, Notwendig für Flash Wiedergabe");
 }
 
 struct EntryCase
@@ -114,17 +117,16 @@ TEST(CodecLists, OldEntriesKeepTheirIndexesAndNewOnesFollow)
         SCOPED_TRACE(QString::fromUtf16(c.display).toStdString() + " at " + std::to_string(c.index));
         const CODEC_ENTRY* entry = CodecListEntry(c.list, c.index);
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(QString::fromUtf16(entry->pszDisplay), QString::fromUtf16(c.display));
+        EXPECT_EQ(CodecDisplayText(*entry), QString::fromUtf16(c.display));
         EXPECT_EQ(CodecNameAt(c.list, c.index), QString::fromUtf16(c.codecName));
-        EXPECT_FALSE(QString::fromUtf16(entry->pszHint).isEmpty());
+        EXPECT_FALSE(CodecHintText(*entry).isEmpty());
     }
-    EXPECT_EQ(QString::fromUtf16(CodecListEntry(g_mp4VideoCodecs, 2)->pszHint),
+    EXPECT_EQ(CodecHintText(*CodecListEntry(g_mp4VideoCodecs, 2)),
               u"Video wird von der Quelldatei kopiert und nicht neu kodiert.\nBreite,Höhe,Bitrate und Framerate "
               u"werden ignoriert.");
-    EXPECT_EQ(QString::fromUtf16(CodecListEntry(g_webmVideoCodecs, 0)->pszHint),
+    EXPECT_EQ(CodecHintText(*CodecListEntry(g_webmVideoCodecs, 0)),
               u"Codec ist VP8 (VP9 liefert eine bessere Qualität als VP8)");
-    EXPECT_EQ(QString::fromUtf16(CodecListEntry(g_webmAudioCodecs, 1)->pszHint),
-              u"Codec ist Vorbis, Audio Bitrate muß >= 96 sein");
+    EXPECT_EQ(CodecHintText(*CodecListEntry(g_webmAudioCodecs, 1)), u"Codec ist Vorbis, Audio Bitrate muß >= 96 sein");
 }
 
 // The graphics cards' entries keep their hints word for word in every list that has them.
@@ -152,13 +154,12 @@ TEST(CodecLists, GraphicsCardEntriesKeepTheirHints)
         SCOPED_TRACE(c.index);
         const CODEC_ENTRY* entry = CodecListEntry(c.list, c.index);
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(QString::fromUtf16(entry->pszHint), QString::fromUtf16(c.hint));
+        EXPECT_EQ(CodecHintText(*entry), QString::fromUtf16(c.hint));
     }
     // Every list's card entries are the same entries, wherever they stand.
-    EXPECT_EQ(QString::fromUtf16(CodecListEntry(g_mp4VideoCodecs, 10)->pszHint),
-              QString::fromUtf16(CodecListEntry(g_webmVideoCodecs, 4)->pszHint));
-    EXPECT_EQ(QString::fromUtf16(CodecListEntry(g_mkvVideoCodecs, 5)->pszHint),
-              QString::fromUtf16(CodecListEntry(g_mp4VideoCodecs, 4)->pszHint));
+    EXPECT_EQ(CodecHintText(*CodecListEntry(g_mp4VideoCodecs, 10)),
+              CodecHintText(*CodecListEntry(g_webmVideoCodecs, 4)));
+    EXPECT_EQ(CodecHintText(*CodecListEntry(g_mkvVideoCodecs, 5)), CodecHintText(*CodecListEntry(g_mp4VideoCodecs, 4)));
 }
 
 struct AssignCase
@@ -203,12 +204,73 @@ TEST(Vocabulary, TablesHoldTheirEntriesInBoxOrder)
     EXPECT_EQ(g_h264Levels.front().nLevel, 11);
     EXPECT_EQ(g_h264Levels.back().nLevel, 52);
     EXPECT_EQ(g_rateModes143[2].nModus, 3);
-    EXPECT_EQ(QString::fromUtf16(g_rateModes143[2].pszDisplay), u"Konstante Bitrate");
-    EXPECT_EQ(QString::fromUtf16(g_rateModes144[2].pszDisplay), u"Eingeschränkter Qualitätsmodus");
+    EXPECT_EQ(RateModeText(g_rateModes143[2]), u"Konstante Bitrate");
+    EXPECT_EQ(RateModeText(g_rateModes144[2]), u"Eingeschränkter Qualitätsmodus");
     EXPECT_EQ(g_rateModes144[2].nModus, 3);
     EXPECT_EQ(g_profileGroups[0].nGruppe, 32);
     EXPECT_EQ(g_profileGroups[2].nGruppe, 16);
-    EXPECT_EQ(QString::fromUtf16(g_profileGroups[7].pszDisplay), u"4K Auflösung [3840x2160] (nur interne Profile)");
+    EXPECT_EQ(platform::LoadString(g_profileGroups[7].nDisplay), u"4K Auflösung [3840x2160] (nur interne Profile)");
+}
+
+// The extended panel's quality hints name the range of the chosen video codec word for word.
+TEST(Vocabulary, QualityHintsNameTheChosenCodecsCrfRange)
+{
+    struct HintCase
+    {
+        const char16_t* codec;
+        const char16_t* range;
+        const char16_t* crfHint;
+    };
+    const HintCase cases[] = {
+        {u"libx265", u"CRF=0 bis 51 (H.265).",
+         u"Qualitätswert (CRF) für H.265 im Bereich von 0 bis 51, üblich sind 18 bis 28.\n"
+         u"Kleinere Werte erzeugen eine bessere Qualität."},
+        {u"libsvtav1", u"CRF=1 bis 63 (AV1).",
+         u"Qualitätswert (CRF) für AV1 im Bereich von 1 bis 63, üblich sind 25 bis 40.\n"
+         u"Kleinere Werte erzeugen eine bessere Qualität."},
+        {u"libvpx-vp9", u"CRF=4 bis 63.", u""},
+        {u"", u"CRF=4 bis 63.", u""},
+    };
+    for (const HintCase& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.codec).toStdString());
+        const QString range = QString::fromUtf16(c.range);
+        EXPECT_EQ(CodecModeHint(g_rateModes144[1], c.codec),
+                  QStringLiteral("Es wird nur der Qualitätswert (CRF) verwendet.\n") + range +
+                      QStringLiteral("\nKleinere Werte bedeuten bessere Qualität."));
+        EXPECT_EQ(CodecModeHint(g_rateModes144[2], c.codec),
+                  QStringLiteral("Es wird der Qualitätswert (CRF) verwendet.\nDie erzeugte Bitrate bleibt unter der "
+                                 "im Dialog angegebenen Bitrate.\n") +
+                      range + QStringLiteral("\nKleinere Werte bedeuten bessere Qualität."));
+        EXPECT_EQ(CodecModeHint(g_rateModes144[0], c.codec), u"Es wird nur die Bitrate verwendet.");
+        EXPECT_EQ(CodecModeHint(g_rateModes144[3], c.codec), u"Es wird nur die Bitrate verwendet.");
+        EXPECT_EQ(CrfHint(c.codec), QString::fromUtf16(c.crfHint));
+    }
+}
+
+// Every entry of the vocabulary tables has its text in the string table.
+TEST(Vocabulary, EveryEntryHasItsText)
+{
+    for (const CODEC_ENTRY* list : {g_mp4VideoCodecs, g_webmVideoCodecs, g_mkvVideoCodecs, g_mp4AudioCodecs,
+                                    g_webmAudioCodecs, g_mkvAudioCodecs}) {
+        for (int i = 0; i < CodecListCount(list); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_FALSE(CodecDisplayText(list[i]).isEmpty());
+            EXPECT_FALSE(CodecDisplayText(list[i]).contains(u'%'));
+            EXPECT_FALSE(CodecHintText(list[i]).isEmpty());
+            EXPECT_FALSE(CodecHintText(list[i]).contains(u'%'));
+        }
+    }
+    for (const RATE_MODE& mode : g_rateModes143) {
+        EXPECT_FALSE(RateModeText(mode).isEmpty());
+    }
+    for (const RATE_MODE& mode : g_rateModes144) {
+        EXPECT_FALSE(RateModeText(mode).isEmpty());
+    }
+    for (const PROFILE_GROUP& group : g_profileGroups) {
+        EXPECT_FALSE(platform::LoadString(group.nDisplay).isEmpty());
+    }
+    EXPECT_EQ(platform::LoadString(g_profileGroups[0].nDisplay), u"Alle internen und externen Profile");
+    EXPECT_EQ(CodecDisplayText(*CodecListEntry(g_mkvAudioCodecs, 6)), u"Kopieren");
 }
 
 TEST(CodecsDaten, TextsAreCutToTheirArraysAndAlwaysTerminated)
