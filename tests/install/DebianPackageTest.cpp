@@ -119,7 +119,9 @@ TEST_F(DebianPackage, AsksForTheCLibraryVersionEveryVersionItNeedsCameWith)
     EXPECT_EQ(atLeast.nExitCode, 0) << "libc6 (>= " << libc.toStdString() << "), needs " << least.toStdString();
 }
 
-// Neither symbols nor debug information, and no updater inside: a second ELF header would be one.
+// Neither symbols nor debug information, and no updater inside: a second ELF header would be one. The whole
+// identification (64-bit, little-endian, version 1) is looked for, since the four magic bytes alone also stand
+// in code that reads an ELF header as an immediate operand.
 TEST_F(DebianPackage, CarriesTheProgramStrippedAndWithoutTheUpdater)
 {
     const QByteArray program = ReadFile(Packaged(QStringLiteral("bin/Kestrix")));
@@ -128,8 +130,9 @@ TEST_F(DebianPackage, CarriesTheProgramStrippedAndWithoutTheUpdater)
     EXPECT_FALSE(program.contains(".symtab"));
     EXPECT_FALSE(program.contains(".debug_info"));
     EXPECT_LE(program.size(), 3 * 1024 * 1024);
-    EXPECT_LT(program.indexOf("\x7f"
-                              "ELF",
+    EXPECT_LT(program.indexOf(QByteArray("\x7f"
+                                         "ELF\x02\x01\x01",
+                                         7),
                               1),
               0);
     EXPECT_FALSE(program.contains("libcurl")) << "the updater's library is named in the program";
