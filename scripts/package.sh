@@ -55,7 +55,8 @@ cp "$deb" build/
 ls -l build/deb/*.deb build/deb/*.dsc build/deb/*.tar.xz
 
 echo "lintian --pedantic $changes:"
-lintian_out=$(lintian --pedantic --info "$changes" 2>&1 || true)
+# lintian warns when it runs as root (as the setup here does); that is no tag of the package.
+lintian_out=$(lintian --pedantic --info "$changes" 2>&1 | grep -v "^running with root privileges" || true)
 echo "${lintian_out:-(no tag)}"
 
 if [ "$check" = 1 ]; then
