@@ -66,6 +66,7 @@ if [ "$check" = 1 ]; then
     CCACHE_DISABLE=1 build_in build/deb-again/elsewhere
     echo "Built again in $(($(date +%s) - start)) s"
     status=0
+    shopt -s nullglob # Debian 12 names its debug packages -dbgsym .deb; other releases make .ddeb files
     for first in build/deb/*.deb build/deb/*.ddeb; do
         second=build/deb-again/elsewhere/$(basename "$first")
         sha256sum "$first" "$second"
