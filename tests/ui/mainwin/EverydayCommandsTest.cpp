@@ -82,6 +82,18 @@ protected:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     }
 
+    // Three small files of two minutes each: converted to a large picture they take minutes, so a batch of them
+    // is still running when the test acts on it.
+    void MakeLongInputs(QStringList& inputs)
+    {
+        for (int k = 1; k <= 3; ++k) {
+            inputs.append(TempPath(QStringLiteral("lang%1.mts").arg(k)));
+            ASSERT_TRUE(testmedia::MakeMedia(inputs.back(), QStringLiteral("testsrc=size=32x24:rate=25:d=120"),
+                                             {QStringLiteral("-c:v"), QStringLiteral("mpeg2video"),
+                                              QStringLiteral("-f"), QStringLiteral("mpegts")}));
+        }
+    }
+
     // Waits for the statistic of the batch that runs now.
     bool WaitForBatchEnd(CKestrixDlg& dialog, qsizetype boxesBefore)
     {
@@ -190,14 +202,8 @@ TEST_F(EverydayCommandsTest, OnlyTheFailedRowsAreConvertedAgain)
 
 TEST_F(EverydayCommandsTest, AbortAllAbortsEveryRunDeletesTheirOutputsAndStartsNothingMore)
 {
-    // Made small and quickly; converted to a large picture it takes minutes.
     QStringList inputs;
-    for (int k = 1; k <= 3; ++k) {
-        inputs.append(TempPath(QStringLiteral("lang%1.mts").arg(k)));
-        ASSERT_TRUE(testmedia::MakeMedia(
-            inputs.back(), QStringLiteral("testsrc=size=32x24:rate=25:d=120"),
-            {QStringLiteral("-c:v"), QStringLiteral("mpeg2video"), QStringLiteral("-f"), QStringLiteral("mpegts")}));
-    }
+    ASSERT_NO_FATAL_FAILURE(MakeLongInputs(inputs));
     WriteSetting(settings::kOutPath, TempPath(QStringLiteral("aus")));
     WriteSetting(settings::kParallel, 2);
     CKestrixDlg dialog;
@@ -236,12 +242,7 @@ TEST_F(EverydayCommandsTest, AbortAllAbortsEveryRunDeletesTheirOutputsAndStartsN
 TEST_F(EverydayCommandsTest, CtrlQDuringABatchAbortsEveryRunAfterTheQuestionAndEnds)
 {
     QStringList inputs;
-    for (int k = 1; k <= 3; ++k) {
-        inputs.append(TempPath(QStringLiteral("lang%1.mts").arg(k)));
-        ASSERT_TRUE(testmedia::MakeMedia(
-            inputs.back(), QStringLiteral("testsrc=size=32x24:rate=25:d=120"),
-            {QStringLiteral("-c:v"), QStringLiteral("mpeg2video"), QStringLiteral("-f"), QStringLiteral("mpegts")}));
-    }
+    ASSERT_NO_FATAL_FAILURE(MakeLongInputs(inputs));
     WriteSetting(settings::kOutPath, TempPath(QStringLiteral("aus")));
     WriteSetting(settings::kParallel, 2);
     CKestrixDlg dialog;
