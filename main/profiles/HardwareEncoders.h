@@ -8,9 +8,6 @@
 #include <span>
 #include <vector>
 
-struct CODECS_DATEN;
-struct CODEC_ENTRY;
-
 // The video encoders of graphics cards that the converter may have: H.264, HEVC and AV1, each through the
 // Linux video interface (VAAPI: Intel and AMD), NVIDIA's NVENC and Intel's Quick Sync (QSV). They sit at the
 // end of the codec lists like any entry, but a box offers one only once a test encode on this machine
@@ -75,11 +72,3 @@ const WorkingEncoder* FindWorkingEncoder(QStringView codecName);
 
 // Whether a codec list entry may be offered: every software entry, a hardware one only when it works here.
 bool CodecOffered(QStringView codecName);
-
-// The entry a codec box selects for a record's index: the index itself when its entry is offered; for a
-// graphics card's encoder that does not work here the software encoder of the same format in the same list,
-// so that a profile made on another machine still converts; -1 when the index lies outside the list.
-int OfferedCodecIndex(const CODEC_ENTRY* list, int index);
-
-// Whether a built-in profile may be listed: those of a hardware encoder only when it works here.
-bool BuiltinProfileOffered(const CODECS_DATEN& record);

@@ -8,6 +8,7 @@
 #include "main/profiles/CodecsDaten.h"
 #include "main/profiles/H264Levels.h"
 #include "main/profiles/HardwareEncoders.h"
+#include "main/profiles/OfferedCodecs.h"
 #include "main/profiles/RateModes.h"
 #include "resources/MainStringIds.h"
 

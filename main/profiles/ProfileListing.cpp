@@ -5,6 +5,7 @@
 #include "main/profiles/BuiltinProfiles.h"
 #include "main/profiles/CArrayCODECS_DATEN.h"
 #include "main/profiles/HardwareEncoders.h"
+#include "main/profiles/OfferedCodecs.h"
 #include "main/profiles/ProfileFolderCache.h"
 #include "main/profiles/ProfileGroups.h"
 #include "main/settings/AppSettings.h"

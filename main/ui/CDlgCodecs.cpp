@@ -10,6 +10,7 @@
 #include "main/profiles/H264Levels.h"
 #include "main/profiles/HardwareEncoders.h"
 #include "main/profiles/Keyword.h"
+#include "main/profiles/OfferedCodecs.h"
 #include "main/profiles/PanelRecord.h"
 #include "main/profiles/RateModes.h"
 #include "resources/MainIds.h"

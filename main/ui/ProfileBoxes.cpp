@@ -8,6 +8,7 @@
 #include "main/naming/FolderChain.h"
 #include "main/profiles/BuiltinProfiles.h"
 #include "main/profiles/HardwareEncoders.h"
+#include "main/profiles/OfferedCodecs.h"
 #include "main/profiles/ProfileFile.h"
 #include "main/profiles/ProfileGroups.h"
 #include "main/profiles/ProfileListing.h"
