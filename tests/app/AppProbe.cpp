@@ -6,14 +6,19 @@
 //   away    a window of the probe's own has taken the front from the main window
 //   front   the main window became the active one again
 //   started the batch was started
+//   status  "row<TAB>text" each time a row's status changes
+//   asked   the text of a question the probe answered
 // With KESTRIX_PROBE_PROFILE ("group<TAB>profile") it chooses that profile once the list has rows and
-// starts the batch, as the user does with the start button.
+// starts the batch, as the user does with the start button. With KESTRIX_PROBE_ANSWER (a button's text) it
+// presses that button in every question that has one, as the user would.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,6 +29,7 @@ constexpr int kInputList = 1003;
 constexpr int kProfile = 1004;
 constexpr int kProfileGroup = 1018;
 constexpr int kStart = 1027;
+constexpr int kStatusColumn = 0;
 constexpr int kInputPathColumn = 1;
 
 void Write(const QString& line)
@@ -86,6 +92,40 @@ void WriteRows(QAbstractItemView* pView)
     Write(QStringLiteral("rows\t") + paths.join(u'|'));
 }
 
+void WriteStatus(const QAbstractItemModel* pModel, int nFirst, int nLast)
+{
+    for (int nRow = nFirst; nRow <= nLast; ++nRow) {
+        Write(QStringLiteral("status\t%1\t").arg(nRow) + pModel->index(nRow, kStatusColumn).data().toString());
+    }
+}
+
+// Presses the button named by KESTRIX_PROBE_ANSWER in any question shown, once per question.
+void AnswerQuestions()
+{
+    const QString answer = qEnvironmentVariable("KESTRIX_PROBE_ANSWER");
+    if (answer.isEmpty()) {
+        return;
+    }
+    for (QWidget* pWnd : QApplication::topLevelWidgets()) {
+        auto* pDialog = qobject_cast<QDialog*>(pWnd);
+        if (pDialog == nullptr || !pDialog->isVisible() || pDialog->property("probeAnswered").toBool()) {
+            continue;
+        }
+        for (QAbstractButton* pButton : pDialog->findChildren<QAbstractButton*>()) {
+            if (pButton->isVisible() && pButton->text().remove(u'&') == answer) {
+                pDialog->setProperty("probeAnswered", true);
+                QStringList texts;
+                for (const QLabel* pLabel : pDialog->findChildren<QLabel*>()) {
+                    texts.append(pLabel->text());
+                }
+                Write(QStringLiteral("asked\t") + texts.join(u' ').simplified());
+                QTimer::singleShot(0, pButton, &QAbstractButton::click);
+                break;
+            }
+        }
+    }
+}
+
 void StartBatch(QWidget* pMain)
 {
     const QStringList choice = qEnvironmentVariable("KESTRIX_PROBE_PROFILE").split(u'\t');
@@ -124,6 +164,12 @@ void Probe(int nTriesLeft)
     const auto changed = [pView] { WriteRows(pView); };
     QObject::connect(pView->model(), &QAbstractItemModel::rowsInserted, pMain, changed);
     QObject::connect(pView->model(), &QAbstractItemModel::modelReset, pMain, changed);
+    QObject::connect(pView->model(), &QAbstractItemModel::dataChanged, pMain,
+                     [pView](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                         if (topLeft.column() <= kStatusColumn && bottomRight.column() >= kStatusColumn) {
+                             WriteStatus(pView->model(), topLeft.row(), bottomRight.row());
+                         }
+                     });
     WriteRows(pView);
     // A window of the probe's own takes the front, so that handing it back shows.
     auto* pOther = new QWidget(nullptr, Qt::Tool);
@@ -150,6 +196,10 @@ void Probe(int nTriesLeft)
 void ScheduleProbe()
 {
     QTimer::singleShot(0, qApp, [] { Probe(500); });
+    // Questions may come before the main window shows (a start that finds an unfinished batch).
+    auto* pAnswers = new QTimer(qApp);
+    QObject::connect(pAnswers, &QTimer::timeout, qApp, AnswerQuestions);
+    pAnswers->start(50);
 }
 
 } // namespace

@@ -52,6 +52,7 @@ bool RealProgram::Start(const QStringList& arguments, const QString& probeOut)
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0:detect_leaks=0"));
     environment.insert(QStringLiteral("KESTRIX_PROBE_OUT"), probeOut);
     environment.insert(QStringLiteral("KESTRIX_PROBE_PROFILE"), m_setup.profile);
+    environment.insert(QStringLiteral("KESTRIX_PROBE_ANSWER"), m_setup.answer);
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(m_setup.program, arguments);

@@ -21,6 +21,7 @@ struct RealProgramSetup
     QString settings; // the settings file's text
     QString display;  // $DISPLAY, which keys the desktop's one program; empty: none
     QString profile;  // "group<TAB>profile": the probe starts a batch with it once the list has rows
+    QString answer;   // a button's text: the probe presses it in every question that has one
 };
 
 class RealProgram
@@ -40,7 +41,7 @@ private:
     QProcess m_process;
 };
 
-// The probe's lines of one kind ("rows", "front", "started"), their texts, oldest first.
+// The probe's lines of one kind ("rows", "front", "started", "status", "asked"), their texts, oldest first.
 QStringList ProbeLines(const QString& probeOut, const QString& kind);
 
 } // namespace testsupport
