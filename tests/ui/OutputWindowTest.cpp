@@ -33,6 +33,7 @@ using namespace enginetest;
 namespace {
 
 const QString kBanner = QStringLiteral("************** Fertig **************");
+const QString kFailedBanner = QStringLiteral("************** Fehler **************");
 
 // The window host with a record of the windows it opened and where each opened.
 class RecordingHost : public WindowHost
@@ -181,7 +182,7 @@ TEST_F(OutputWindowTest, RealRunsShowTheirTextProgressAndEnd)
     ASSERT_GE(lines.size(), 5);
     EXPECT_EQ(lines[0], u'"' + FfmpegPath() + QStringLiteral("\" -i \"") + Path(QStringLiteral("kaputt.wav")) +
                             QStringLiteral("\" -y -c:a pcm_s16le \"") + Path(QStringLiteral("kaputt_aus.wav")) + u'"');
-    EXPECT_EQ(lines[lines.size() - 2], kBanner);
+    EXPECT_EQ(lines[lines.size() - 2], kFailedBanner);
     EXPECT_EQ(lines.last(), QString());
     EXPECT_EQ(m_statuses.value(1).last(), QStringLiteral("Fehler"));
 
@@ -359,8 +360,9 @@ TEST_F(OutputWindowTest, EverythingTheWindowShowsAndDoes)
     RunOutput output(std::make_shared<OutputWindowSink>(window), &m_host, nullptr, 0, {});
     EXPECT_EQ(output.OnOutputText(QStringLiteral("eins\r\nzwei mit Error\r\ndrei")), 1);
     EXPECT_EQ(output.OnEndOfOutput(), 1) << "no duration seen";
+    output.ShowEnd(OutputEnd::Failed);
     EXPECT_EQ(Lines(window), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei mit Error"),
-                                          QStringLiteral("drei"), kBanner, QString()}));
+                                          QStringLiteral("drei"), kFailedBanner, QString()}));
     window->showMinimized();
     window->showMaximized();
     window->showNormal();
