@@ -201,6 +201,30 @@ TEST_F(OutputWindowTest, RealRunsShowTheirTextProgressAndEnd)
     EXPECT_EQ(m_boxes.Boxes()[0].icon, platform::MsgIcon::Error);
 }
 
+TEST_F(OutputWindowTest, ARunThatStoppedShortOfItsInputSaysSoInItsWindow)
+{
+    // A Matroska file of 20 s, cut to half its size: the converter reads it to the cut and exits 0.
+    const QString input = Path(QStringLiteral("halb.mkv"));
+    ASSERT_TRUE(MakeMedia(input, QStringLiteral("sine=d=20:sample_rate=8000"),
+                          {QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")}));
+    QFile file(input);
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    AddFileRow(m_rows, input, Path(QStringLiteral("halb_aus.wav")));
+    m_host.State().bAutoClose = 1;
+
+    ASSERT_TRUE(RunBatch(FfmpegPath(), QStringLiteral(" -y")));
+
+    ASSERT_EQ(m_host.windows.size(), 1);
+    ASSERT_NE(m_host.windows[0], nullptr) << "a failed run keeps its window";
+    const QStringList lines = Lines(m_host.windows[0]);
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[lines.size() - 3].startsWith(QStringLiteral("Ausgabe unvollständig: ")))
+        << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines[lines.size() - 3].endsWith(QStringLiteral(" s von 20,0 s"))) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines[lines.size() - 2], kFailedBanner);
+    EXPECT_EQ(m_statuses.value(0).last(), QStringLiteral("Fehler"));
+}
+
 TEST_F(OutputWindowTest, WithoutAutoCloseASuccessfulWindowStaysWithItsBanner)
 {
     ASSERT_TRUE(MakeMedia(Path(QStringLiteral("ton.wav")), QStringLiteral("sine=d=1")));
