@@ -216,11 +216,14 @@ int OutputParser::ProcessLine(QString line)
         return m_aszOwnPaths.isEmpty() ? line : WithoutOwnPaths(line, m_aszOwnPaths);
     };
     const int error = line.contains(QLatin1String("Error")) && checked().contains(QLatin1String("Error")) ? 1 : 0;
-    if (!m_bDurationEstimated && line.contains(kEstimatedKey)) {
-        m_bDurationEstimated = true;
-    }
-    if (m_nDurationSeconds == 0 && line.contains(kDurationKey)) {
-        ReadDuration(checked());
+    if (m_nDurationSeconds == 0) {
+        // The converter warns of a guessed duration while it probes the input, before it names the duration.
+        if (line.contains(kEstimatedKey)) {
+            m_bDurationEstimated = true;
+        }
+        if (line.contains(kDurationKey)) {
+            ReadDuration(checked());
+        }
     }
     if (m_nDurationSeconds != 0) {
         ReadProgress(line);

@@ -598,8 +598,16 @@ TEST_P(RealConverterEnds, WithTheVerdictInTheRowAndInTheWindowsText)
         ASSERT_EQ(check.exitCode(), 0);
     }
     if (c.closedByUser) {
+        // The user closes the window once it shows the first progress, however long the converter took to start.
         m_host.SetWindowOpenedHook([](const std::shared_ptr<HeadlessOutputSink>& window) {
-            QTimer::singleShot(700, [window]() { window->CloseByUser(); });
+            auto* timer = new QTimer;
+            QObject::connect(timer, &QTimer::timeout, [timer, window]() {
+                if (!window->Lines().filter(QStringLiteral("time=")).isEmpty()) {
+                    timer->deleteLater();
+                    window->CloseByUser();
+                }
+            });
+            timer->start(20);
         });
     }
     const std::shared_ptr<THREAD_PARAM> run = MakeRun(FfmpegPath(), input, Path(QStringLiteral("Ton.wav")));
