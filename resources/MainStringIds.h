@@ -104,6 +104,9 @@ inline constexpr int IDS_OUTPUT_END_BANNER = 340; // the output window's last li
 inline constexpr int IDS_PIPE_FAILED = 341;
 inline constexpr int IDS_START_FAILED = 342;
 inline constexpr int IDS_CLOSE_PIPE_FAILED = 343;
+inline constexpr int IDS_OUTPUT_END_FAILED = 390;  // the closing banner of a run that ended "Fehler"
+inline constexpr int IDS_OUTPUT_END_ABORTED = 391; // the closing banner of a run that ended "Abbruch"
+inline constexpr int IDS_OUTPUT_INCOMPLETE = 392;  // %1 the time the converter reached, %2 the input's duration
 
 // The updater's launch.
 inline constexpr int IDS_UPDATE_WINDOW_TITLE = 350;   // "Software - Update", the updater's window title

@@ -161,6 +161,9 @@ constexpr platform::StringEntry kOwnStrings[] = {
     {IDS_PIPE_FAILED, "Stdout pipe creation failed\n"},
     {IDS_START_FAILED, "Create process failed with"},
     {IDS_CLOSE_PIPE_FAILED, "Closing handle failed"},
+    {IDS_OUTPUT_END_FAILED, "\n************** Fehler **************\n\n"},
+    {IDS_OUTPUT_END_ABORTED, "\n************** Abbruch **************\n\n"},
+    {IDS_OUTPUT_INCOMPLETE, "Ausgabe unvollständig: %1 s von %2 s"},
 
     // The updater's launch.
     {IDS_UPDATE_WINDOW_TITLE, "Software - Update"},

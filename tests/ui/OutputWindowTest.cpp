@@ -33,6 +33,7 @@ using namespace enginetest;
 namespace {
 
 const QString kBanner = QStringLiteral("************** Fertig **************");
+const QString kFailedBanner = QStringLiteral("************** Fehler **************");
 
 // The window host with a record of the windows it opened and where each opened.
 class RecordingHost : public WindowHost
@@ -181,7 +182,7 @@ TEST_F(OutputWindowTest, RealRunsShowTheirTextProgressAndEnd)
     ASSERT_GE(lines.size(), 5);
     EXPECT_EQ(lines[0], u'"' + FfmpegPath() + QStringLiteral("\" -i \"") + Path(QStringLiteral("kaputt.wav")) +
                             QStringLiteral("\" -y -c:a pcm_s16le \"") + Path(QStringLiteral("kaputt_aus.wav")) + u'"');
-    EXPECT_EQ(lines[lines.size() - 2], kBanner);
+    EXPECT_EQ(lines[lines.size() - 2], kFailedBanner);
     EXPECT_EQ(lines.last(), QString());
     EXPECT_EQ(m_statuses.value(1).last(), QStringLiteral("Fehler"));
 
@@ -198,6 +199,30 @@ TEST_F(OutputWindowTest, RealRunsShowTheirTextProgressAndEnd)
               QStringLiteral("1 Datei(en) erfolgreich verarbeitet\n1 Fehler\n0 Datei(en) abgebrochen"));
     EXPECT_EQ(m_boxes.Boxes()[0].caption, QStringLiteral("Statistik"));
     EXPECT_EQ(m_boxes.Boxes()[0].icon, platform::MsgIcon::Error);
+}
+
+TEST_F(OutputWindowTest, ARunThatStoppedShortOfItsInputSaysSoInItsWindow)
+{
+    // A Matroska file of 20 s, cut to half its size: the converter reads it to the cut and exits 0.
+    const QString input = Path(QStringLiteral("halb.mkv"));
+    ASSERT_TRUE(MakeMedia(input, QStringLiteral("sine=d=20:sample_rate=8000"),
+                          {QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")}));
+    QFile file(input);
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    AddFileRow(m_rows, input, Path(QStringLiteral("halb_aus.wav")));
+    m_host.State().bAutoClose = 1;
+
+    ASSERT_TRUE(RunBatch(FfmpegPath(), QStringLiteral(" -y")));
+
+    ASSERT_EQ(m_host.windows.size(), 1);
+    ASSERT_NE(m_host.windows[0], nullptr) << "a failed run keeps its window";
+    const QStringList lines = Lines(m_host.windows[0]);
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[lines.size() - 3].startsWith(QStringLiteral("Ausgabe unvollständig: ")))
+        << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines[lines.size() - 3].endsWith(QStringLiteral(" s von 20,0 s"))) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines[lines.size() - 2], kFailedBanner);
+    EXPECT_EQ(m_statuses.value(0).last(), QStringLiteral("Fehler"));
 }
 
 TEST_F(OutputWindowTest, WithoutAutoCloseASuccessfulWindowStaysWithItsBanner)
@@ -359,8 +384,9 @@ TEST_F(OutputWindowTest, EverythingTheWindowShowsAndDoes)
     RunOutput output(std::make_shared<OutputWindowSink>(window), &m_host, nullptr, 0, {});
     EXPECT_EQ(output.OnOutputText(QStringLiteral("eins\r\nzwei mit Error\r\ndrei")), 1);
     EXPECT_EQ(output.OnEndOfOutput(), 1) << "no duration seen";
+    output.ShowEnd(OutputEnd::Failed);
     EXPECT_EQ(Lines(window), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei mit Error"),
-                                          QStringLiteral("drei"), kBanner, QString()}));
+                                          QStringLiteral("drei"), kFailedBanner, QString()}));
     window->showMinimized();
     window->showMaximized();
     window->showNormal();

@@ -10,8 +10,16 @@
 #include <algorithm>
 #include <cstdint>
 
-QString OutputEndBanner()
+QString OutputEndBanner(OutputEnd end)
 {
+    switch (end) {
+    case OutputEnd::Failed:
+        return platform::LoadString(IDS_OUTPUT_END_FAILED);
+    case OutputEnd::Aborted:
+        return platform::LoadString(IDS_OUTPUT_END_ABORTED);
+    case OutputEnd::Finished:
+        break;
+    }
     return platform::LoadString(IDS_OUTPUT_END_BANNER);
 }
 
@@ -19,6 +27,8 @@ namespace {
 
 const QString kDurationKey = QStringLiteral("Duration:");
 const QString kTimeKey = QStringLiteral("time=");
+// The converter's warning that it guessed the input's duration from its bit rate.
+const QString kEstimatedKey = QStringLiteral("Estimating duration from bitrate");
 const QString kCutMark = QStringLiteral(" … ");
 static_assert(OutputParser::kMaxLineLength == 2 * OutputParser::kLineKeep + 3);
 
@@ -78,6 +88,11 @@ void OutputParser::Reset()
     m_aszLines.clear();
     m_nDurationSeconds = 0;
     m_nCurrentSeconds = 0;
+    m_nDurationHundredths = 0;
+    m_nCurrentHundredths = 0;
+    m_bDurationEstimated = false;
+    m_reach = OutputReach{};
+    m_bLastLineError = false;
 }
 
 int OutputParser::OnOutputText(QStringView text)
@@ -87,16 +102,36 @@ int OutputParser::OnOutputText(QStringView text)
 
 int OutputParser::OnEndOfOutput()
 {
-    // The banner ends with a line break: nothing stays pending. Its first line feed is a line break of its
-    // own, also after a carriage return.
+    // The converter's text ends with a line break of its own, also after a carriage return: a last line
+    // without one is completed and read, else an empty line follows.
     m_bAfterCarriageReturn = false;
-    int failed = TakeLines(OutputEndBanner());
+    int failed = TakeLines(u"\n");
+    m_bLastLineError = failed != 0;
     if (m_nDurationSeconds == 0 || m_nCurrentSeconds == 0) {
         failed = 1;
     }
+    m_reach.inputHundredths = m_bDurationEstimated ? 0 : std::max<std::int64_t>(m_nDurationHundredths, 0);
+    m_reach.reachedHundredths = m_nCurrentHundredths;
     m_nDurationSeconds = 0;
     m_nCurrentSeconds = 0;
+    m_nDurationHundredths = 0;
+    m_nCurrentHundredths = 0;
+    m_bDurationEstimated = false;
     return failed;
+}
+
+void OutputParser::ShowEnd(OutputEnd end, const QString& message)
+{
+    // The banner's first line feed has ended the converter's text already (OnEndOfOutput); a message stands
+    // between that and the banner line.
+    QString text = OutputEndBanner(end);
+    if (text.startsWith(u'\n')) {
+        text.remove(0, 1);
+    }
+    if (!message.isEmpty()) {
+        text.prepend(message + u'\n');
+    }
+    TakeLines(text);
 }
 
 int OutputParser::TakeLines(QStringView text)
@@ -181,8 +216,14 @@ int OutputParser::ProcessLine(QString line)
         return m_aszOwnPaths.isEmpty() ? line : WithoutOwnPaths(line, m_aszOwnPaths);
     };
     const int error = line.contains(QLatin1String("Error")) && checked().contains(QLatin1String("Error")) ? 1 : 0;
-    if (m_nDurationSeconds == 0 && line.contains(kDurationKey)) {
-        ReadDuration(checked());
+    if (m_nDurationSeconds == 0) {
+        // The converter warns of a guessed duration while it probes the input, before it names the duration.
+        if (line.contains(kEstimatedKey)) {
+            m_bDurationEstimated = true;
+        }
+        if (line.contains(kDurationKey)) {
+            ReadDuration(checked());
+        }
     }
     if (m_nDurationSeconds != 0) {
         ReadProgress(line);
@@ -211,8 +252,10 @@ void OutputParser::ReadDuration(QStringView line)
     // The value follows "Duration:" and one blank.
     const QStringView field = line.mid(at + kDurationKey.size() + 1);
     m_nDurationSeconds = ParseClockTime(field);
+    m_nDurationHundredths = ParseClockHundredths(field);
     if (field.trimmed().startsWith(QLatin1String("N/A"))) {
         m_nDurationSeconds = -1;
+        m_nDurationHundredths = 0;
     }
 }
 
@@ -226,6 +269,7 @@ void OutputParser::ReadProgress(QStringView line)
         return;
     }
     m_nCurrentSeconds = ParseClockTime(line.mid(at + kTimeKey.size()));
+    m_nCurrentHundredths = ParseClockHundredths(line.mid(at + kTimeKey.size()));
     if (m_progress) {
         // In 64 bits: a position of thousands of hours times 100 leaves an int.
         const int percent = m_nDurationSeconds >= 1

@@ -5,10 +5,28 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 class ILineSink;
+
+// How the closing banner names the end of a run.
+enum class OutputEnd {
+    Finished, // "Fertig"
+    Failed,   // "Fehler"
+    Aborted   // "Abbruch"
+};
+
+// How far the converter got, as its text said when it ended, in hundredths of a second.
+struct OutputReach
+{
+    // The input's duration from the first readable "Duration:" line; 0 when it is not known: none was read, it
+    // was "N/A", or the converter only estimated it from the bit rate.
+    std::int64_t inputHundredths = 0;
+    // The time of the last progress line.
+    std::int64_t reachedHundredths = 0;
+};
 
 // Reads a converter run's console text as it arrives: splits it into lines for the output window's text view,
 // recognises error lines, takes the input's duration and the current position, reports the percentage and, at
@@ -42,9 +60,17 @@ public:
     // completes go to the line sink together, before the sink is told to show the last one.
     int OnOutputText(QStringView text);
 
-    // The converter closed its output: completes the last line with the closing banner and returns 1 when the
-    // run counts as failed (an "Error" line in the banner's lines, no duration seen, or no nonzero position).
+    // The converter closed its output: a line it left unended is completed (otherwise an empty line follows its
+    // text, as the closing banner's first line feed always did). Returns 1 when the run counts as failed (an
+    // "Error" in that last line, no duration seen, or no nonzero position). Both counters are reset; how far
+    // the converter got stays readable (Reach) until the parser reads another output.
     int OnEndOfOutput();
+    // After the end, once the run's end is known: a message line when there is one, then the closing banner
+    // that names the end.
+    void ShowEnd(OutputEnd end, const QString& message = QString());
+    const OutputReach& Reach() const { return m_reach; }
+    // The last line, completed by OnEndOfOutput, contained "Error".
+    bool LastLineHadError() const { return m_bLastLineError; }
 
     int DurationSeconds() const { return m_nDurationSeconds; }
     int CurrentSeconds() const { return m_nCurrentSeconds; }
@@ -68,10 +94,18 @@ private:
     bool m_bAfterCarriageReturn = false; // the last text ended with CR: a LF opening the next is its pair
     int m_nDurationSeconds = 0;          // 0 = not seen yet; -1 = not available
     int m_nCurrentSeconds = 0;
+    // The same two to the hundredth, for the length check at the end; the duration counts only when the
+    // converter read it from the input rather than estimating it.
+    std::int64_t m_nDurationHundredths = 0;
+    std::int64_t m_nCurrentHundredths = 0;
+    bool m_bDurationEstimated = false;
+    OutputReach m_reach; // as the last output ended
+    bool m_bLastLineError = false;
     std::vector<QString> m_aszLines; // completed by the current text, not yet with the sink
     ILineSink* m_pLineSink;
     ProgressReport m_progress;
 };
 
-// The closing banner, shown when the converter's output has ended.
-QString OutputEndBanner();
+// The closing banner as the string table holds it: a line feed that ends the converter's text, the banner line
+// that names the end, and an empty line.
+QString OutputEndBanner(OutputEnd end = OutputEnd::Finished);

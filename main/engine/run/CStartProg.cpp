@@ -74,6 +74,9 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode, RunEnd
             window->SetTitle(m_csTitle);
         }
         auto output = std::make_shared<RunOutput>(window, m_pMainDlg, m_pList, m_nRow, RunOwnPaths(*run));
+        if (mode == Mode::Conversion) {
+            output->JudgeLengthOf(run->command.arguments);
+        }
         output->OnOutputText(m_csCommandLine);
         output->OnOutputText(QStringLiteral("\r\n\r\n"));
         if (piped && m_pList != nullptr && m_pMainDlg != nullptr) {

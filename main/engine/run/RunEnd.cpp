@@ -57,16 +57,16 @@ void RunEnd::HandleFinished()
     if (m_pWindow && !m_pWindow->IsOpen()) {
         aborted = true;
     }
-    // The verdict is the run's own record's, with a window or without one.
-    bool succeeded = m_bSucceeded;
+    // The verdict is the run's own record's, with a window or without one. A query's text names no duration:
+    // only its "Error" lines count.
+    bool succeeded = m_bSucceeded && !m_bOutputMissing;
     if (m_pOutput) {
         m_pOutput->OnEndOfOutput();
-        if (m_pOutput->Failed()) {
+        if (m_bConversion ? m_pOutput->Failed() : m_pOutput->HadErrorLine()) {
             succeeded = false;
         }
-    }
-    if (m_bOutputMissing) {
-        succeeded = false;
+        // The window's text closes with the end the row shows.
+        m_pOutput->ShowEnd(aborted ? OutputEnd::Aborted : succeeded ? OutputEnd::Finished : OutputEnd::Failed);
     }
     // Only a conversion asks the host: the version query's host may be gone by now (it waits for no run).
     if (m_bConversion && succeeded && m_pWindow && m_pHost != nullptr && m_pHost->State().bAutoClose.load() != 0) {

@@ -17,9 +17,9 @@ class RunOutput;
 // The end of one run, handled on the UI thread. The runner posts it and goes on: it holds its own copies of
 // the window, the texts' channel, the run's record of its console text, the row and the host, so that neither
 // the runner nor its thread is needed when it arrives. A run that ran is judged behind its last text, by the
-// engine's record (RunOutput), never by its window: the verdict, the auto-close, the counters and the row's
-// status; a run that could not start gets its row's status, its error and its message. Either way the window is
-// released there and the caller's handler runs last.
+// engine's record (RunOutput), never by its window: the verdict, the banner that closes the window's text with
+// the row's end, the auto-close, the counters and the row's status; a run that could not start gets its row's status,
+// its error and its message. Either way the window is released there and the caller's handler runs last.
 class RunEnd : public std::enable_shared_from_this<RunEnd>
 {
 public:

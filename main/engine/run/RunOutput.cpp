@@ -3,6 +3,7 @@
 #include "main/engine/run/RunOutput.h"
 
 #include "main/engine/run/ConversionHost.h"
+#include "main/engine/run/EarlyStop.h"
 #include "main/engine/run/OutputSink.h"
 
 RunOutput::RunOutput(std::shared_ptr<IOutputSink> window, ConversionHost* host, InputRows* list, int row,
@@ -15,6 +16,11 @@ RunOutput::RunOutput(std::shared_ptr<IOutputSink> window, ConversionHost* host, 
 
 RunOutput::~RunOutput() = default;
 
+void RunOutput::JudgeLengthOf(const QStringList& arguments)
+{
+    m_bJudgeLength = !LengthMayDiffer(arguments);
+}
+
 int RunOutput::OnOutputText(QStringView text)
 {
     const int error = m_parser.OnOutputText(text);
@@ -26,14 +32,26 @@ int RunOutput::OnOutputText(QStringView text)
 
 int RunOutput::OnEndOfOutput()
 {
-    const int failed = m_parser.OnEndOfOutput();
+    int failed = m_parser.OnEndOfOutput();
+    if (m_parser.LastLineHadError()) {
+        m_bErrorLine = true;
+    }
+    if (m_bJudgeLength && StoppedEarly(m_parser.Reach())) {
+        m_csEarlyStop = EarlyStopMessage(m_parser.Reach());
+        failed = 1;
+    }
     if (failed != 0) {
         m_bFailedAtEnd = true;
     }
+    return failed;
+}
+
+void RunOutput::ShowEnd(OutputEnd end)
+{
+    m_parser.ShowEnd(end, end == OutputEnd::Aborted ? QString() : m_csEarlyStop);
     if (m_pWindow) {
         m_pWindow->OutputEnded();
     }
-    return failed;
 }
 
 void RunOutput::ShowProgress(int percent)

@@ -18,8 +18,9 @@ class IOutputSink;
 // echoed command line, then the converter's output as the run's channel delivers it), hands the lines it
 // completes and the percentage to the run's output window, shows the percentage in the run's row, and keeps
 // what the run's end judges by: whether a line contained "Error" and whether the output as a whole counts as
-// failed. The window only shows; a run without a window (none could be created, or a test's list of lines)
-// is judged alike.
+// failed, also for having stopped short of its input (EarlyStop). Once the run's end is known, it closes the
+// window's text with the banner that names it. The window only shows; a run without a window (none could be
+// created, or a test's list of lines) is judged alike.
 class RunOutput
 {
 public:
@@ -32,14 +33,20 @@ public:
     RunOutput(const RunOutput&) = delete;
     RunOutput& operator=(const RunOutput&) = delete;
 
+    // A conversion's output is held against its input's duration at its end, unless its arguments (the
+    // converter's, as it is started) may let it end earlier (LengthMayDiffer).
+    void JudgeLengthOf(const QStringList& arguments);
+
     // A text: 1 when a line it completed contained "Error", else 0.
     int OnOutputText(QStringView text);
-    // The output has ended: the closing banner completes the last line, the window learns that the run has
-    // finished. 1 when the run as a whole counts as failed (an "Error" line in the banner's lines, no duration
-    // seen, or no nonzero position), else 0.
+    // The output has ended: its last line is completed. 1 when the run as a whole counts as failed (an "Error"
+    // in that line, no duration seen, no nonzero position, or a judged output that stopped early), else 0.
     int OnEndOfOutput();
+    // The run's end is known: the window's text closes with the message of an early stop (unless the run was
+    // aborted) and the banner that names the end, and the window learns that the run has finished.
+    void ShowEnd(OutputEnd end);
 
-    // A text handed over so far had a completed line with "Error".
+    // A text handed over so far, or the last line, had a completed line with "Error".
     bool HadErrorLine() const { return m_bErrorLine; }
     // The run's verdict from its console text: an "Error" line, or a failure at the end of the output.
     bool Failed() const { return m_bErrorLine || m_bFailedAtEnd; }
@@ -53,5 +60,7 @@ private:
     const int m_nRow;
     bool m_bErrorLine = false;
     bool m_bFailedAtEnd = false;
+    bool m_bJudgeLength = false;
+    QString m_csEarlyStop; // the message of an output that stopped early; empty for none
     OutputParser m_parser;
 };

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QString field = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const int seconds = ParseClockTime(field);
+    // To the hundredth, the same clock: never negative, and its whole seconds are the seconds read.
+    const std::int64_t hundredths = ParseClockHundredths(field);
+    Require(hundredths >= 0);
+    Require(hundredths / 100 == seconds || (seconds == 1 && hundredths < 100) || seconds == INT_MAX);
     Require(seconds >= 0 && seconds <= kLargest);
     // Only the first twelve characters count.
     if (field.size() >= 12) {
@@ -42,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString formed = QString::asprintf("%02d:%02d:%02d.%02d", hours, minutes, wholeSeconds, hundredths);
         const int expected = hours * 3600 + minutes * 60 + wholeSeconds;
         Require(ParseClockTime(formed) == (expected == 0 && hundredths != 0 ? 1 : expected));
+        Require(ParseClockHundredths(formed) == std::int64_t{expected} * 100 + hundredths);
         // One leading blank still fits the twelve characters.
         Require(ParseClockTime(u' ' + formed) == ParseClockTime(formed));
     }

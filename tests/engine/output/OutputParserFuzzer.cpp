@@ -64,6 +64,7 @@ Outcome Feed(const QByteArray& bytes, qsizetype chunk, const QStringList& ownPat
         outcome.textErrors |= parser.OnOutputText(rest);
     }
     outcome.failed = parser.OnEndOfOutput();
+    parser.ShowEnd(outcome.failed != 0 ? OutputEnd::Failed : OutputEnd::Finished);
     outcome.lines = sink.lines;
     return outcome;
 }
@@ -109,9 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!line.contains(u'\n') && !line.contains(u'\r'));
         Require(line.size() <= OutputParser::kMaxLineLength);
     }
-    // The closing banner ends every run.
+    // The closing banner ends every run, and names its verdict.
     Require(whole.lines.size() >= 3);
     Require(whole.lines.last().isEmpty());
-    Require(whole.lines[whole.lines.size() - 2] == QStringLiteral("************** Fertig **************"));
+    Require(whole.lines[whole.lines.size() - 2] == (whole.failed != 0
+                                                        ? QStringLiteral("************** Fehler **************")
+                                                        : QStringLiteral("************** Fertig **************")));
     return 0;
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <QList>
 #include <QStringList>
 
@@ -67,11 +69,14 @@ TEST_P(OutputParserTable, LinesRepliesPercentagesAndVerdict)
     EXPECT_EQ(sink.scrolls, c.texts.size()) << "the view follows every text";
 
     EXPECT_EQ(parser.OnEndOfOutput(), c.endReply);
+    parser.ShowEnd(c.endReply != 0 ? OutputEnd::Failed : OutputEnd::Finished);
     // The banner: its first line feed completes a pending line (or leaves an empty line), then the banner line
-    // and an empty line.
+    // that names the end and an empty line.
     ASSERT_GE(sink.lines.size(), c.lines.size() + 3);
     EXPECT_EQ(sink.lines.mid(c.lines.size() + 1),
-              (QStringList{QStringLiteral("************** Fertig **************"), QString()}));
+              (QStringList{c.endReply != 0 ? QStringLiteral("************** Fehler **************")
+                                           : QStringLiteral("************** Fertig **************"),
+                           QString()}));
     EXPECT_EQ(parser.DurationSeconds(), 0);
     EXPECT_EQ(parser.CurrentSeconds(), 0);
 }
@@ -283,36 +288,41 @@ TEST(OutputParser, ClockTimeFields)
     {
         const char* field;
         int seconds;
+        std::int64_t hundredths;
     };
     const Case cases[] = {
-        {"00:01:23.45", 83},
-        {"  01:00:00.00", 3600},
-        {"00:00:00.40", 1},
-        {"00:00:00.00", 0},
-        {"00:00:01.99", 1},
-        {"12.34", 0},
-        {"00:01:23", 0},
-        {"0:01:23.45", 0},
-        {"00-01-23.45", 0},
-        {"N/A", 0},
-        {"", 0},
-        {"00:00:05.", 5},
-        {"99:59:59.99", 359999},
-        {"0a:01:02.00", 62},
-        {"00:00:00.xx", 0},
+        {"00:01:23.45", 83, 8345},
+        {"  01:00:00.00", 3600, 360000},
+        {"00:00:00.40", 1, 40},
+        {"00:00:00.00", 0, 0},
+        {"00:00:01.99", 1, 199},
+        {"12.34", 0, 0},
+        {"00:01:23", 0, 0},
+        {"0:01:23.45", 0, 0},
+        {"00-01-23.45", 0, 0},
+        {"N/A", 0, 0},
+        {"", 0, 0},
+        {"00:00:05.", 5, 500},
+        {"99:59:59.99", 359999, 35999999},
+        {"0a:01:02.00", 62, 6200},
+        {"00:00:00.xx", 0, 0},
+        // One digit after the point is tenths, a third is dropped.
+        {"00:00:12.5", 12, 1250},
+        {"00:00:12.345", 12, 1234},
         // Long inputs: the hours take as many digits as they need.
-        {"100:00:05.00", 360005},
-        {" 1234:05:06.07", 4442706},
-        {"0000100:00:00.00", 360000},
-        {"596523:14:07.00", 2147483647},
-        {"596523:14:08.00", 2147483647},
-        {"99999999999:00:00.00", 0},
-        {"100:00:05", 0},
-        {"100-00-05.00", 0},
-        {"-577014:32:22.77", 0},
+        {"100:00:05.00", 360005, 36000500},
+        {" 1234:05:06.07", 4442706, 444270607},
+        {"0000100:00:00.00", 360000, 36000000},
+        {"596523:14:07.00", 2147483647, 214748364700},
+        {"596523:14:08.00", 2147483647, 214748364800},
+        {"99999999999:00:00.00", 0, 0},
+        {"100:00:05", 0, 0},
+        {"100-00-05.00", 0, 0},
+        {"-577014:32:22.77", 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseClockTime(QString::fromLatin1(c.field)), c.seconds) << c.field;
+        EXPECT_EQ(ParseClockHundredths(QString::fromLatin1(c.field)), c.hundredths) << c.field;
     }
 }
 
@@ -382,6 +392,77 @@ TEST(OutputParser, AnEndlessLineKeepsItsStartAndTheMessageThatEndsIt)
     EXPECT_FALSE(edge.lines[0].contains(u'…'));
     EXPECT_TRUE(edge.lines[1].contains(QStringLiteral(" … ")));
     EXPECT_EQ(edge.lines[1].size(), OutputParser::kMaxLineLength);
+}
+
+TEST(OutputParser, HowFarTheConverterGotIsKeptToTheHundredthAtTheEnd)
+{
+    struct Case
+    {
+        const char* name;
+        QString text;
+        OutputReach reach;
+    };
+    const QString progress = QStringLiteral("size=  1kB time=00:00:12.04 bitrate=1\r");
+    const Case cases[] = {
+        {"DurationAndLastProgress",
+         kDuration83 + QStringLiteral("size=  1kB time=00:00:05.00 bitrate=1\r") + progress,
+         {8345, 1204}},
+        {"LastLineWithoutBreak", kDuration83 + QStringLiteral("size=  1kB time=00:01:23.40 bitrate=1"), {8345, 8340}},
+        {"NotAvailable", QStringLiteral("  Duration: N/A, bitrate: N/A\r\n") + progress, {0, 1204}},
+        {"EstimatedFromTheBitRate",
+         QStringLiteral("[mp3 @ 0x1] Estimating duration from bitrate, this may be inaccurate\r\n") + kDuration83 +
+             progress,
+         {0, 1204}},
+        {"NoDuration", progress, {0, 0}},
+        {"NoProgress", kDuration83, {8345, 0}},
+    };
+    for (const Case& c : cases) {
+        OutputParser parser;
+        parser.OnOutputText(c.text);
+        parser.OnEndOfOutput();
+        EXPECT_EQ(parser.Reach().inputHundredths, c.reach.inputHundredths) << c.name;
+        EXPECT_EQ(parser.Reach().reachedHundredths, c.reach.reachedHundredths) << c.name;
+        // The next output starts afresh.
+        parser.Reset();
+        EXPECT_EQ(parser.Reach().inputHundredths, 0) << c.name;
+        EXPECT_EQ(parser.Reach().reachedHundredths, 0) << c.name;
+    }
+}
+
+TEST(OutputParser, TheClosingBannerNamesTheEndAfterAnyMessage)
+{
+    struct Case
+    {
+        OutputEnd end;
+        QString message;
+        QStringList closing; // the lines after the converter's own
+    };
+    const Case cases[] = {
+        {OutputEnd::Finished, QString(), {QStringLiteral("************** Fertig **************"), QString()}},
+        {OutputEnd::Failed, QString(), {QStringLiteral("************** Fehler **************"), QString()}},
+        {OutputEnd::Aborted, QString(), {QStringLiteral("************** Abbruch **************"), QString()}},
+        {OutputEnd::Failed,
+         QStringLiteral("Ausgabe unvollständig: 12,0 s von 60,0 s"),
+         {QStringLiteral("Ausgabe unvollständig: 12,0 s von 60,0 s"),
+          QStringLiteral("************** Fehler **************"), QString()}},
+    };
+    for (const Case& c : cases) {
+        // A last line without its break, then one ended by a carriage return: either way the converter's text
+        // ends with that line, and the closing lines follow.
+        for (const QString& last : {QStringLiteral("letzte Zeile"), QStringLiteral("letzte Zeile\r")}) {
+            RecordingLines sink;
+            OutputParser parser(&sink);
+            parser.OnOutputText(last);
+            EXPECT_EQ(parser.OnEndOfOutput(), 1);
+            parser.ShowEnd(c.end, c.message);
+            QStringList expected{QStringLiteral("letzte Zeile")};
+            if (last.endsWith(u'\r')) {
+                expected.append(QString());
+            }
+            expected += c.closing;
+            EXPECT_EQ(sink.lines, expected) << c.message.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -35,6 +37,12 @@ const QString kFinished = QStringLiteral("Fertig");
 const QString kFailed = QStringLiteral("Fehler");
 const QString kAborted = QStringLiteral("Abbruch");
 const QString kBanner = QStringLiteral("************** Fertig **************");
+
+// The banner line that closes the text of a run that ended so.
+QString BannerOf(const QString& status)
+{
+    return QStringLiteral("************** %1 **************").arg(status);
+}
 
 class StartProgTest : public OneRowRunTest
 {
@@ -97,7 +105,7 @@ TEST_P(FakeConverterRuns, StatusCountersWindowAndArguments)
     EXPECT_TRUE(window.RunFinished());
     ASSERT_GE(window.Lines().size(), 3);
     EXPECT_EQ(window.Lines().mid(0, 2), (QStringList{run->command.csDisplay, QString()}));
-    EXPECT_EQ(window.Lines().at(window.Lines().size() - 2), kBanner);
+    EXPECT_EQ(window.Lines().at(window.Lines().size() - 2), BannerOf(c.status));
     if (!c.expectedLine.isEmpty()) {
         EXPECT_TRUE(window.Lines().contains(c.expectedLine)) << window.Lines().join(u'|').toStdString();
     }
@@ -507,9 +515,10 @@ TEST_F(StartProgTest, RealConverterPictureSeriesIsDoneWithItsPictures)
     EXPECT_EQ(RunCounters(m_host), (QList<int>{1, 0, 0}));
 }
 
-TEST_F(StartProgTest, RealConverterOnAnInputOfHundredHoursIsDone)
+TEST_F(StartProgTest, RealConverterReadsTheDurationOfAnInputOfHundredHours)
 {
-    // A list that the converter reads as one input of 100 hours and 5 seconds, of which one second is there.
+    // A list that the converter reads as one input of 100 hours and 5 seconds, of which one second is there: the
+    // run stopped that far short of what its input claims.
     ASSERT_TRUE(MakeMedia(Path(QStringLiteral("kurz.mpg")), QStringLiteral("testsrc=s=32x32:d=1:r=25")));
     const QString input = Path(QStringLiteral("lang.ffconcat"));
     ASSERT_TRUE(WriteTextFile(input, QStringLiteral("ffconcat version 1.0\nfile 'kurz.mpg'\nduration 360005\n")));
@@ -520,8 +529,11 @@ TEST_F(StartProgTest, RealConverterOnAnInputOfHundredHoursIsDone)
     const HeadlessOutputSink& window = *m_host.Windows().front();
     EXPECT_TRUE(window.Lines().join(u'\n').contains(QStringLiteral("Duration: 100:00:05.00")))
         << window.Lines().join(u'|').toStdString();
-    EXPECT_EQ(m_host.RowStatusHistory(0).last(), kFinished);
-    EXPECT_EQ(RunCounters(m_host), (QList<int>{1, 0, 0}));
+    ASSERT_GE(window.Lines().size(), 3);
+    EXPECT_TRUE(window.Lines().at(window.Lines().size() - 3).endsWith(QStringLiteral(" s von 360005,0 s")))
+        << window.Lines().join(u'|').toStdString();
+    EXPECT_EQ(m_host.RowStatusHistory(0).last(), kFailed);
+    EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 1, 0}));
 }
 
 TEST_F(StartProgTest, VersionQueryTouchesNoRowOrCounterAndKeepsItsWindow)
@@ -545,5 +557,130 @@ TEST_F(StartProgTest, VersionQueryTouchesNoRowOrCounterAndKeepsItsWindow)
     EXPECT_TRUE(window.Lines().at(2).startsWith(QStringLiteral("ffmpeg version")))
         << window.Lines().at(2).toStdString();
 }
+
+// A real conversion of a 20-second input, whole or cut in its middle, and how its end is told.
+struct LengthCase
+{
+    const char* name;
+    bool truncated;            // the input cut to half its size: the converter reads half of it and exits 0
+    QStringList inputOptions;  // before "-i"
+    QStringList outputOptions; // before the output path
+    bool closedByUser;         // the user closes the window during the run
+    QString status;
+    QList<int> counters; // finished, errors, aborted
+    bool incomplete;     // the window's text names both times before the banner
+};
+
+void PrintTo(const LengthCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RealConverterEnds : public StartProgTest, public ::testing::WithParamInterface<LengthCase>
+{};
+
+TEST_P(RealConverterEnds, WithTheVerdictInTheRowAndInTheWindowsText)
+{
+    const LengthCase& c = GetParam();
+    // A Matroska file names its duration in its header; cut in half, it is read up to the cut without a word.
+    const QString input = Path(QStringLiteral("Ton 20 s.mkv"));
+    ASSERT_TRUE(MakeMedia(input, QStringLiteral("sine=f=440:d=20:sample_rate=8000"),
+                          {QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")}));
+    if (c.truncated) {
+        QFile file(input);
+        ASSERT_TRUE(file.resize(file.size() / 2));
+        // What the rule stands on: the converter reads the cut file to its cut and exits 0.
+        QProcess check;
+        check.start(FfmpegPath(), {QStringLiteral("-nostdin"), QStringLiteral("-i"), input, QStringLiteral("-f"),
+                                   QStringLiteral("null"), QStringLiteral("-")});
+        ASSERT_TRUE(check.waitForFinished(20000));
+        ASSERT_EQ(check.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(check.exitCode(), 0);
+    }
+    if (c.closedByUser) {
+        // The user closes the window once it shows the first progress, however long the converter took to start.
+        m_host.SetWindowOpenedHook([](const std::shared_ptr<HeadlessOutputSink>& window) {
+            auto* timer = new QTimer;
+            QObject::connect(timer, &QTimer::timeout, [timer, window]() {
+                if (!window->Lines().filter(QStringLiteral("time=")).isEmpty()) {
+                    timer->deleteLater();
+                    window->CloseByUser();
+                }
+            });
+            timer->start(20);
+        });
+    }
+    const std::shared_ptr<THREAD_PARAM> run = MakeRun(FfmpegPath(), input, Path(QStringLiteral("Ton.wav")));
+    QStringList& arguments = run->command.arguments;
+    for (const QString& option : c.inputOptions) {
+        arguments.insert(arguments.indexOf(QStringLiteral("-i")), option);
+    }
+    for (const QString& option : c.outputOptions) {
+        arguments.insert(arguments.size() - 1, option);
+    }
+    CStartProg runner;
+    RunOnce(runner, run);
+
+    EXPECT_EQ(m_host.RowStatusHistory(0).last(), c.status);
+    EXPECT_EQ(RunCounters(m_host), c.counters);
+    const QStringList& lines = m_host.Windows().front()->Lines();
+    const QString text = lines.join(u'|');
+    EXPECT_TRUE(text.contains(QStringLiteral("Duration: 00:00:20.00"))) << text.toStdString();
+    const QStringList messages = lines.filter(QStringLiteral("Ausgabe unvollständig"));
+    const QStringList banners = lines.filter(QStringLiteral("**************"));
+    if (c.closedByUser) {
+        // The window went with its run: the row alone tells the end, and the window never told another.
+        EXPECT_TRUE(messages.isEmpty()) << text.toStdString();
+        EXPECT_TRUE(banners.isEmpty()) << text.toStdString();
+        return;
+    }
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(banners, QStringList{BannerOf(c.status)});
+    EXPECT_EQ(lines.at(lines.size() - 2), BannerOf(c.status));
+    EXPECT_TRUE(lines.filter(QStringLiteral("Error")).isEmpty()) << "only the length fails the cut file";
+    if (!c.incomplete) {
+        EXPECT_TRUE(messages.isEmpty()) << text.toStdString();
+        return;
+    }
+    ASSERT_EQ(messages.size(), 1) << text.toStdString();
+    EXPECT_EQ(lines.at(lines.size() - 3), messages.front());
+    // The converter got about half way: the time it reached, and the input's duration.
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^Ausgabe unvollständig: (\\d+),(\\d) s von 20,0 s$"))
+            .match(messages.front());
+    ASSERT_TRUE(match.hasMatch()) << messages.front().toStdString();
+    EXPECT_GE(match.captured(1).toInt(), 7);
+    EXPECT_LE(match.captured(1).toInt(), 13);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RealConverterEnds,
+    ::testing::Values(LengthCase{"Whole", false, {}, {}, false, QStringLiteral("Fertig"), {1, 0, 0}, false},
+                      LengthCase{"CutInItsMiddle", true, {}, {}, false, QStringLiteral("Fehler"), {0, 1, 0}, true},
+                      LengthCase{"WholeWithALengthLimit",
+                                 false,
+                                 {},
+                                 {QStringLiteral("-t"), QStringLiteral("2")},
+                                 false,
+                                 QStringLiteral("Fertig"),
+                                 {1, 0, 0},
+                                 false},
+                      LengthCase{"CutWithALengthLimit",
+                                 true,
+                                 {},
+                                 {QStringLiteral("-t"), QStringLiteral("2")},
+                                 false,
+                                 QStringLiteral("Fertig"),
+                                 {1, 0, 0},
+                                 false},
+                      LengthCase{"ClosedDuringTheRun",
+                                 false,
+                                 {QStringLiteral("-re")},
+                                 {},
+                                 true,
+                                 QStringLiteral("Abbruch"),
+                                 {0, 0, 1},
+                                 false}),
+    [](const ::testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); });
 
 } // namespace
