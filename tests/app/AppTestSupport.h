@@ -21,7 +21,13 @@ inline const QString kSlowProfile =
 inline testsupport::RealProgramSetup Setup(const QString& home, const QString& display, const QString& settings,
                                            const QString& profile = kSlowProfile)
 {
-    return {QStringLiteral(KESTRIX_PROGRAM), QStringLiteral(KESTRIX_APP_PROBE), home, settings, display, profile};
+    return {QStringLiteral(KESTRIX_PROGRAM),
+            QStringLiteral(KESTRIX_APP_PROBE),
+            home,
+            settings,
+            display,
+            profile,
+            QString()};
 }
 
 } // namespace apptest
