@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The whole program against the converter alone: the real Kestrix, on an X display, is started with a folder of
 short files, the batch is started with F5 and timed to its statistic; in the same round "xargs -P" runs the very
 command lines Kestrix ran (taken once, before the rounds, from a converter stand-in that notes its arguments and
@@ -86,10 +88,10 @@ def xdotool(*args):
 
 
 def own_cpu_seconds(pid):
-    """utime + stime of the process itself, without its children's."""
+    """(utime, stime) of the process itself, without its children's."""
     with open("/proc/%d/stat" % pid) as stat:
         fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS
+    return int(fields[11]) / TICKS, int(fields[12]) / TICKS
 
 
 def peak_resident_mb(pid):
@@ -112,7 +114,7 @@ def clear(outdir):
     os.makedirs(outdir)
 
 
-def kestrix_batch(program, home, inputs, outdir, count, converter, profile, slots, probe):
+def kestrix_batch(program, home, inputs, outdir, count, converter, profile, slots, probe, perf=None):
     """Starts the program on the folder, presses F5 and waits for the statistic. Returns the figures."""
     clear(outdir)
     write_settings(home, converter, profile, slots, outdir)
@@ -131,6 +133,13 @@ def kestrix_batch(program, home, inputs, outdir, count, converter, profile, slot
         # The list fills and the output names are made after the window shows.
         time.sleep(2.0)
         xdotool("windowfocus", "--sync", windows[0])
+        recorder = None
+        if perf:
+            # Kestrix alone, over the batch only; its converters are other processes and stay out.
+            recorder = subprocess.Popen(["perf", "record", "-q", "-F", "999", "--call-graph", "dwarf,16384", "-p",
+                                         str(process.pid), "-o", perf], stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(1.0)
         cpu0 = own_cpu_seconds(process.pid)
         start = time.monotonic()
         xdotool("key", "F5")
@@ -142,8 +151,13 @@ def kestrix_batch(program, home, inputs, outdir, count, converter, profile, slot
                 raise RuntimeError("no statistic")
             time.sleep(0.01)
         wall = time.monotonic() - start
-        cpu = own_cpu_seconds(process.pid) - cpu0
+        cpu1 = own_cpu_seconds(process.pid)
+        user, system = cpu1[0] - cpu0[0], cpu1[1] - cpu0[1]
+        cpu = user + system
         peak = peak_resident_mb(process.pid)
+        if recorder is not None:
+            recorder.send_signal(signal.SIGINT)
+            recorder.wait()
     finally:
         process.send_signal(signal.SIGTERM)
         try:
@@ -162,7 +176,7 @@ def kestrix_batch(program, home, inputs, outdir, count, converter, profile, slot
     done = outputs(outdir)
     if done != count:
         raise RuntimeError("Kestrix wrote %d of %d outputs" % (done, count))
-    return {"wall": wall, "cpu": cpu, "peak": peak, "gap": gap}
+    return {"wall": wall, "cpu": cpu, "user": user, "system": system, "peak": peak, "gap": gap}
 
 
 def xargs_batch(commands_file, outdir, count, slots):
@@ -201,7 +215,9 @@ def capture_commands(program, work, home, inputs, outdir, count, profile, slots,
     for name in sorted(os.listdir(log), key=int):
         with open(os.path.join(log, name), "rb") as noted:
             arguments = noted.read().decode("utf-8").split("\0")[:-1]
-        lines.append(" ".join(xargs_quote(a) for a in arguments))
+        # The program also asks the converter which encoders it has; only conversions count.
+        if "-i" in arguments:
+            lines.append(" ".join(xargs_quote(a) for a in arguments))
     if len(lines) != count:
         raise RuntimeError("noted %d command lines for %d files" % (len(lines), count))
     commands_file = os.path.join(work, "commands.txt")
@@ -236,16 +252,20 @@ def bench_set(args, name, count):
         result = {}
         for side in order:
             if side == "kestrix":
+                perf = None
+                if args.perf and round_number == 0:
+                    perf = os.path.abspath("%s-%s.data" % (args.perf, name))
                 result[side] = kestrix_batch(args.program, home, inputs, outdir, count, CONVERTER, profile,
-                                             args.slots, probe)
+                                             args.slots, probe, perf)
             else:
                 result[side] = xargs_batch(commands_file, outdir, count, args.slots)
         k, x = result["kestrix"], result["xargs"]
         rows.append((k, x, load))
         print("   round %d (%s first, load %.2f): Kestrix %.2f s, xargs %.2f s, ratio %.3f; Kestrix CPU %.1f ms/file,"
-              " peak %.0f MB, longest frame gap %d ms; converters' CPU %.0f ms/file"
+              " (user %.1f, system %.1f), peak %.0f MB, longest frame gap %d ms; converters' CPU %.0f ms/file"
               % (round_number + 1, order[0], load, k["wall"], x["wall"], k["wall"] / x["wall"],
-                 k["cpu"] * 1000 / count, k["peak"], k["gap"], x["cpu"] * 1000 / count))
+                 k["cpu"] * 1000 / count, k["user"] * 1000 / count, k["system"] * 1000 / count, k["peak"], k["gap"],
+                 x["cpu"] * 1000 / count))
         sys.stdout.flush()
     ks = [r[0] for r in rows]
     xs = [r[1] for r in rows]
@@ -254,6 +274,7 @@ def bench_set(args, name, count):
     print("   ratio Kestrix/xargs   %s  (paired per round)" % spread([k["wall"] / x["wall"] for k, x in zip(ks, xs)],
                                                                       digits=3))
     print("   Kestrix CPU per file  %s" % spread([k["cpu"] / count for k in ks], " ms", 1000, 1))
+    print("   of it system time     %s" % spread([k["system"] / count for k in ks], " ms", 1000, 1))
     print("   share of converters'  %s" % spread([k["cpu"] / x["cpu"] for k, x in zip(ks, xs)], " %", 100, 2))
     print("   Kestrix peak resident %s" % spread([k["peak"] for k in ks], " MB", digits=0))
     print("   longest frame gap     %s" % spread([k["gap"] for k in ks], " ms", digits=0))
@@ -268,6 +289,9 @@ def main():
     parser.add_argument("--slots", type=int, default=4)
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--sets", default="wav,video")
+    parser.add_argument("--perf", default=None,
+                        help="record Kestrix's first timed batch of each set with perf into PREFIX-<set>.data "
+                             "(the perf run's own figures are then not comparable)")
     parser.add_argument("--work", default=None, help="folder for media and outputs (kept); default a new one")
     args = parser.parse_args()
     if "DISPLAY" not in os.environ:

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Kestrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and runs the whole-program benchmark (bench/program/program_bench.py) on an X display and
 # a session bus of its own: the real Kestrix on a folder of short files (100 WAVs of 20 s to Opus, 24 clips of
 # 5 s at 1280x720 to H.264) against "xargs -P" with the same command lines.

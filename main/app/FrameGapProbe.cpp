@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Kestrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/app/FrameGapProbe.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 void FrameGapProbe::StartIfAsked(QObject* parent)
@@ -25,8 +27,10 @@ void FrameGapProbe::StartIfAsked(QObject* parent)
     };
     auto state = std::make_shared<State>();
     QObject::connect(timer, &QTimer::timeout, probe, [state, path] {
-        // The clock of QElapsedTimer is the system's monotonic one, which a benchmark reads as well.
-        const qint64 now = QElapsedTimer::msecsSinceReference();
+        // The system's monotonic clock, which a benchmark reads as well.
+        const qint64 now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
         if (state->last != 0) {
             state->longest = std::max(state->longest, now - state->last);
         }

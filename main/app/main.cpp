@@ -6,6 +6,7 @@
 #include "common/ui/FontConfiguration.h"
 #include "common/ui/GermanQtTexts.h"
 #include "main/app/CKestrixApp.h"
+#include "main/app/FrameGapProbe.h"
 #include "main/desktop/DesktopInstance.h"
 #include "main/input/ProgramArguments.h"
 #include "main/settings/ModuleVersion.h"
@@ -100,5 +101,6 @@ int main(int argc, char* argv[])
             &desktop, &DesktopInstance::FilesHandedOver, theApp.MainWindow(),
             [&theApp](const std::vector<QByteArray>& names) { theApp.MainWindow()->TakeHandedOver(names); });
     }
+    FrameGapProbe::StartIfAsked(&application);
     return QApplication::exec();
 }
