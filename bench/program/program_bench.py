@@ -60,10 +60,12 @@ def make_media(folder, kind, count):
         job.wait()
 
 
-def write_settings(home, converter, profile, slots, outdir):
-    folder = os.path.join(home, ".config", "Kestrix")
+def write_settings(program, home, converter, profile, slots, outdir):
+    # The settings file is named after the program file.
+    name = os.path.basename(program)
+    folder = os.path.join(home, ".config", name)
     os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "Kestrix.ini"), "w", encoding="utf-8") as ini:
+    with open(os.path.join(folder, name + ".ini"), "w", encoding="utf-8") as ini:
         ini.write("[FFMPEG]\nPath=%s\nParallel=%d\nMitSound=0\n" % (converter, slots))
         ini.write("[Dateiname]\nOutPath=%s\nVorhandene=1\n" % outdir)
         ini.write("[Ausgabe]\nProfilgruppe=0\nProfile=%s\n" % profile)
@@ -117,7 +119,7 @@ def clear(outdir):
 def kestrix_batch(program, home, inputs, outdir, count, converter, profile, slots, probe, perf=None):
     """Starts the program on the folder, presses F5 and waits for the statistic. Returns the figures."""
     clear(outdir)
-    write_settings(home, converter, profile, slots, outdir)
+    write_settings(program, home, converter, profile, slots, outdir)
     if os.path.exists(probe):
         os.remove(probe)
     process = subprocess.Popen([program, inputs], env=environment(home, probe), stdin=subprocess.DEVNULL,
