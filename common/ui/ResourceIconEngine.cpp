@@ -4,13 +4,89 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHash>
+#include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
+#include <QThread>
+#include <QTimer>
 
 namespace ui {
+
+namespace {
+
+// Pictures decoded lately, kept for a few seconds after their last use: a batch opens a window per conversion
+// and the desktop asks for every size of each one's icon, but an idle program holds none of them.
+class RecentPictures : public QObject
+{
+public:
+    // Null off the window thread and without an application, where nothing is kept.
+    static RecentPictures* Instance()
+    {
+        static QPointer<RecentPictures> instance;
+        QCoreApplication* application = QCoreApplication::instance();
+        if (application == nullptr || QThread::currentThread() != application->thread()) {
+            return nullptr;
+        }
+        if (instance == nullptr) {
+            instance = new RecentPictures(application);
+        }
+        return instance;
+    }
+
+    QImage Find(const QString& key) const { return m_images.value(key); }
+
+    void Keep(const QString& key, const QImage& image)
+    {
+        m_images.insert(key, image);
+        m_expiry.start();
+    }
+
+    void Touch() { m_expiry.start(); }
+
+private:
+    static constexpr int kKeepMs = 5000;
+
+    explicit RecentPictures(QObject* parent) : QObject(parent)
+    {
+        m_expiry.setSingleShot(true);
+        m_expiry.setInterval(kKeepMs);
+        connect(&m_expiry, &QTimer::timeout, this, [this] { m_images.clear(); });
+    }
+
+    QHash<QString, QImage> m_images;
+    QTimer m_expiry;
+};
+
+// The picture at the target size, decoded from its file or taken from the recent ones.
+QImage DecodePicture(const QString& path, const QSize& pictureSize, const QSize& target)
+{
+    RecentPictures* recent = RecentPictures::Instance();
+    const QString key = path + u'@' + QString::number(target.width()) + u'x' + QString::number(target.height());
+    if (recent != nullptr) {
+        if (QImage found = recent->Find(key); !found.isNull()) {
+            recent->Touch();
+            return found;
+        }
+    }
+    // The format named by the file, so that no image plugin is loaded to guess it.
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    if (target != pictureSize) {
+        reader.setScaledSize(target);
+    }
+    QImage image = reader.read();
+    if (recent != nullptr && !image.isNull()) {
+        recent->Keep(key, image);
+    }
+    return image;
+}
+
+} // namespace
 
 ResourceIconEngine::ResourceIconEngine(std::vector<Picture> pictures) : m_pictures(std::move(pictures)) {}
 
@@ -51,14 +127,7 @@ QPixmap ResourceIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::S
     if (picture == nullptr || size.isEmpty()) {
         return QPixmap();
     }
-    // The format named by the file, so that no image plugin is loaded to guess it.
-    QImageReader reader(picture->path, QFileInfo(picture->path).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    const QSize target = actualSize(size, mode, state);
-    if (target != picture->size) {
-        reader.setScaledSize(target);
-    }
-    QPixmap result = QPixmap::fromImage(reader.read());
+    QPixmap result = QPixmap::fromImage(DecodePicture(picture->path, picture->size, actualSize(size, mode, state)));
     if (mode != QIcon::Normal && !result.isNull() && QApplication::style() != nullptr) {
         const QStyleOption option;
         const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, result, &option);

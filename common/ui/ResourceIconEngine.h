@@ -11,8 +11,9 @@
 namespace ui {
 
 // An icon made of square pictures of several sizes, each a PNG file of its own. A picture is decoded when a
-// size near it is asked for and not kept: a window carries its icon for its whole life, but the desktop reads
-// the pictures only when the window is shown.
+// size near it is asked for and kept only for a few seconds after its last use (by all icons together): a
+// window carries its icon for its whole life, but the desktop reads the pictures only when the window is
+// shown, and a batch shows a new window for each conversion.
 class ResourceIconEngine : public QIconEngine
 {
 public:

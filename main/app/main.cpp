@@ -6,6 +6,7 @@
 #include "common/ui/FontConfiguration.h"
 #include "common/ui/GermanQtTexts.h"
 #include "main/app/CKestrixApp.h"
+#include "main/app/FrameGapProbe.h"
 #include "main/desktop/DesktopInstance.h"
 #include "main/input/ProgramArguments.h"
 #include "main/settings/ModuleVersion.h"
@@ -15,6 +16,7 @@
 #include "resources/strings/MainStrings.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +86,11 @@ int main(int argc, char* argv[])
     // Read while the application connects to the display.
     ui::StartFontConfiguration();
     QApplication application(argc, argv);
+    // The window library splits every fill taller than about a hundred lines (a scroll bar, a window's
+    // background) among the threads of its global pool and waits for them: for the small windows of this
+    // program the waking and waiting cost far more than the painting. Its one remaining thread keeps the
+    // library's own use of the pool working; the program itself starts no pool tasks.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setApplicationName(QStringLiteral("Kestrix"));
     ui::InstallGermanQtTexts();
     // The desktop's menu entry of the installed program; Wayland takes the window's icon from it.
@@ -100,5 +107,6 @@ int main(int argc, char* argv[])
             &desktop, &DesktopInstance::FilesHandedOver, theApp.MainWindow(),
             [&theApp](const std::vector<QByteArray>& names) { theApp.MainWindow()->TakeHandedOver(names); });
     }
+    FrameGapProbe::StartIfAsked(&application);
     return QApplication::exec();
 }

@@ -145,6 +145,14 @@ constexpr Other Current(const CODEC_ENTRY* video, const CODEC_ENTRY* audio, std:
                  .cAudioCodec = audioCodec};
 }
 
+// H.264 by constant quality in MP4 with AAC; the flag says that its rate mode holds for x264.
+constexpr Other X264Quality(std::uint8_t crf)
+{
+    Other other = Current(g_mp4VideoCodecs, g_mp4AudioCodecs, 0, 2, crf);
+    other.nFlags = kFlagX264RateMode;
+    return other;
+}
+
 // One array, so that both tables can be listed together; the description's 31 rows come first.
 constexpr CODECS_DATEN g_builtinProfiles[kBuiltinProfileCount + kCurrentFormatProfileCount + kHardwareProfileCount] = {
     // 1
@@ -221,7 +229,7 @@ constexpr CODECS_DATEN g_builtinProfiles[kBuiltinProfileCount + kCurrentFormatPr
     Row({u"PNG 1 Einzelbild nach 1 Sekunde", 2, 109, u"PNG", u"png", 0, 0, 0, 1, 0, 0, 0, 0}, OnePicture()),
     Row({u"BMP alle Einzelbilder", 2, 109, u"BMP", u"bmp", 0, 0, 0, 0, 0, 0, 0, 0}),
     Row({u"BMP 1 Einzelbild nach 1 Sekunde", 2, 109, u"BMP", u"bmp", 0, 0, 0, 1, 0, 0, 0, 0}, OnePicture()),
-    // Today's formats, at the frame rate of the input; H.265 and AV1 by constant quality.
+    // Today's formats, at the frame rate of the input; H.264, H.265 and AV1 by constant quality.
     Row({u"MP4 H.265 1920x1080 konstante Qualität (CRF=28)", group::kCurrent, 144, u"H265", u"mp4", 1920, 1080, 8000, 0,
          192, 48, 1, 1},
         Current(g_mp4VideoCodecs, g_mp4AudioCodecs, 1, 2, 28)),
@@ -236,6 +244,9 @@ constexpr CODECS_DATEN g_builtinProfiles[kBuiltinProfileCount + kCurrentFormatPr
         Current(g_mkvVideoCodecs, g_mkvAudioCodecs, 4, 6, 0)),
     Row({u"Opus (nur Audio)", group::kCurrent, 109, u"OPUS", u"opus", 0, 0, 0, 0, 128, 48, 0, 1}),
     Row({u"FLAC (nur Audio)", group::kCurrent, 109, u"FLAC", u"flac", 0, 0, 0, 0, 0, 48, 0, 1}),
+    Row({u"MP4 H.264 1920x1080 konstante Qualität (CRF=23)", group::kCurrent, 144, u"H264", u"mp4", 1920, 1080, 8000, 0,
+         192, 48, 1, 1},
+        X264Quality(23)),
     // The graphics card's encoders, by bitrate (their own quality scales differ from card to card); listed only
     // where the encoder works. H.264 and H.265 in MP4 with AAC, AV1 in Matroska with Opus.
     Row({u"MP4 H.264 1920x1080 Grafikkarte VAAPI (8000 kBit)", group::kCurrent, 144, u"H264", u"mp4", 1920, 1080, 8000,

@@ -12,7 +12,7 @@ inline constexpr int kBuiltinProfileCount = 31;
 std::span<const CODECS_DATEN, kBuiltinProfileCount> BuiltinProfiles();
 
 // The built-in profiles of today's formats (group "Aktuelle Formate"), listed after the table above.
-inline constexpr int kCurrentFormatProfileCount = 6;
+inline constexpr int kCurrentFormatProfileCount = 7;
 
 std::span<const CODECS_DATEN, kCurrentFormatProfileCount> CurrentFormatProfiles();
 

@@ -59,7 +59,7 @@ QString CodecNameAt(const CODEC_ENTRY* list, int index)
 
 bool CodecHasRateModes(QStringView codecName)
 {
-    return codecName == u"libx265" || codecName == u"libsvtav1";
+    return codecName == u"libx264" || codecName == u"libx265" || codecName == u"libsvtav1";
 }
 
 const char16_t* FastPresetArguments(QStringView codecName)
@@ -111,6 +111,7 @@ constexpr int kGeneralCrfLowest = 4;
 constexpr int kGeneralCrfHighest = 63;
 
 constexpr CRF_RANGE kCrfRanges[] = {
+    {u"libx264", u"H.264", 0, 51, 18, 28},
     {u"libx265", u"H.265", 0, 51, 18, 28},
     {u"libsvtav1", u"AV1", 1, 63, 25, 40},
 };

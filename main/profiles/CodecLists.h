@@ -28,8 +28,8 @@ const CODEC_ENTRY* CodecListEntry(const CODEC_ENTRY* list, int index);
 // The converter codec name of the entry at index; empty when there is no such entry.
 QString CodecNameAt(const CODEC_ENTRY* list, int index);
 
-// Whether a video codec takes the extended panel's rate modes in every container (H.265 and AV1); other
-// codecs take them only in WebM.
+// Whether a video codec takes the extended panel's rate modes in every container (H.264, H.265 and AV1);
+// other codecs take them only in WebM.
 bool CodecHasRateModes(QStringView codecName);
 
 // The fragment "Schnelle Konvertierung" of the extended panel adds for a video codec: a faster preset of x265
@@ -40,15 +40,15 @@ const char16_t* FastPresetArguments(QStringView codecName);
 QString CodecDisplayText(const CODEC_ENTRY& entry);
 QString CodecHintText(const CODEC_ENTRY& entry);
 
-// The quality hint of the extended panel's CRF field for a video codec with a range of its own (x265 0 to 51,
-// SVT-AV1 1 to 63 with other usual values); empty for the others, which keep the panel's general hint.
+// The quality hint of the extended panel's CRF field for a video codec with a range of its own (x264 and x265
+// 0 to 51, SVT-AV1 1 to 63 with other usual values); empty for the others, which keep the panel's general hint.
 QString CrfHint(QStringView codecName);
 
 // A rate mode's entry in its box.
 QString RateModeText(const RATE_MODE& mode);
 
-// A hint of the extended panel's rate modes as it reads for a video codec: x265 and SVT-AV1 name their own CRF
-// range in place of the general one (4 to 63).
+// A hint of the extended panel's rate modes as it reads for a video codec: x264, x265 and SVT-AV1 name their own
+// CRF range in place of the general one (4 to 63).
 QString CodecModeHint(const RATE_MODE& mode, QStringView codecName);
 
 // Sets both list references of a panel-144 record from its extension (ASCII case-insensitive): "webm" the

@@ -34,7 +34,7 @@ struct CODECS_DATEN
     std::int32_t nStartposition;     // start in whole seconds
     std::int32_t nLaenge;            // length in whole seconds; 0 = to the end
     std::int32_t nLevel;             // H.264 level times ten; 0 = none
-    std::int32_t nFlags;             // bit 0: the rename entry
+    std::int32_t nFlags;             // bit 0: the rename entry; bit 1: an x264 record's rate mode holds
     std::int32_t bSchnell;           // 1 = fast conversion
     std::uint8_t cAudioTyp;          // MP4 audio type of panel 109: 0 AC-3, 1 AAC, other = none
     std::int32_t nModus;             // rate mode, read by the panel's own mode table
@@ -56,6 +56,10 @@ inline constexpr std::int32_t kDialogExtended = 144;
 inline constexpr std::int32_t kDialogRename = 135;
 
 inline constexpr std::int32_t kFlagRename = 1;
+// Set on an extended-panel record saved with x264 and a rate mode chosen. Before x264 had rate modes its mode box
+// was hidden and kept whatever mode the record had before (a WebM or x265 one), so a record without this bit
+// converts by its bitrate alone, as it always has.
+inline constexpr std::int32_t kFlagX264RateMode = 2;
 
 // cAudioTyp when neither MP4 audio type is checked, as saved profiles have always held it (no button's number,
 // 0, less the first button's, cut to a byte). Any value but 0 and 1 means no audio type.

@@ -118,6 +118,10 @@ PanelValues PanelValuesFromRecord(const CODECS_DATEN& record)
         auto modeValue = [](const RATE_MODE& mode) { return mode.nModus; };
         values.nModusVp8 = InTableOr(g_rateModes143, modeValue, record.nModus, mode143::kFallback);
         values.nModusEx = InTableOr(g_rateModes144, modeValue, record.nModus, std::nullopt);
+        if (record.nDialog == kDialogExtended && values.video->csName == u"libx264" &&
+            (record.nFlags & kFlagX264RateMode) == 0) {
+            values.nModusEx = mode144::kVariableBitrate;
+        }
     }
     values.csCRFVp8 = WholeIf(video, record.cCRF);
     values.csQMin = WholeIf(video, record.cQMin);
@@ -238,6 +242,9 @@ bool RecordFromPanel(const PanelValues& panel, CODECS_DATEN& record, QString* re
     }
     if (panel.nModusEx) {
         out.nModus = *panel.nModusEx;
+        if (panel.nDialog == kDialogExtended && panel.video && panel.video->csName == u"libx264") {
+            out.nFlags |= kFlagX264RateMode;
+        }
     }
 
     record = out;

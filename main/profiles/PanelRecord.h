@@ -13,8 +13,9 @@ struct CODECS_DATEN;
 // its template has. Whole numbers read "%d", the rates "%0.2f" and the sample rate "%0.3f"; a field that the
 // record leaves out (a frame count of 0, the bitrate of a profile without video) is empty or unchecked. A
 // box's value falls back as the panel's box does: the level to 3.1, the VP8 mode to constant quality, the
-// extended panel's mode to none; a codec box selects the entry offered for the record's index (a graphics
-// card's encoder that does not work here gives way to the software one).
+// extended panel's mode to none (an x264 record saved before x264 had rate modes, which lacks
+// kFlagX264RateMode, to variable bitrate, as it has always converted); a codec box selects the entry offered for the
+// record's index (a graphics card's encoder that does not work here gives way to the software one).
 PanelValues PanelValuesFromRecord(const CODECS_DATEN& record);
 
 // The record that the shown settings panel describes, for saving it as a profile: zero-filled, nDialog the

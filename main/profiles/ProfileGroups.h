@@ -24,7 +24,7 @@ inline constexpr std::int32_t kPicture = 2;
 inline constexpr std::int32_t kAudio = 4;
 inline constexpr std::int32_t kWebm = 8;
 inline constexpr std::int32_t k4K = 64;
-inline constexpr std::int32_t kCurrent = 128; // today's formats: H.265, AV1, Opus, FLAC, Matroska
+inline constexpr std::int32_t kCurrent = 128; // today's formats: H.264 and H.265 by quality, AV1, Opus, FLAC, Matroska
 } // namespace group
 
 inline constexpr std::array<PROFILE_GROUP, 9> g_profileGroups{{

@@ -369,7 +369,7 @@ bool CDlgCodecs::ReadPanel(CODECS_DATEN& record) const
 
 QString CDlgCodecs::GetToolTipText(int nID) const
 {
-    // A codec or mode box with a chosen entry explains that entry; x265 and SVT-AV1 name their own CRF range.
+    // A codec or mode box with a chosen entry explains that entry; x264, x265 and SVT-AV1 name their own CRF range.
     const QString videoCodec = CodecNameAt(m_pVideoCodecs, SelectedValue(IDC_VIDEO_CODEC));
     const CODEC_ENTRY* entry = nullptr;
     if (nID == IDC_VIDEO_CODEC) {

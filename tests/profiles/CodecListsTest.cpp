@@ -222,6 +222,9 @@ TEST(Vocabulary, QualityHintsNameTheChosenCodecsCrfRange)
         const char16_t* crfHint;
     };
     const HintCase cases[] = {
+        {u"libx264", u"CRF=0 bis 51 (H.264).",
+         u"Qualitätswert (CRF) für H.264 im Bereich von 0 bis 51, üblich sind 18 bis 28.\n"
+         u"Kleinere Werte erzeugen eine bessere Qualität."},
         {u"libx265", u"CRF=0 bis 51 (H.265).",
          u"Qualitätswert (CRF) für H.265 im Bereich von 0 bis 51, üblich sind 18 bis 28.\n"
          u"Kleinere Werte erzeugen eine bessere Qualität."},

@@ -57,6 +57,19 @@ TEST(ResourceIconTest, PixmapsComeFromTheNearestPictureAndAreNeverEnlarged)
     EXPECT_NE(disabled, normal);
 }
 
+// A batch opens a window per conversion: a picture decoded lately is taken again, each target size its own.
+TEST(ResourceIconTest, APictureAskedForAgainIsTheSameAndEverySizeKeepsItsOwn)
+{
+    const QIcon first = ui::LoadIcon(IDR_MAINFRAME);
+    const QIcon second = ui::LoadIcon(IDR_MAINFRAME);
+    const QImage decoded = first.pixmap(QSize(22, 22)).toImage();
+    EXPECT_EQ(second.pixmap(QSize(22, 22)).toImage(), decoded);
+    const QImage scaled = second.pixmap(QSize(20, 20)).toImage();
+    EXPECT_EQ(scaled.size(), QSize(20, 20)) << "the same picture at another size is a picture of its own";
+    EXPECT_EQ(first.pixmap(QSize(22, 22)).toImage(), decoded);
+    EXPECT_EQ(first.pixmap(QSize(20, 20)).toImage(), scaled);
+}
+
 TEST(ResourceIconTest, PaintsCentredInTheRectangle)
 {
     const QIcon icon = ui::LoadIcon(IDR_MAINFRAME);

@@ -137,7 +137,7 @@ void AddRange(ArgumentList& args, const PanelValues& panel, bool withSize = true
     }
 }
 
-// The rate modes of H.265 and AV1 outside WebM. False, and nothing written, for other codecs and for no mode:
+// The rate modes of H.264, H.265 and AV1 outside WebM. False, and nothing written, for other codecs and for no mode:
 // those keep the bitrate alone, as every profile saved before these codecs had modes does.
 bool AddQualityRate(ArgumentList& args, const QString& codec, int mode, int crf, const QString& bitrate)
 {
@@ -160,6 +160,8 @@ bool AddQualityRate(ArgumentList& args, const QString& codec, int mode, int crf,
             // SVT-AV1 holds a constant bitrate only in its low-delay mode; the variable one comes nearest.
             Add(args, {u" -vb ", bitrate, u"K"});
         } else {
+            // x264 and x265 hold the bitrate by a buffer as large as one second of it; x264's signalled constant
+            // bitrate is refused in MP4, so neither asks for it.
             Add(args,
                 {u" -vb ", bitrate, u"K -minrate ", bitrate, u"K -maxrate ", bitrate, u"K -bufsize ", bitrate, u"K"});
         }

@@ -3,7 +3,10 @@
 #include "main/engine/command/ArgumentBuilder.h"
 #include "common/platform/ArgumentSplitter.h"
 #include "main/profiles/BuiltinProfiles.h"
+#include "main/profiles/CodecLists.h"
 #include "main/profiles/CodecsDaten.h"
+#include "main/profiles/PanelRecord.h"
+#include "main/profiles/ProfileStream.h"
 #include "resources/strings/MainStrings.h"
 
 #include "tests/support/FilledPanelValues.h"
@@ -141,8 +144,13 @@ const BuildCase kCases[] = {
          v.csExt = QStringLiteral("WebM");
      },
      0, "-y -threads 0 -vcodec libvpx-vp9 -r 25.00 -s 640x360 -acodec libvorbis -ab 96.00K -ar 48.000K"},
-    {"mp4 extended ignores the mode", 14, [](PanelValues& v) { v.nModusEx = 2; }, 0,
-     "-y -threads 0 -vb 700.00K -vcodec libx264 -r 25.00 -s 640x360 -acodec aac -ab 96.00K -ar 48.000K -movflags "
+    {"mp4 extended takes x264's mode", 14,
+     [](PanelValues& v) {
+         v.nModusEx = 2;
+         v.csCRFEx = QStringLiteral("23");
+     },
+     0,
+     "-y -threads 0 -crf 23 -vcodec libx264 -r 25.00 -s 640x360 -acodec aac -ab 96.00K -ar 48.000K -movflags "
      "faststart"},
     {"mp4 extended without audio", 14, [](PanelValues& v) { v.audio->csName.clear(); }, 0,
      "-y -threads 0 -vb 700.00K -vcodec libx264 -r 25.00 -s 640x360 -an -movflags faststart"},
@@ -231,14 +239,33 @@ TEST_F(ArgumentBuilder, TodaysFormatsTakeTheRateModeOfTheirCodec)
              v.video = CodecChoice{12, QStringLiteral("av1_nvenc"), QString()};
          },
          0, "-y -threads 0 -vb 6000.00K -vcodec av1_nvenc -s 1920x1080 -acodec libopus -ab 128.00K -ar 48.000K"},
-        {"H.264 keeps the bitrate in any mode", 8,
+        {"H.264 by constant quality in an older profile", 8,
          [](PanelValues& v) {
              v.nModusEx = 2;
              v.csCRFEx = QStringLiteral("20");
          },
          0,
-         "-y -threads 0 -vb 8000.00K -vcodec libx264 -r 25.00 -s 1920x1080 -acodec aac -ab 384.00K -ar 48.000K "
+         "-y -threads 0 -crf 20 -vcodec libx264 -r 25.00 -s 1920x1080 -acodec aac -ab 384.00K -ar 48.000K "
          "-movflags faststart"},
+        {"H.264 constant quality", 38, nullptr, 0,
+         "-y -threads 0 -crf 23 -vcodec libx264 -s 1920x1080 -acodec aac -ab 192.00K -ar 48.000K -movflags faststart"},
+        {"H.264 constrained quality", 38, [](PanelValues& v) { v.nModusEx = 3; }, 0,
+         "-y -threads 0 -crf 23 -maxrate 8000.00K -bufsize 8000.00K -vcodec libx264 -s 1920x1080 -acodec aac -ab "
+         "192.00K -ar 48.000K -movflags faststart"},
+        {"H.264 constant bitrate", 38, [](PanelValues& v) { v.nModusEx = 4; }, 0,
+         "-y -threads 0 -vb 8000.00K -minrate 8000.00K -maxrate 8000.00K -bufsize 8000.00K -vcodec libx264 -s "
+         "1920x1080 -acodec aac -ab 192.00K -ar 48.000K -movflags faststart"},
+        {"H.264 variable bitrate", 38, [](PanelValues& v) { v.nModusEx = 1; }, 0,
+         "-y -threads 0 -vb 8000.00K -vcodec libx264 -s 1920x1080 -acodec aac -ab 192.00K -ar 48.000K -movflags "
+         "faststart"},
+        {"H.264 keeps its arguments with fast conversion", 38, [](PanelValues& v) { v.bSchnell = true; }, 0,
+         "-y -threads 0 -crf 23 -vcodec libx264 -s 1920x1080 -acodec aac -ab 192.00K -ar 48.000K -movflags faststart"},
+        {"H.264 in Matroska", 38,
+         [](PanelValues& v) {
+             v.csExt = QStringLiteral("mkv");
+             v.csCRFEx = QStringLiteral("0");
+         },
+         0, "-y -threads 0 -crf 0 -vcodec libx264 -s 1920x1080 -acodec aac -ab 192.00K -ar 48.000K"},
     };
     for (const BuildCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,6 +278,69 @@ TEST_F(ArgumentBuilder, TodaysFormatsTakeTheRateModeOfTheirCodec)
         EXPECT_EQ(result.command.arguments.Text(), u' ' + QString::fromUtf8(c.expected));
     }
     EXPECT_TRUE(m_boxes.Texts().isEmpty());
+}
+
+// A profile saved before x264 had rate modes kept whatever mode its hidden box held; it converts by its bitrate
+// as it always did, read from its file. One saved with a mode since converts by that mode.
+TEST_F(ArgumentBuilder, StoredX264ProfilesConvertAsTheyWereSaved)
+{
+    const QString before = QStringLiteral(" -y -threads 0 -vb 8000.00K -vcodec libx264 -r 25.00 -s 1920x1080 -acodec "
+                                          "aac -ab 384.00K -ar 48.000K -movflags faststart");
+    struct StoredCase
+    {
+        const char* what;
+        std::int32_t modus;
+        std::uint8_t crf;
+        std::uint8_t videoCodec;
+        std::int32_t flags;
+        QString expected;
+    };
+    const StoredCase cases[] = {
+        {"no mode", 0, 0, 0, 0, before},
+        {"a WebM profile's constant quality", 2, 40, 0, 0, before},
+        {"an x265 profile's constrained quality", 3, 28, 0, 0, before},
+        {"constant bitrate", 4, 0, 0, 0, before},
+        {"a card's H.264 that gives way to x264", 2, 40, 4, 0, before},
+        {"saved with x264's constant quality", 2, 21, 0, kFlagX264RateMode,
+         QStringLiteral(" -y -threads 0 -crf 21 -vcodec libx264 -r 25.00 -s 1920x1080 -acodec aac -ab 384.00K -ar "
+                        "48.000K -movflags faststart")},
+    };
+    EXPECT_EQ(BuildArguments(FilledPanelValues(BuiltinProfiles()[7]), 0).command.arguments.Text(), before);
+    for (const StoredCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CODECS_DATEN saved = BuiltinProfiles()[7];
+        saved.bIntern = 0;
+        saved.nModus = c.modus;
+        saved.cCRF = c.crf;
+        saved.cVideoCodec = c.videoCodec;
+        saved.nFlags = c.flags;
+        CODECS_DATEN read{};
+        ASSERT_EQ(ParseProfile(SerializeProfile(saved), read), ProfileStreamResult::Complete);
+        AssignCodecLists(read);
+        EXPECT_EQ(BuildArguments(FilledPanelValues(read), 0).command.arguments.Text(), c.expected);
+    }
+}
+
+// Saving the panel of an x264 profile marks the mode it shows as meant, so that it holds when read back.
+TEST_F(ArgumentBuilder, AnX264PanelSavedWithAModeKeepsIt)
+{
+    PanelValues values = FilledPanelValues(BuiltinProfiles()[7]);
+    values.nModusEx = 3;
+    values.csCRFEx = QStringLiteral("26");
+    CODECS_DATEN saved{};
+    ASSERT_TRUE(RecordFromPanel(values, saved));
+    EXPECT_NE(saved.nFlags & kFlagX264RateMode, 0);
+    CODECS_DATEN read{};
+    ASSERT_EQ(ParseProfile(SerializeProfile(saved), read), ProfileStreamResult::Complete);
+    AssignCodecLists(read);
+    EXPECT_EQ(BuildArguments(FilledPanelValues(read), 0).command.arguments.Text(),
+              QStringLiteral(" -y -threads 0 -crf 26 -maxrate 8000.00K -bufsize 8000.00K -vcodec libx264 -r 25.00 -s "
+                             "1920x1080 -acodec aac -ab 384.00K -ar 48.000K -movflags faststart"));
+
+    // Another codec's mode is no x264 mode.
+    values.video = CodecChoice{1, QStringLiteral("libx265"), QString()};
+    ASSERT_TRUE(RecordFromPanel(values, saved));
+    EXPECT_EQ(saved.nFlags & kFlagX264RateMode, 0);
 }
 
 // The arguments are carried as a list; their text is what the output window and the start dialog show. The

@@ -249,6 +249,7 @@ const Expected kExpected[kCurrentFormatProfileCount] = {
     {u"matroska,webm", "matroska", u"mpeg4", u"pcm_s16le"},
     {u"ogg", "", u"", u"opus"},
     {u"flac", "", u"", u"flac"},
+    {u"mov,mp4,m4a,3gp,3g2,mj2", "", u"h264", u"aac"},
 };
 
 class CurrentFormatProfileConverts : public ConverterMedia, public ::testing::WithParamInterface<CurrentCase>
@@ -307,5 +308,43 @@ std::vector<CurrentCase> CurrentCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(Current, CurrentFormatProfileConverts, ::testing::ValuesIn(CurrentCases()), CurrentCaseName);
+
+// The video bitrate the converter's probe reads from a written file, in bit per second.
+qint64 VideoBitrate(const QString& file)
+{
+    const RunResult run =
+        RunConverter({QStandardPaths::findExecutable(u"ffprobe"_s), u"-v"_s, u"error"_s, u"-select_streams"_s, u"v:0"_s,
+                      u"-show_entries"_s, u"stream=bit_rate"_s, u"-of"_s, u"default=nw=1:nk=1"_s, file});
+    return run.console.trimmed().toLongLong();
+}
+
+// x264 by constant quality writes what the picture needs: on the same clip less than the bitrate profile of the
+// same size, whose 8000 kBit it must spend.
+TEST_F(ConverterMedia, X264ConstantQualityWritesLessThanTheBitrateProfile)
+{
+    const QString input = MakeClip(true);
+    const CODECS_DATEN& quality = CurrentFormatProfiles()[6];
+    const CODECS_DATEN& bitrate = BuiltinProfiles()[7];
+    ASSERT_EQ(TextOf(quality.szName), u"MP4 H.264 1920x1080 konstante Qualität (CRF=23)"_s);
+    qint64 written[2] = {0, 0};
+    const CODECS_DATEN* profiles[2] = {&quality, &bitrate};
+    for (int i = 0; i < 2; ++i) {
+        BatchArguments batch = BuildArguments(FilledPanelValues(*profiles[i]), 0);
+        ASSERT_TRUE(batch.bAccepted);
+        batch.command.csConverterPath = m_converter;
+        const QString output = m_dir.filePath(u"film%1.mp4"_s.arg(i));
+        const ConverterCommand command = ComposeCommandLine(batch.command, input, output);
+        ASSERT_TRUE(command.bOk);
+        SCOPED_TRACE(command.csDisplay.toStdString());
+        EXPECT_EQ(command.csDisplay.contains(u" -crf 23 "_s), i == 0);
+        const RunResult run = RunConverter(command.arguments);
+        ASSERT_TRUE(run.finished) << run.console.toStdString();
+        EXPECT_EQ(ErrorLines(run.console), QStringList()) << run.console.toStdString();
+        EXPECT_EQ(Probe(output).streams, QStringList({u"video:h264"_s, u"audio:aac:2"_s}));
+        written[i] = VideoBitrate(output);
+    }
+    EXPECT_GT(written[0], 0);
+    EXPECT_LT(written[0], written[1]);
+}
 
 } // namespace

@@ -257,16 +257,28 @@ TEST_F(CodecPanelTest, TheVp8PanelFallsBackToConstantQualityAndHidesProgressive)
     EXPECT_EQ(panel->GetDlgItemText(IDC_QMAX), u"63");
 }
 
-TEST_F(CodecPanelTest, TheExtendedPanelShowsModeAndQualityOnlyForWebmAndTheModeDecidesWhatCanBeEdited)
+TEST_F(CodecPanelTest, TheExtendedPanelShowsModeAndQualityForWebmAndCodecsWithModesAndTheModeDecidesWhatCanBeEdited)
 {
     const int modeControls[] = {IDC_MODE_144, IDC_STATIC_MODUS_EX, IDC_CRF_144, IDC_STATIC_QUALITAET};
-    std::unique_ptr<CDlgCodecs> mp4 = Show(Builtin(8));
+    CODECS_DATEN copied = Builtin(8);
+    copied.cVideoCodec = 2; // "Kopieren"
+    std::unique_ptr<CDlgCodecs> mp4 = Show(copied);
     for (int nID : modeControls) {
         EXPECT_FALSE(Visible(*mp4, nID)) << nID;
     }
-    EXPECT_EQ(Combo(*mp4, IDC_VIDEO_CODEC)->currentText(), u"H264 / X264");
+    EXPECT_EQ(Combo(*mp4, IDC_VIDEO_CODEC)->currentText(), u"Kopieren");
     EXPECT_EQ(Combo(*mp4, IDC_AUDIO_CODEC)->currentText(), u"AAC");
     EXPECT_TRUE(qobject_cast<QLineEdit*>(mp4->GetDlgItem(IDC_EXTENSION))->isReadOnly());
+
+    // x264 has its modes; a profile saved before it had them shows its bitrate, by which it converts.
+    std::unique_ptr<CDlgCodecs> x264 = Show(Builtin(8));
+    for (int nID : modeControls) {
+        EXPECT_TRUE(Visible(*x264, nID)) << nID;
+    }
+    EXPECT_EQ(Combo(*x264, IDC_VIDEO_CODEC)->currentText(), u"H264 / X264");
+    EXPECT_EQ(Combo(*x264, IDC_MODE_144)->currentText(), u"Variable Bitrate");
+    EXPECT_FALSE(x264->GetDlgItem(IDC_CRF_144)->isEnabled());
+    EXPECT_TRUE(x264->GetDlgItem(IDC_BITRATE)->isEnabled());
 
     std::unique_ptr<CDlgCodecs> webm = Show(Builtin(18));
     for (int nID : modeControls) {
@@ -394,6 +406,17 @@ TEST_F(CodecPanelTest, FastConversionAndTheCrfHintsFollowTheChosenVideoCodec)
     std::unique_ptr<CDlgCodecs> av1 = Show(currentAv1);
     EXPECT_TRUE(Visible(*av1, IDC_FAST));
     EXPECT_TRUE(hover(av1->GetDlgItem(IDC_CRF_144)).startsWith(u"Qualitätswert (CRF) für AV1 im Bereich von 1 bis 63"));
+
+    // Today's H.264 profile by constant quality names x264's range; x264 has no fast preset.
+    std::unique_ptr<CDlgCodecs> h264 = Show(CurrentFormatProfiles()[6]);
+    EXPECT_EQ(Combo(*h264, IDC_MODE_144)->currentText(), u"Konstanter Qualitätsmodus");
+    EXPECT_EQ(h264->GetDlgItemText(IDC_CRF_144), u"23");
+    EXPECT_FALSE(h264->GetDlgItem(IDC_BITRATE)->isEnabled());
+    EXPECT_FALSE(Visible(*h264, IDC_FAST));
+    EXPECT_EQ(hover(h264->GetDlgItem(IDC_CRF_144)),
+              u"Qualitätswert (CRF) für H.264 im Bereich von 0 bis 51, üblich sind 18 bis 28.\nKleinere Werte "
+              u"erzeugen eine bessere Qualität.");
+    EXPECT_TRUE(hover(h264->GetDlgItem(IDC_MODE_144)).contains(u"CRF=0 bis 51 (H.264)."));
 
     // H.264 and VP9 keep their arguments: the box is not offered for them.
     EXPECT_FALSE(Visible(*Show(Builtin(8)), IDC_FAST));

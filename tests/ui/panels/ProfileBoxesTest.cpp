@@ -121,7 +121,7 @@ TEST_F(ProfileBoxesTest, ChoosingGroupsAndProfilesStoresThemAndReplacesThePanel)
 
     Choose(m_groups, QStringLiteral("Alle internen Profile"), true);
     EXPECT_EQ(ReadSetting(settings::kProfileGroup), 0);
-    EXPECT_EQ(Listed().size(), 37); // the 31 and the six of today's formats
+    EXPECT_EQ(Listed().size(), 38); // the 31 and the seven of today's formats
     EXPECT_EQ(m_boxes->Panel(), first.data()) << "a group alone leaves the panel";
 
     Choose(m_profiles, kRename, false);
