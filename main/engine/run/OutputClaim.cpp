@@ -244,6 +244,12 @@ OutputClaim::Result OutputClaim::Claim()
         m_eState = State::Claimed;
         m_eFailure = Failure::None;
         m_nError = 0;
+        // A name taken before the converter starts would refuse its output at the end: nothing to convert.
+        if (!m_bOverwrite && OutputExists(m_csOutputPath)) {
+            m_csConflict = m_csOutputPath;
+            Discard();
+            return Refuse(Failure::NameTaken, EEXIST);
+        }
         return Result::Claimed;
     }
     // The file kept being replaced while it was looked at: another batch is taking it.

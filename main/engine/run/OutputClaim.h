@@ -40,7 +40,8 @@ public:
     // What the converter writes to: the temporary file, or the series' pattern in its temporary folder.
     const QString& TemporaryPath() const { return m_csTemporaryPath; }
 
-    // Before the converter starts.
+    // Before the converter starts. An output name that is taken already (and may not be replaced) fails the
+    // claim at once, as it would fail the move at the end.
     Result Claim();
     // The converter wrote an output: a temporary file that is not empty (the claim alone leaves it empty), or
     // at least one picture of a series.
