@@ -233,6 +233,8 @@ TEST_F(BatchSchedulerTest, AnAbortedRunNeverDeletesItsOwnInput)
     const QString input = Path(QStringLiteral("same.wav"));
     ASSERT_TRUE(WriteTextFile(input, QStringLiteral("silent\n")));
     AddFileRow(m_rows, input, input);
+    // The name is taken (by the input itself): only a row that may replace it runs at all.
+    m_rows.Row(0).bOverwrite = true;
     m_host.SetWindowOpenedHook([](const std::shared_ptr<HeadlessOutputSink>& window) {
         QTimer::singleShot(200, [window]() { window->CloseByUser(); });
     });

@@ -152,9 +152,19 @@ TEST_P(OutputClaimRuns, OnlyAFinishedRunLeavesItsOutputUnderItsName)
         sawOutputEarly = sawOutputEarly || (running && QFile::exists(output));
     });
     watch.start(10);
-    m_host.SetWindowOpenedHook([&c](const std::shared_ptr<HeadlessOutputSink>& window) {
+    // The user closes the window once the converter has begun writing.
+    QTimer closing;
+    m_host.SetWindowOpenedHook([&](const std::shared_ptr<HeadlessOutputSink>& window) {
         if (c.closeWindow) {
-            QTimer::singleShot(500, [window]() { window->CloseByUser(); });
+            QObject::connect(&closing, &QTimer::timeout, [&, window]() {
+                if (QFileInfo(temporary).size() > 0) {
+                    sawTemporary = true;
+                    sawOutputEarly = sawOutputEarly || QFile::exists(output);
+                    closing.stop();
+                    window->CloseByUser();
+                }
+            });
+            closing.start(10);
         }
     });
     RunBatch(FfmpegStart(QStringLiteral(" -y -af arealtime -c:a pcm_s16le")));
