@@ -136,6 +136,12 @@ inline constexpr int IDS_EXISTING_CHOICE_SKIP = 377;
 // Ending the program and the desktop's one program.
 inline constexpr int IDS_ASK_ABORT_AND_END = 380; // Strg+Q, "Programmende" or the close box while a batch runs
 
+// One writer per output: the run's output window says why an output was not written.
+inline constexpr int IDS_OUTPUT_CLAIMED_ELSEWHERE = 381; // %1 the output, written by another batch
+inline constexpr int IDS_OUTPUT_CLAIM_FAILED = 382;      // %1 the temporary file, %2 the system's reason
+inline constexpr int IDS_OUTPUT_NAME_TAKEN = 383;        // %1 the output name that appeared during the run
+inline constexpr int IDS_OUTPUT_PLACE_FAILED = 384;      // %1 the output name, %2 the system's reason
+
 // The panels' vocabulary: 500 to 599, a range of their own beside the texts above. The box entries and tooltips
 // of the codec lists, the rate modes and the profile groups; their tables hold these numbers.
 // Codec box entries.

@@ -114,6 +114,15 @@ constexpr platform::StringEntry kOwnStrings[] = {
     {IDS_EXISTING_CHOICE_OVERWRITE, "Überschreiben"},
     {IDS_EXISTING_CHOICE_NUMBER, "Nummerieren"},
     {IDS_EXISTING_CHOICE_SKIP, "Überspringen"},
+    {IDS_OUTPUT_CLAIMED_ELSEWHERE,
+     "Die Ausgabedatei \"%1\" wird gerade von einer anderen Konvertierung geschrieben (von einem anderen "
+     "Kestrix, einem anderen Benutzer oder auf einem anderen Rechner). Diese Datei wird hier nicht konvertiert."},
+    {IDS_OUTPUT_CLAIM_FAILED, "Die vorläufige Ausgabedatei \"%1\" kann nicht angelegt werden: %2"},
+    {IDS_OUTPUT_NAME_TAKEN, "Die Ausgabedatei \"%1\" ist inzwischen von anderer Seite angelegt worden und wird "
+                            "nicht überschrieben. Das Ergebnis dieser Konvertierung wurde verworfen."},
+    {IDS_OUTPUT_PLACE_FAILED,
+     "Die fertige Ausgabe kann nicht unter dem Namen \"%1\" abgelegt werden: %2\nDas Ergebnis dieser "
+     "Konvertierung wurde verworfen."},
 
     // The main window and its links.
     {IDS_COLUMN_STATUS, "Status"},

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kestrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/engine/run/BatchScheduler.h"
+#include "main/engine/run/OutputClaim.h"
 #include "main/engine/run/PrepareRun.h"
 #include "main/input/InputRows.h"
 #include "main/naming/DateCorrection.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -114,14 +116,14 @@ TEST_F(SlurmBatch, AnAbortedStepLeavesTheQueueAndItsOutputIsDeleted)
 {
     UseCluster(1);
     const START_PARAM start = FakeStart({QStringLiteral("silent"), QStringLiteral("ok"), QStringLiteral("ok")});
-    // Once the step runs (the fake has written its output), stop the batch and close the run's window, as a
+    // Once the step runs (the fake has written its output's temporary), stop the batch and close the run's window, as a
     // user would; the UI thread goes on serving the batch meanwhile.
     QTimer poll;
     QElapsedTimer closed;
     int queuedWhenClosed = -1;
     m_host.SetWindowOpenedHook([&](const std::shared_ptr<HeadlessOutputSink>& window) {
         QObject::connect(&poll, &QTimer::timeout, [&, window]() {
-            if (!QFile::exists(m_rows.Row(0).csOutputPath)) {
+            if (QFileInfo(TemporaryOutputPath(m_rows.Row(0).csOutputPath)).size() <= 0) {
                 return;
             }
             poll.stop();
@@ -143,6 +145,7 @@ TEST_F(SlurmBatch, AnAbortedStepLeavesTheQueueAndItsOutputIsDeleted)
     EXPECT_LT(leftQueueMs, 5000) << "the cancelled step stayed in squeue";
     EXPECT_EQ(m_rows.Row(0).csStatus, QStringLiteral("Abbruch"));
     EXPECT_FALSE(QFile::exists(m_rows.Row(0).csOutputPath));
+    EXPECT_FALSE(QFile::exists(TemporaryOutputPath(m_rows.Row(0).csOutputPath)));
     EXPECT_EQ(m_rows.Row(1).csStatus, QString());
     EXPECT_EQ(m_rows.Row(2).csStatus, QString());
     EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 0, 1}));

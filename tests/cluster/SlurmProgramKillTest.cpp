@@ -41,14 +41,16 @@ TEST(SlurmProgramKill, KilledDuringAClusterBatchItsStepsLeaveTheQueueWithinFiveS
     testsupport::RealProgram program(apptest::Setup(dir.path(), QString(), settings));
     ASSERT_TRUE(program.Start(inputs, dir.filePath(QStringLiteral("probe.txt"))));
 
-    // Both steps run: their converters name the test's folder, and Slurm lists them.
+    // Both steps run: their converters name the test's folder (writing their outputs' hidden temporaries), and
+    // Slurm lists them.
     const QByteArray outputs = QFile::encodeName(dir.filePath(QStringLiteral("aus")));
     QSet<QString> steps;
     ASSERT_TRUE(testsupport::WaitFor(
         [&] {
             const QStringList queued = slurmtest::QueuedJobs();
             steps = QSet<QString>(queued.begin(), queued.end()) - before;
-            return steps.size() == 2 && QDir(QFile::decodeName(outputs)).entryList(QDir::Files).size() == 2;
+            return steps.size() == 2 &&
+                   QDir(QFile::decodeName(outputs)).entryList(QDir::Files | QDir::Hidden).size() == 2;
         },
         90000));
 

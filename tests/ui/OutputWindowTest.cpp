@@ -9,6 +9,7 @@
 #include "common/platform/MessageBox.h"
 #include "common/platform/StringTable.h"
 #include "main/engine/run/JOB_PARAM.h"
+#include "main/engine/run/OutputClaim.h"
 #include "main/engine/run/RunOutput.h"
 #include "main/engine/run/SlotRect.h"
 #include "main/input/InputRows.h"
@@ -181,7 +182,8 @@ TEST_F(OutputWindowTest, RealRunsShowTheirTextProgressAndEnd)
     const QStringList lines = Lines(failed);
     ASSERT_GE(lines.size(), 5);
     EXPECT_EQ(lines[0], u'"' + FfmpegPath() + QStringLiteral("\" -i \"") + Path(QStringLiteral("kaputt.wav")) +
-                            QStringLiteral("\" -y -c:a pcm_s16le \"") + Path(QStringLiteral("kaputt_aus.wav")) + u'"');
+                            QStringLiteral("\" -y -c:a pcm_s16le \"") +
+                            TemporaryOutputPath(Path(QStringLiteral("kaputt_aus.wav"))) + u'"');
     EXPECT_EQ(lines[lines.size() - 2], kFailedBanner);
     EXPECT_EQ(lines.last(), QString());
     EXPECT_EQ(m_statuses.value(1).last(), QStringLiteral("Fehler"));
@@ -275,8 +277,9 @@ TEST_F(OutputWindowTest, ClosingTheWindowOfARunningConversion)
             return true;
         },
         20000));
-    const long firstPid = RecordedPid(Path(QStringLiteral("ausgabe.wav")));
-    const long secondPid = RecordedPid(Path(QStringLiteral("zweite_aus.wav")));
+    // The converters write to their outputs' temporaries.
+    const long firstPid = RecordedPid(TemporaryOutputPath(Path(QStringLiteral("ausgabe.wav"))));
+    const long secondPid = RecordedPid(TemporaryOutputPath(Path(QStringLiteral("zweite_aus.wav"))));
     ASSERT_TRUE(ProcessExists(firstPid));
     ASSERT_TRUE(ProcessExists(secondPid));
 
@@ -308,7 +311,9 @@ TEST_F(OutputWindowTest, ClosingTheWindowOfARunningConversion)
         },
         10000));
     EXPECT_TRUE(QTest::qWaitFor([&]() { return !ProcessExists(firstPid); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([this]() { return !QFile::exists(Path(QStringLiteral("ausgabe.wav"))); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this]() { return !QFile::exists(TemporaryOutputPath(Path(QStringLiteral("ausgabe.wav")))); }, 5000));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("ausgabe.wav"))));
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("eingabe.wav"))));
     EXPECT_TRUE(ProcessExists(secondPid)) << "the other run goes on";
 
@@ -323,6 +328,7 @@ TEST_F(OutputWindowTest, ClosingTheWindowOfARunningConversion)
     EXPECT_FALSE(ProcessExists(secondPid));
     EXPECT_EQ(m_statuses.value(1).last(), QStringLiteral("Abbruch"));
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("zweite_aus.wav"))));
+    EXPECT_FALSE(QFile::exists(TemporaryOutputPath(Path(QStringLiteral("zweite_aus.wav")))));
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("zweite.wav"))));
     EXPECT_EQ(m_host.State().nAborted.load(), 2);
     EXPECT_EQ(m_host.State().nFinished.load(), 0);

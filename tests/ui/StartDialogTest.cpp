@@ -8,6 +8,7 @@
 
 #include "common/platform/ArgumentSplitter.h"
 #include "main/engine/run/JOB_PARAM.h"
+#include "main/engine/run/OutputClaim.h"
 #include "main/input/InputRows.h"
 #include "main/ui/CDlgStart.h"
 #include "main/ui/WindowHost.h"
@@ -115,13 +116,17 @@ TEST_F(StartDialogTest, AnEditedTextStartsABatchWithTheSplitArguments)
     EXPECT_EQ(split, (QStringList{QStringLiteral("-y"), QStringLiteral("-metadata"),
                                   QStringLiteral("title=Zwei Wörter"), QStringLiteral("-metadata"),
                                   QStringLiteral("comment=a \"b\" c"), QStringLiteral("-f"), QStringLiteral("wav")}));
-    EXPECT_EQ(RecordedArguments(output), (QStringList{QStringLiteral("-i"), input} + split + QStringList{output}));
+    // The converter wrote to the output's temporary, which then took the output's name.
+    EXPECT_EQ(RecordedArguments(output),
+              (QStringList{QStringLiteral("-i"), input} + split + QStringList{TemporaryOutputPath(output)}));
     EXPECT_EQ(m_rows.Row(0).csStatus, QStringLiteral("Fertig"));
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("GEHACKT"))));
     EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("GEHACKT"))));
     EXPECT_TRUE(QFile::exists(input));
 
-    // A pasted line break separates like a blank; Enter in the text presses "Start".
+    // A pasted line break separates like a blank; Enter in the text presses "Start". The first output goes, so
+    // that the second batch may write it.
+    ASSERT_TRUE(QFile::remove(output));
     edit->setPlainText(QStringLiteral("-y\n-f wav"));
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
@@ -129,8 +134,9 @@ TEST_F(StartDialogTest, AnEditedTextStartsABatchWithTheSplitArguments)
     ASSERT_TRUE(QTest::qWaitFor([this]() { return m_nBatchesEnded == 2; }, 20000));
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(requests[1].command.arguments.Text(), QStringLiteral(" -y -f wav"));
-    EXPECT_EQ(RecordedArguments(output), (QStringList{QStringLiteral("-i"), input, QStringLiteral("-y"),
-                                                      QStringLiteral("-f"), QStringLiteral("wav"), output}));
+    EXPECT_EQ(RecordedArguments(output),
+              (QStringList{QStringLiteral("-i"), input, QStringLiteral("-y"), QStringLiteral("-f"),
+                           QStringLiteral("wav"), TemporaryOutputPath(output)}));
 
     // "Abbrechen" hides the dialog; the next "Start mit Dialog" shows the same dialog with new arguments.
     QTest::mouseClick(cancel, Qt::LeftButton);

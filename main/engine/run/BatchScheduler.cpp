@@ -6,12 +6,12 @@
 #include "common/platform/TickCount.h"
 #include "common/platform/UiThread.h"
 #include "main/engine/command/ConverterCommand.h"
-#include "main/engine/run/AbortedOutput.h"
 #include "main/engine/run/BatchTexts.h"
 #include "main/engine/run/CStartProg.h"
 #include "main/engine/run/CThreadParamArray.h"
 #include "main/engine/run/ConversionHost.h"
 #include "main/engine/run/ConversionLauncher.h"
+#include "main/engine/run/OutputClaim.h"
 #include "main/engine/run/SlotRect.h"
 #include "main/input/InputRows.h"
 #include "main/naming/DateCorrection.h"
@@ -118,7 +118,9 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job, SlotRect window)
 
     for (const int row : job->anRows) {
         const EINGABE_DATEN& input = rows.Row(row);
-        ConverterCommand command = ComposeCommandLine(job->command, input.csInputPath, input.csOutputPath);
+        // The converter writes to the output's temporary; the run's end gives it its name.
+        auto claim = std::make_shared<OutputClaim>(input.csOutputPath, input.bOverwrite);
+        ConverterCommand command = ComposeCommandLine(job->command, input.csInputPath, claim->TemporaryPath());
         if (!command.bOk) {
             state.nErrors = 1; // an image series without numbers: set, not added
             break;
@@ -138,6 +140,7 @@ void BatchScheduler::RunBatch(std::unique_ptr<JOB_PARAM> job, SlotRect window)
         slot.command = std::move(command);
         slot.nRow = row;
         slot.csOutputPath = input.csOutputPath;
+        slot.pClaim = std::move(claim);
         slot.bIdle = 0;
         HandOver(*m_workers[static_cast<std::size_t>(free)], slots.Shared(free));
     }
@@ -264,18 +267,18 @@ void BatchScheduler::RunOneFile(const std::shared_ptr<THREAD_PARAM>& slot)
     CStartProg runner;
     // The worker goes on at once; the slot is free again only when the run's end has been handled on the UI
     // thread, so that its row and the counters are final before the slot's next file or the batch's end.
-    runner.Run(slot, CStartProg::Mode::Conversion, [this, slot](bool aborted) { FinishRun(*slot, aborted); });
+    runner.Run(slot, CStartProg::Mode::Conversion, [this, slot](bool) { FinishRun(*slot); });
 }
 
-void BatchScheduler::FinishRun(THREAD_PARAM& slot, bool aborted)
+void BatchScheduler::FinishRun(THREAD_PARAM& slot)
 {
-    if (aborted) {
-        DeleteAbortedOutput(slot.csOutputPath, slot.pList->Row(slot.nRow).csInputPath);
-    } else if (slot.nChangeDate != 0) {
-        // Also after a failed run: the file the converter left gets its date.
+    // The run's end has moved a finished output onto its name, and removed the temporary of any other run:
+    // only a placed output is there to be dated.
+    if (slot.pClaim && slot.pClaim->IsPlaced() && slot.nChangeDate != 0) {
         const DateTime modified = slot.pList->Row(slot.nRow).dtModified;
         SetOutputFileTime(slot.csOutputPath, CorrectedDate(modified, slot.nCorrection));
     }
+    slot.pClaim.reset();
     slot.bIdle = 1;
     SignalSlotFreed();
 }

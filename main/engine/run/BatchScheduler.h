@@ -70,9 +70,9 @@ private:
     int WaitForFreeSlot(CThreadParamArray& slots);
     void WaitUntilAllIdle(CThreadParamArray& slots);
     void RunOneFile(const std::shared_ptr<THREAD_PARAM>& slot);
-    // UI thread, when the run's end is handled: an aborted run's output is deleted, any other gets its date;
-    // then the slot is free.
-    void FinishRun(THREAD_PARAM& slot, bool aborted);
+    // UI thread, when the run's end is handled: a finished run's output, in place by now, gets its date; then
+    // the slot is free.
+    void FinishRun(THREAD_PARAM& slot);
     void SignalSlotFreed();
     std::uint64_t FreedCount();
     void WaitForFreedSlot(std::uint64_t seenCount, bool wakeOnStop);

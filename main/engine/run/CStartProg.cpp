@@ -10,6 +10,7 @@
 #include "common/platform/UiThread.h"
 #include "main/engine/run/ConversionHost.h"
 #include "main/engine/run/ConversionLauncher.h"
+#include "main/engine/run/OutputClaim.h"
 #include "main/engine/run/OutputExists.h"
 #include "main/engine/run/OutputSink.h"
 #include "main/engine/run/RunOutput.h"
@@ -55,6 +56,7 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode, RunEnd
     }
     m_csTitle = run->command.csTitle;
     m_csOutputPath = run->csOutputPath;
+    m_pClaim = mode == Mode::Conversion ? run->pClaim : nullptr;
     m_pList = run->pList;
     m_nRow = run->nRow;
     m_pMainDlg = run->pMainDlg;
@@ -86,11 +88,19 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode, RunEnd
             window, [output](QStringView text) { output->OnOutputText(text); }, m_nMaxPendingBytes);
         m_pEnd = std::make_shared<RunEnd>(window, m_pChannel, output, m_pMainDlg, m_pList, m_nRow,
                                           mode == Mode::Conversion, std::move(onEnd));
+        m_pEnd->SetOutputClaim(m_pClaim);
     });
 
     if (!piped) {
         m_pChannel.reset();
         m_pEnd->PostNotStarted(QString(), false, platform::LoadString(IDS_PIPE_FAILED));
+        return;
+    }
+    // One writer per output: an output that another batch writes is left to it, and the row is not run.
+    if (m_pClaim && m_pClaim->Claim() != OutputClaim::Result::Claimed) {
+        ReleaseHandles();
+        m_pChannel.reset();
+        m_pEnd->PostRefused(m_pClaim->FailureText());
         return;
     }
     const int error = StartChild();
@@ -112,7 +122,9 @@ void CStartProg::Run(const std::shared_ptr<THREAD_PARAM>& run, Mode mode, RunEnd
 
     // A conversion whose output is gone (its folder removed during the run, say) has not converted anything,
     // however well its console text reads.
-    const bool outputMissing = mode == Mode::Conversion && m_pList != nullptr && !OutputExists(m_csOutputPath);
+    // The claim alone leaves an empty temporary: only what the converter wrote counts.
+    const bool outputMissing = mode == Mode::Conversion && m_pList != nullptr &&
+                               !(m_pClaim ? m_pClaim->HasOutput() : OutputExists(m_csOutputPath));
     m_pEnd->PostFinished(m_bAborted != 0, succeeded, outputMissing);
 }
 

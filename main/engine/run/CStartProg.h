@@ -18,13 +18,15 @@
 class ConversionHost;
 class ConversionLauncher;
 class InputRows;
+class OutputClaim;
 
 // Runs one program for one run record: shows the command line and everything the program prints in the run's
 // output window, and records the outcome in the row ("Fertig", "Fehler", "Abbruch") and the host's counters.
 // Success is judged from the console text and from the output being there afterwards (OutputExists), never
-// from the exit code. Standard output and standard error share one pipe; standard input is /dev/null. Closing
-// the output window aborts the run, even while the program is silent. The child is always reaped and every
-// descriptor closed, whatever happens.
+// from the exit code. A run with a claim on its output (OutputClaim) takes the claim before its program starts
+// and does not start when another batch writes that output. Standard output and standard error share one pipe; standard
+// input is /dev/null. Closing the output window aborts the run, even while the program is silent. The child is always
+// reaped and every descriptor closed, whatever happens.
 //
 // The program never waits for its window: the runner reads its output as fast as it comes and the window
 // takes the texts in order behind it (see OutputChannel); only beyond a bound of waiting text does reading
@@ -78,6 +80,7 @@ private:
     QString m_csCommandLine;
     QStringList m_aszArguments;
     std::shared_ptr<const ConversionLauncher> m_pLauncher; // null: the converter is started itself
+    std::shared_ptr<OutputClaim> m_pClaim;                 // the row's claim on its output; null: none
     InputRows* m_pList = nullptr;
     int m_nRow = -1;
     ConversionHost* m_pMainDlg = nullptr;

@@ -7,9 +7,14 @@
 #include "common/platform/UiThread.h"
 #include "main/engine/run/ConversionHost.h"
 #include "main/engine/run/OutputChannel.h"
+#include "main/engine/run/OutputClaim.h"
 #include "main/engine/run/OutputSink.h"
 #include "main/engine/run/RunOutput.h"
 #include "resources/MainStringIds.h"
+
+#include <QStringList>
+
+#include <span>
 
 RunEnd::RunEnd(std::shared_ptr<IOutputSink> window, std::shared_ptr<OutputChannel> channel,
                std::shared_ptr<RunOutput> output, ConversionHost* host, InputRows* list, int row, bool conversion,
@@ -23,6 +28,14 @@ void RunEnd::PostFinished(bool aborted, bool succeeded, bool outputMissing)
     m_bAborted = aborted;
     m_bSucceeded = succeeded;
     m_bOutputMissing = outputMissing;
+    Post(&RunEnd::HandleFinished);
+}
+
+void RunEnd::PostRefused(const QString& message)
+{
+    m_csRefusal = message;
+    m_bSucceeded = false;
+    m_bOutputMissing = true;
     Post(&RunEnd::HandleFinished);
 }
 
@@ -54,17 +67,26 @@ void RunEnd::HandleFinished()
     // Every text has been read by now. A window closed before this answer aborted its run, however the output
     // ended.
     bool aborted = m_bAborted.load();
-    if (m_pWindow && !m_pWindow->IsOpen()) {
+    if (m_pWindow && !m_pWindow->IsOpen() && m_csRefusal.isEmpty()) {
         aborted = true;
     }
     // The verdict is the run's own record's, with a window or without one. A query's text names no duration:
     // only its "Error" lines count.
     bool succeeded = m_bSucceeded && !m_bOutputMissing;
     if (m_pOutput) {
+        if (!m_csRefusal.isEmpty()) {
+            m_pOutput->OnOutputText(m_csRefusal + QStringLiteral("\r\n"));
+        }
         m_pOutput->OnEndOfOutput();
         if (m_bConversion ? m_pOutput->Failed() : m_pOutput->HadErrorLine()) {
             succeeded = false;
         }
+    }
+    // A finished output takes its name now; why it could not is told before the end.
+    if (m_pClaim) {
+        succeeded = PlaceOutput(succeeded && !aborted);
+    }
+    if (m_pOutput) {
         // The window's text closes with the end the row shows.
         m_pOutput->ShowEnd(aborted ? OutputEnd::Aborted : succeeded ? OutputEnd::Finished : OutputEnd::Failed);
     }
@@ -107,6 +129,29 @@ void RunEnd::HandleNotStarted()
     Complete();
 }
 
+bool RunEnd::PlaceOutput(bool finished)
+{
+    if (!finished) {
+        m_pClaim->Discard();
+        return false;
+    }
+    if (m_pClaim->Place()) {
+        return true;
+    }
+    ShowLines(m_pClaim->FailureText());
+    return false;
+}
+
+void RunEnd::ShowLines(const QString& text)
+{
+    if (!m_pWindow) {
+        return;
+    }
+    QStringList lines = text.split(u'\n');
+    m_pWindow->AppendLines(std::span<QString>(lines.data(), static_cast<std::size_t>(lines.size())));
+    m_pWindow->ScrollToEnd();
+}
+
 void RunEnd::ReleaseWindow()
 {
     // The window, the channel and the record that shows into the window belong to the UI thread: their last
@@ -121,6 +166,10 @@ void RunEnd::ReleaseWindow()
 
 void RunEnd::Complete()
 {
+    // A run that did not end "Fertig" leaves no file behind.
+    if (m_pClaim) {
+        m_pClaim->Discard();
+    }
     ReleaseWindow();
     const Handler onEnd = std::move(m_onEnd);
     m_onEnd = nullptr;

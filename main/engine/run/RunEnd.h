@@ -12,6 +12,7 @@ class ConversionHost;
 class InputRows;
 class IOutputSink;
 class OutputChannel;
+class OutputClaim;
 class RunOutput;
 
 // The end of one run, handled on the UI thread. The runner posts it and goes on: it holds its own copies of
@@ -35,10 +36,19 @@ public:
     // Runner's thread: the program has ended. aborted: the runner ended it because its window closed;
     // succeeded: it ended by itself (not by a signal); outputMissing: its output is gone.
     void PostFinished(bool aborted, bool succeeded, bool outputMissing);
+    // Runner's thread: the program was not started because its output could not be claimed; message says why.
+    // The message closes the run's text in its window, and the row ends "Fehler", without a box: batches run
+    // unattended.
+    void PostRefused(const QString& message);
     // Runner's thread: the program never ran. status: the row's text (empty: the row keeps its text);
     // countsAsError: an error for the statistic; message: what the user is told, in a box that waits for its
     // answer on the UI thread, before the handler runs.
     void PostNotStarted(const QString& status, bool countsAsError, const QString& message);
+
+    // The row's claim on its output, before anything is posted. A run that ends "Fertig" moves its output onto
+    // the final name before its row says so (a name taken meanwhile makes it "Fehler"); any other run's
+    // temporary is removed.
+    void SetOutputClaim(std::shared_ptr<OutputClaim> claim) { m_pClaim = std::move(claim); }
 
     // Whether the run was aborted: what the runner knew when it posted, final once the end is handled.
     bool IsAborted() const { return m_bAborted.load(); }
@@ -47,12 +57,15 @@ private:
     void Post(void (RunEnd::*handle)());
     void HandleFinished();
     void HandleNotStarted();
+    bool PlaceOutput(bool finished);
+    void ShowLines(const QString& text);
     void ReleaseWindow();
     void Complete();
 
     std::shared_ptr<IOutputSink> m_pWindow;
     std::shared_ptr<OutputChannel> m_pChannel;
     std::shared_ptr<RunOutput> m_pOutput;
+    std::shared_ptr<OutputClaim> m_pClaim;
     ConversionHost* const m_pHost;
     InputRows* const m_pList;
     const int m_nRow;
@@ -64,4 +77,5 @@ private:
     QString m_csStatus;
     bool m_bCountsAsError = false;
     QString m_csMessage;
+    QString m_csRefusal; // why the program was not started (PostRefused)
 };

@@ -10,10 +10,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 class InputRows;
 class ConversionHost;
 class ConversionLauncher;
+class OutputClaim;
 
 // One run slot of a batch (or the version query's own run): what the runner needs for one conversion.
 struct THREAD_PARAM
@@ -33,9 +35,12 @@ struct THREAD_PARAM
     std::shared_ptr<const ConversionLauncher> pLauncher;
     // Whether the run's output window shows itself; a batch of many slots leaves them to be opened on demand.
     bool bOpenWindow = true;
+    // A batch row's claim on its output: the converter writes to its temporary, which takes the output's name
+    // only when the run has ended "Fertig". Null: the run writes to its output path itself.
+    std::shared_ptr<OutputClaim> pClaim;
 };
 
 // The paths of the run that the converter may echo: the title (input or pattern path), every argument that
-// follows "-i", and the output path. The run's record of its console text hands them to its parser
-// (RunOutput, OutputParser::SetOwnPaths).
+// follows "-i", the output path and the temporary the converter writes it to. The run's record of its console text
+// hands them to its parser (RunOutput, OutputParser::SetOwnPaths).
 QStringList RunOwnPaths(const THREAD_PARAM& run);

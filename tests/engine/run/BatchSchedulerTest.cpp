@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/engine/run/BatchScheduler.h"
 #include "main/engine/run/AbortedOutput.h"
+#include "main/engine/run/OutputClaim.h"
 #include "main/engine/run/PrepareRun.h"
 #include "main/input/InputRows.h"
 #include "main/naming/DateCorrection.h"
@@ -154,7 +155,7 @@ TEST_F(BatchSchedulerTest, TheBatchArgumentsReachTheConverterElementByElement)
     EXPECT_EQ(recorded, (QStringList{QStringLiteral("-i"), m_rows.Row(0).csInputPath, QStringLiteral("-y"),
                                      QStringLiteral("-metadata"), title, QStringLiteral("-metadata"),
                                      QStringLiteral("comment=") + folder, QStringLiteral("-f"), QStringLiteral("wav"),
-                                     m_rows.Row(0).csOutputPath}));
+                                     TemporaryOutputPath(m_rows.Row(0).csOutputPath)}));
 }
 
 TEST_F(BatchSchedulerTest, AStopAfterTheFirstRowLetsItFinishAndStartsNoOther)
@@ -194,7 +195,7 @@ TEST_F(BatchSchedulerTest, AnImageSeriesWithoutNumbersStopsTheBatchWithOneError)
     EXPECT_EQ(m_host.MessageBoxes().front().icon, platform::MsgIcon::Error);
 }
 
-TEST_F(BatchSchedulerTest, AFailedRunGetsItsDateAndAnAbortedRunLosesItsOutput)
+TEST_F(BatchSchedulerTest, AFailedRunAndAnAbortedRunLeaveNoFile)
 {
     m_host.State().nCorrectionSeconds = -7200;
     AddFakeRow(QStringLiteral("error"), QStringLiteral("failed"));
@@ -207,9 +208,12 @@ TEST_F(BatchSchedulerTest, AFailedRunGetsItsDateAndAnAbortedRunLosesItsOutput)
     RunBatch(FakeStart());
 
     EXPECT_EQ(m_rows.Row(0).csStatus, kFailed);
-    EXPECT_TRUE(SameSecond(ModifiedDate(m_rows.Row(0).csOutputPath), CorrectedDate(m_rows.Row(0).dtModified, -7200)));
     EXPECT_EQ(m_rows.Row(1).csStatus, kAborted);
-    EXPECT_FALSE(QFile::exists(m_rows.Row(1).csOutputPath)) << "the fake wrote it at its start";
+    for (int row = 0; row < 2; ++row) {
+        // The fake wrote its output at its start.
+        EXPECT_FALSE(QFile::exists(m_rows.Row(row).csOutputPath)) << row;
+        EXPECT_FALSE(QFile::exists(TemporaryOutputPath(m_rows.Row(row).csOutputPath))) << row;
+    }
     EXPECT_EQ(RunCounters(m_host), (QList<int>{0, 1, 1}));
     EXPECT_EQ(m_host.EndSounds(), QList<int>{141});
 
@@ -229,6 +233,8 @@ TEST_F(BatchSchedulerTest, AnAbortedRunNeverDeletesItsOwnInput)
     const QString input = Path(QStringLiteral("same.wav"));
     ASSERT_TRUE(WriteTextFile(input, QStringLiteral("silent\n")));
     AddFileRow(m_rows, input, input);
+    // The name is taken (by the input itself): only a row that may replace it runs at all.
+    m_rows.Row(0).bOverwrite = true;
     m_host.SetWindowOpenedHook([](const std::shared_ptr<HeadlessOutputSink>& window) {
         QTimer::singleShot(200, [window]() { window->CloseByUser(); });
     });

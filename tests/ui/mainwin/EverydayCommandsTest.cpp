@@ -7,6 +7,7 @@
 #include "common/platform/StringTable.h"
 #include "common/ui/OpenFilesDialog.h"
 #include "main/engine/run/ConversionHost.h"
+#include "main/engine/run/OutputClaim.h"
 #include "main/input/CompareRows.h"
 #include "main/input/InputListModel.h"
 #include "main/settings/AppSettings.h"
@@ -35,6 +36,12 @@
 using namespace mainwintest;
 
 namespace {
+
+// The converter has begun writing the output: under its temporary name, until the run has ended.
+bool IsBeingWritten(const QString& output)
+{
+    return QFileInfo(TemporaryOutputPath(output)).size() > 0;
+}
 
 class EverydayCommandsTest : public MainWindowTest
 {
@@ -218,7 +225,7 @@ TEST_F(EverydayCommandsTest, AbortAllAbortsEveryRunDeletesTheirOutputsAndStartsN
     dialog.ExecuteCommand(ID_AKTION_START);
     ASSERT_TRUE(dialog.IsRunning());
     // Both slots convert and have begun their files.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(outputs[0]) && QFile::exists(outputs[1]); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return IsBeingWritten(outputs[0]) && IsBeingWritten(outputs[1]); }, 60000));
     // A double click on a running row brings up its window; no second one opens.
     ASSERT_TRUE(QTest::qWaitFor([] { return OutputWindows().size() == 2; }, 10000));
     DoubleClickRow(dialog, 0);
@@ -233,6 +240,7 @@ TEST_F(EverydayCommandsTest, AbortAllAbortsEveryRunDeletesTheirOutputsAndStartsN
               (QStringList{QStringLiteral("Abbruch"), QStringLiteral("Abbruch"), QString()}));
     for (const QString& output : outputs) {
         EXPECT_FALSE(QFile::exists(output)) << output.toStdString();
+        EXPECT_FALSE(QFile::exists(TemporaryOutputPath(output))) << output.toStdString();
     }
     EXPECT_EQ(m_boxes.Boxes().back().text, QStringLiteral("0 Datei(en) erfolgreich verarbeitet\n0 Fehler\n2 Datei(en) "
                                                           "abgebrochen\n\nProgramm abgebrochen"));
@@ -254,7 +262,7 @@ TEST_F(EverydayCommandsTest, CtrlQDuringABatchAbortsEveryRunAfterTheQuestionAndE
                   QStringLiteral("MPEG2 1920x1080 gute Qualität (15000 kBit pro Sekunde)"));
     const QStringList outputs = ColumnTexts(dialog, kColOutputPath);
     dialog.ExecuteCommand(ID_AKTION_START);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(outputs[0]) && QFile::exists(outputs[1]); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return IsBeingWritten(outputs[0]) && IsBeingWritten(outputs[1]); }, 60000));
 
     Activate(dialog);
     const qsizetype boxes = m_boxes.Boxes().size();
@@ -268,6 +276,7 @@ TEST_F(EverydayCommandsTest, CtrlQDuringABatchAbortsEveryRunAfterTheQuestionAndE
     EXPECT_EQ(dialog.State().nFinished.load(), 0);
     for (const QString& output : outputs) {
         EXPECT_FALSE(QFile::exists(output)) << output.toStdString();
+        EXPECT_FALSE(QFile::exists(TemporaryOutputPath(output))) << output.toStdString();
     }
     EXPECT_TRUE(testsupport::LiveProcessesNaming(QFile::encodeName(TempPath(QStringLiteral("aus")))).empty());
 }
