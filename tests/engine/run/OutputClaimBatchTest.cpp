@@ -280,11 +280,16 @@ TEST_F(OutputClaimBatch, ANameThatAppearsDuringTheRunIsReplacedOnlyWhenAllowed)
             EXPECT_EQ(m_rows.Row(row).csStatus, kFailed);
             EXPECT_EQ(ReadTextFile(output), QStringLiteral("fremd"));
             const auto window = m_host.Windows().back();
-            EXPECT_EQ(window->Lines().last(),
-                      QStringLiteral("Die Ausgabedatei \"%1\" ist inzwischen von anderer Seite angelegt worden und "
-                                     "wird nicht überschrieben. Das Ergebnis dieser Konvertierung wurde "
-                                     "verworfen.")
-                          .arg(output));
+            // Told before the run's end, which says "Fehler".
+            const QStringList lines = window->Lines();
+            const qsizetype told = lines.indexOf(
+                QStringLiteral("Die Ausgabedatei \"%1\" ist inzwischen von anderer Seite angelegt worden und "
+                               "wird nicht überschrieben. Das Ergebnis dieser Konvertierung wurde "
+                               "verworfen.")
+                    .arg(output));
+            ASSERT_GE(told, 0) << lines.join(u'\n').toStdString();
+            ASSERT_EQ(lines.size(), told + 3);
+            EXPECT_EQ(lines[told + 1], QStringLiteral("************** Fehler **************"));
         }
     }
 }
