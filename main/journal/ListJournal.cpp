@@ -199,7 +199,7 @@ JournalState ListJournal::Capture() const
     return state;
 }
 
-void ListJournal::BatchStarted(const BatchCommand& command, const std::vector<int>& rows, int correction)
+void ListJournal::BatchStarted(BatchCommand command, const std::vector<int>& rows, int correction)
 {
     if (m_pRows == nullptr) {
         return;
@@ -212,7 +212,7 @@ void ListJournal::BatchStarted(const BatchCommand& command, const std::vector<in
     }
     m_batch = JournalBatch{};
     m_batch.bPresent = true;
-    m_batch.command = command;
+    m_batch.command = std::move(command);
     m_batch.nCorrection = correction;
     m_bListDirty = true;
     WritePendingList();

@@ -64,7 +64,7 @@ public:
     bool HasUnendedBatch() const { return m_batch.bPresent && !m_batch.bEnded; }
 
     // The host's events: a batch began over the rows, a row's status text changed, the batch ended.
-    void BatchStarted(const BatchCommand& command, const std::vector<int>& rows, int correction);
+    void BatchStarted(BatchCommand command, const std::vector<int>& rows, int correction);
     void RowStatusChanged(int row);
     void BatchEnded(bool stopped);
 
