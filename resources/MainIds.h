@@ -42,6 +42,7 @@ inline constexpr int ID_DATEI_ENTFERNEN = 32782;
 inline constexpr int ID_AKTION_START = 32783;
 inline constexpr int ID_AKTION_FEHLERHAFTE = 32784;
 inline constexpr int ID_AKTION_ALLE_ABBRECHEN = 32785;
+inline constexpr int ID_AKTION_FORTSETZEN = 32790;
 
 // Status bar panes of the main dialog.
 inline constexpr int ID_STATUS_PROMPT = 0;

@@ -142,6 +142,15 @@ inline constexpr int IDS_OUTPUT_CLAIM_FAILED = 382;      // %1 the temporary fil
 inline constexpr int IDS_OUTPUT_NAME_TAKEN = 383;        // %1 the output name that appeared during the run
 inline constexpr int IDS_OUTPUT_PLACE_FAILED = 384;      // %1 the output name, %2 the system's reason
 
+// The list's journal: the interrupted row's status, the question after a batch that did not end, and what is
+// said when the journal cannot be read or kept.
+inline constexpr int IDS_STATUS_INTERRUPTED = 600;  // "Unterbrochen"
+inline constexpr int IDS_JOURNAL_RESUME = 601;      // %1 how many conversions were not finished
+inline constexpr int IDS_BUTTON_RESUME = 602;       // "Fortsetzen"
+inline constexpr int IDS_BUTTON_NOT_RESUME = 603;   // "Nicht fortsetzen"
+inline constexpr int IDS_JOURNAL_DAMAGED = 604;     // %1 where the damaged journal was put
+inline constexpr int IDS_JOURNAL_UNAVAILABLE = 605; // %1 the folder, %2 the system's error code
+
 // The panels' vocabulary: 500 to 599, a range of their own beside the texts above. The box entries and tooltips
 // of the codec lists, the rate modes and the profile groups; their tables hold these numbers.
 // Codec box entries.

@@ -58,6 +58,8 @@ int ListChild(const QString& folder, const QString& settingsFolder)
     ui::InstallResourceTables(MainResourceTables());
     SetSettingsFilePath(settingsFolder + QStringLiteral("/Kestrix.ini"));
     WriteSetting(settings::kConverterPath, QStringLiteral("/usr/bin/ffmpeg"));
+    // The list's journal beside the settings, away from the user's.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(settingsFolder + QStringLiteral("/state")));
     QStringList paths;
     for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
         paths.append(folder + u'/' + name);

@@ -152,6 +152,7 @@ int IdleMemoryBench(const QString& self, const QString& kestrixProgram, int roun
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
     // Temporary files too: a program ended from outside leaves them behind.
     QDir(home.path()).mkpath(QStringLiteral("tmp"));
     environment.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));

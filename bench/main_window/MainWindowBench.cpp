@@ -56,6 +56,9 @@ void InstallProgramResources(const QString& settingsFolder)
     ui::InstallResourceTables(MainResourceTables());
     SetSettingsFilePath(settingsFolder + QStringLiteral("/Kestrix.ini"));
     WriteSetting(settings::kConverterPath, QStringLiteral("/usr/bin/ffmpeg"));
+    // The list's journal beside the settings: no list of the user's comes into a measurement, nor one of a
+    // measurement into the user's program.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(settingsFolder + QStringLiteral("/state")));
 }
 
 std::size_t HeapInUse()

@@ -15,6 +15,7 @@
 #include "main/engine/run/ExistingOutputCheck.h"
 #include "main/engine/run/HostState.h"
 #include "main/engine/run/JOB_PARAM.h"
+#include "main/engine/run/OutputClaim.h"
 #include "main/engine/run/OutputNames.h"
 #include "main/engine/run/PrepareRun.h"
 #include "main/engine/run/RowOutcome.h"
@@ -23,6 +24,9 @@
 #include "main/input/InputListModel.h"
 #include "main/input/MakeInputRow.h"
 #include "main/input/ProgramArguments.h"
+#include "main/journal/JournalFiles.h"
+#include "main/journal/ListJournal.h"
+#include "main/journal/ResumeRows.h"
 #include "main/profiles/HardwareEncoders.h"
 #include "main/profiles/PanelValues.h"
 #include "main/settings/AppSettings.h"
@@ -112,6 +116,10 @@ void CKestrixDlg::MapHandlers()
     MapCommand(ID_AKTION_FEHLERHAFTE, [this] { OnRetryFailed(); });
     MapUpdateCommandUI(ID_AKTION_FEHLERHAFTE,
                        [this](CCmdUI* pCmdUI) { pCmdUI->Enable(!IsRunning() && !FailedRows(m_rows).empty()); });
+    MapCommand(ID_AKTION_FORTSETZEN, [this] { OnContinueStopped(); });
+    MapUpdateCommandUI(ID_AKTION_FORTSETZEN, [this](CCmdUI* pCmdUI) {
+        pCmdUI->Enable(!IsRunning() && !RowsNeverStartedOfStoppedBatch().empty());
+    });
     MapCommand(ID_AKTION_ALLE_ABBRECHEN, [this] { OnAbortAll(); });
     MapUpdateCommandUI(ID_AKTION_ALLE_ABBRECHEN, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(IsRunning()); });
     MapNotify(IDC_PROFILE_GROUP, CBN_SELCHANGE, [this] { m_pBoxes->OnGroupChanged(); });
@@ -173,6 +181,8 @@ bool CKestrixDlg::OnInitDialog()
     ClearInputList();
     // The panel of the selected profile, in the placeholder.
     m_pBoxes->OnProfileChanged();
+    // After the panel: the kept rows keep the output paths their batch had.
+    OpenJournal();
 
     setAcceptDrops(true);
 
@@ -322,6 +332,95 @@ void CKestrixDlg::OnAbortAll()
     }
 }
 
+void CKestrixDlg::OpenJournal()
+{
+    const QString folder = JournalFolder();
+    ListJournal::OpenResult opened = ListJournal::Open(folder);
+    if (!opened.journal) {
+        platform::ShowMessageBox(
+            platform::LoadString(IDS_JOURNAL_UNAVAILABLE).arg(folder, platform::FormatInt(opened.nError)),
+            platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+        return;
+    }
+    m_pJournal = std::move(opened.journal);
+    if (!opened.csSetAside.isEmpty()) {
+        platform::ShowMessageBox(platform::LoadString(IDS_JOURNAL_DAMAGED).arg(opened.csSetAside),
+                                 platform::MsgButtons::Ok, platform::MsgIcon::Warning);
+    }
+    std::vector<std::unique_ptr<EINGABE_DATEN>> records = m_pJournal->RestoredRecords();
+    if (!records.empty()) {
+        m_pModel->AppendRows(std::move(records));
+        m_pInputList->WidenColumns(0, m_rows.Count() - 1);
+        ShowInputCount(m_rows.Count());
+    }
+    m_pJournal->Attach(*m_pModel, m_rows);
+    m_pHost->SetJournal(m_pJournal.get());
+    // Runs cut off by the program's end (a crash, a kill, a power cut) left their temporaries beside these
+    // outputs; none of them is written any more unless another batch holds it.
+    RemoveLeftoverTemporaries(m_pJournal->RestoredOutputPaths());
+    if (m_pJournal->HasUnendedBatch()) {
+        // Once the window with its list is on the screen.
+        QTimer::singleShot(0, this, [this] { OfferToContinue(); });
+    }
+}
+
+void CKestrixDlg::OfferToContinue()
+{
+    if (m_pJournal == nullptr || IsRunning() || !m_pJournal->HasUnendedBatch()) {
+        return;
+    }
+    const std::vector<int> rows = RowsToContinue(m_rows, m_pJournal->BatchRows());
+    if (!rows.empty()) {
+        platform::MessageBoxRequest question;
+        question.text =
+            platform::LoadString(IDS_JOURNAL_RESUME).arg(platform::FormatInt(static_cast<int>(rows.size())));
+        question.buttons = platform::MsgButtons::Choices;
+        question.icon = platform::MsgIcon::Question;
+        question.choices = {platform::LoadString(IDS_BUTTON_RESUME), platform::LoadString(IDS_BUTTON_NOT_RESUME)};
+        question.defaultAnswer = 0;
+        if (platform::ShowMessageBox(question) == 0) {
+            ContinueBatch(rows);
+            return;
+        }
+    }
+    // Left as it is: the batch counts as stopped, its rows that never started stay for "Aktion / Fortsetzen",
+    // and the interrupted ones for "Fehlerhafte erneut konvertieren".
+    m_pJournal->BatchEnded(true);
+}
+
+std::vector<int> CKestrixDlg::RowsNeverStartedOfStoppedBatch() const
+{
+    if (m_pJournal == nullptr || !m_pJournal->Batch().bEnded || !m_pJournal->Batch().bStopped) {
+        return {};
+    }
+    return RowsNeverStarted(m_rows, m_pJournal->BatchRows());
+}
+
+void CKestrixDlg::OnContinueStopped()
+{
+    const std::vector<int> rows = RowsNeverStartedOfStoppedBatch();
+    if (!IsRunning() && !rows.empty()) {
+        ContinueBatch(rows);
+    }
+}
+
+void CKestrixDlg::ContinueBatch(const std::vector<int>& rows)
+{
+    START_PARAM start;
+    start.command = m_pJournal->Batch().command;
+    start.anRows = rows;
+    if (!QFileInfo(start.command.csConverterPath).isFile()) {
+        platform::ShowMessageBox(platform::LoadString(IDS_NO_CONVERTER));
+        return;
+    }
+    // The outputs get the dates their batch would have given them.
+    HostState& state = State();
+    state.nCorrectionSeconds = m_pJournal->Batch().nCorrection;
+    UpdateData(false);
+    state.bSound = ReadSetting(settings::kWithSound);
+    StartAsked(start);
+}
+
 void CKestrixDlg::SetUpHost()
 {
     m_pHost->SetStartButtons({GetDlgItem(IDC_START), GetDlgItem(IDC_START_DIALOG)});
@@ -466,6 +565,9 @@ void CKestrixDlg::keyPressEvent(QKeyEvent* pEvent)
 void CKestrixDlg::OnDestroy()
 {
     SaveWindowState();
+    // The list stays in the journal for the next start: the window's going does not empty it.
+    m_pHost->SetJournal(nullptr);
+    m_pJournal.reset();
     ClearInputList();
     if (m_pBoxes != nullptr) {
         m_pBoxes->DestroyPanel();

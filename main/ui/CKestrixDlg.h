@@ -19,6 +19,7 @@ class CDlgStart;
 class CNeuListCtrl;
 class HardwareProbeTask;
 class InputListModel;
+class ListJournal;
 class ProfileBoxes;
 class QMimeData;
 class WindowHost;
@@ -60,6 +61,8 @@ public:
     void ShowInputCount(int nCount);
 
     InputRows& Rows() { return m_rows; }
+    // The list's journal; null when none could be kept.
+    ListJournal* Journal() const { return m_pJournal.get(); }
     InputListModel* ListModel() const { return m_pModel; }
     CNeuListCtrl* InputList() const { return m_pInputList; }
     WindowHost& Host() const { return *m_pHost; }
@@ -107,6 +110,15 @@ private:
     void OnAddFiles(bool bFolder);
     void OnRetryFailed();
     void OnAbortAll();
+    // The journal: the list kept by the last run of the program comes back, and a batch that did not end is
+    // offered to be finished.
+    void OpenJournal();
+    void OfferToContinue();
+    // "Aktion / Fortsetzen": the rows of a stopped batch that never started.
+    void OnContinueStopped();
+    std::vector<int> RowsNeverStartedOfStoppedBatch() const;
+    // Converts the rows with the command and correction of the journal's batch.
+    void ContinueBatch(const std::vector<int>& rows);
     void OnAutoClose();
     void OnAppAbout();
     void OnParameters(int nStartPage);
@@ -117,7 +129,8 @@ private:
     PanelValues CurrentPanelValues() const;
 
     InputRows m_rows;
-    std::unique_ptr<WindowHost> m_pHost; // after the rows: a running batch ends before they go
+    std::unique_ptr<ListJournal> m_pJournal; // after the rows, which it reads until it has written them
+    std::unique_ptr<WindowHost> m_pHost;     // after the rows: a running batch ends before they go
     std::unique_ptr<CDlgStart> m_pStartDlg;
     std::unique_ptr<ProfileBoxes> m_pBoxes; // the profile choice and the shown codec panel
     InputListModel* m_pModel = nullptr;

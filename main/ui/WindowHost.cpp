@@ -7,6 +7,7 @@
 #include "main/engine/run/JOB_PARAM.h"
 #include "main/engine/run/RowOutcome.h"
 #include "main/input/InputRows.h"
+#include "main/journal/ListJournal.h"
 #include "main/ui/CDlgOutput.h"
 #include "main/ui/OutputWindowSink.h"
 
@@ -45,6 +46,10 @@ bool WindowHost::StartBatch(const START_PARAM& start, InputRows& rows)
     if (!m_scheduler.Start(MakeJob(start, rows, *this))) {
         m_bTiming = false;
         return false;
+    }
+    // Before any of its rows changes: the runs' statuses reach this thread only after this call.
+    if (m_pJournal != nullptr) {
+        m_pJournal->BatchStarted(start.command, BatchRows(start, rows), State().nCorrectionSeconds.load());
     }
     m_bAbortingAll = false;
     return true;
@@ -151,6 +156,9 @@ void WindowHost::BatchFinished(const QString& statistic)
 
 void WindowHost::BatchEnded()
 {
+    if (m_pJournal != nullptr) {
+        m_pJournal->BatchEnded(State().nStop.load() != 0);
+    }
     // The handler may start the next batch: it runs after the batch's end has been handled completely.
     if (m_batchEnded) {
         platform::PostToUiThread(m_batchEnded);
@@ -162,6 +170,9 @@ void WindowHost::RowStatusChanged(InputRows& list, int row)
     if (m_bTiming && OutcomeOf(list.Row(row).csStatus) != RowOutcome::None) {
         m_remaining.SetFinished(row);
         ShowBatchProgress();
+    }
+    if (m_pJournal != nullptr) {
+        m_pJournal->RowStatusChanged(row);
     }
     if (m_rowStatus) {
         m_rowStatus(list, row);

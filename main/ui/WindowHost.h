@@ -18,6 +18,7 @@
 #include <vector>
 
 class CDlgOutput;
+class ListJournal;
 struct EINGABE_DATEN;
 
 class InputRows;
@@ -59,6 +60,8 @@ public:
     void SetOutputPathHandler(std::function<void(InputRows&, int)> handler) { m_outputPath = std::move(handler); }
     // Called when a batch has ended (after the statistic).
     void SetBatchEndedHandler(std::function<void()> handler) { m_batchEnded = std::move(handler); }
+    // The list's journal, told of every batch's start and end and of every row's status; null: none.
+    void SetJournal(ListJournal* pJournal) { m_pJournal = pJournal; }
 
     // Starts a batch over the rows with the start's values ("Start" after PrepareRun, or the start dialog's
     // request); the slot count is read now. False, and nothing changes, while a batch runs.
@@ -103,6 +106,7 @@ private:
     std::function<void(InputRows&, int)> m_rowStatus;
     std::function<void(InputRows&, int)> m_outputPath;
     std::function<void()> m_batchEnded;
+    ListJournal* m_pJournal = nullptr;
     SoundPlayer m_sounds;
     RowOutputWindows m_windows;  // the rows' output windows and their kept texts
     bool m_bAbortingAll = false; // the batch is being aborted as a whole

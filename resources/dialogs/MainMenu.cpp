@@ -25,6 +25,7 @@ constexpr MenuItemTemplate kDatei[] = {
 constexpr MenuItemTemplate kAktion[] = {
     MenuCommand(ID_AKTION_START, "&Start\tF5"),
     MenuCommand(ID_AKTION_FEHLERHAFTE, "&Fehlerhafte erneut konvertieren"),
+    MenuCommand(ID_AKTION_FORTSETZEN, "F&ortsetzen"),
     MenuCommand(ID_AKTION_KORREKTURZEIT, "Berechnen der &Korrekturzeit ..."),
     MenuCommand(ID_AKTION_BEENDEN, "Konvertierungen &beenden"),
     MenuCommand(ID_AKTION_ALLE_ABBRECHEN, "&Alle Konvertierungen abbrechen"),

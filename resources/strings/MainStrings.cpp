@@ -110,6 +110,19 @@ constexpr platform::StringEntry kOwnStrings[] = {
     {IDS_BUTTON_OVERWRITE, "Ü&berschreiben"},
     {IDS_BUTTON_SKIP, "Über&springen"},
     {IDS_STATUS_SKIPPED, "Übersprungen"},
+    {IDS_STATUS_INTERRUPTED, "Unterbrochen"},
+    {IDS_JOURNAL_RESUME,
+     "Kestrix wurde während einer Konvertierung beendet: %1 Datei(en) wurden nicht fertig konvertiert.\n\n"
+     "Mit \"Fortsetzen\" werden sie jetzt mit denselben Einstellungen konvertiert. Bereits fertige Dateien werden "
+     "nicht noch einmal konvertiert."},
+    {IDS_BUTTON_RESUME, "Fortsetzen"},
+    {IDS_BUTTON_NOT_RESUME, "Nicht fortsetzen"},
+    {IDS_JOURNAL_DAMAGED,
+     "Die gesicherte Eingabeliste ist beschädigt oder stammt nicht von dieser Version von Kestrix. Sie wurde "
+     "nicht geladen und unter\n\n%1\n\naufbewahrt. Kestrix beginnt mit einer leeren Eingabeliste."},
+    {IDS_JOURNAL_UNAVAILABLE,
+     "Die Eingabeliste kann im Ordner\n\n%1\n\nnicht gesichert werden (Fehlercode = %2). Nach einem Absturz "
+     "ist sie verloren."},
     {IDS_EXISTING_CHOICE_ASK, "Nachfragen"},
     {IDS_EXISTING_CHOICE_OVERWRITE, "Überschreiben"},
     {IDS_EXISTING_CHOICE_NUMBER, "Nummerieren"},
@@ -309,6 +322,7 @@ constexpr platform::StringEntry kOwnStrings[] = {
     {ID_AKTION_START, "Es wird mit der Konvertierung der Videos begonnen"},
     {ID_AKTION_FEHLERHAFTE, "Nur die Dateien mit dem Status Fehler oder Abbruch werden noch einmal konvertiert"},
     {ID_AKTION_ALLE_ABBRECHEN, "Alle laufenden Konvertierungen werden abgebrochen und keine weiteren angefangen"},
+    {ID_AKTION_FORTSETZEN, "Die nicht angefangenen Dateien der beendeten Konvertierung werden konvertiert"},
 
     // The idle prompt of the status bar.
     {ui::kIdleMessageId, "Bereit"},

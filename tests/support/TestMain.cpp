@@ -37,6 +37,12 @@ int main(int argc, char* argv[])
     if (cache.isValid()) {
         setenv("XDG_CACHE_HOME", QByteArray(cache.path().toLocal8Bit()).constData(), 1);
     }
+    // The same for the input list's journal: a test's list never comes back in the developer's program, nor
+    // the developer's list in a test.
+    const QTemporaryDir state;
+    if (state.isValid()) {
+        setenv("XDG_STATE_HOME", QByteArray(state.path().toLocal8Bit()).constData(), 1);
+    }
     // Qt keeps numbers in the "C" locale for itself; take every category from the environment after it.
     std::setlocale(LC_ALL, "");
     return RUN_ALL_TESTS();

@@ -14,6 +14,14 @@ ArgumentList ArgumentList::FromText(const QString& text)
     return arguments;
 }
 
+ArgumentList ArgumentList::FromParts(const QString& text, const QStringList& list)
+{
+    ArgumentList arguments;
+    arguments.m_aszList = list;
+    arguments.m_csText = text;
+    return arguments;
+}
+
 void ArgumentList::AddWords(QStringView words)
 {
     Q_ASSERT(words.startsWith(u' ') && !words.contains(u'"') && !words.contains(u'\t'));

@@ -17,6 +17,8 @@ public:
     // A text as the start dialog's field holds it, split by the Windows command-line rules
     // (SplitArgumentString); the text is kept as written.
     static ArgumentList FromText(const QString& text);
+    // Both parts as a batch had them (kept in the list's journal): neither is derived from the other.
+    static ArgumentList FromParts(const QString& text, const QStringList& list);
 
     // Fixed words as the builder writes them, beginning with a blank: each run of characters between blanks
     // is one argument, and the text takes the words as written (two blanks stay two). The words hold no

@@ -12,7 +12,8 @@ RowOutcome OutcomeOf(const QString& status)
     if (status == failed || status.startsWith(failed + u' ')) {
         return RowOutcome::Failed;
     }
-    if (status == platform::LoadString(IDS_STATUS_ABORTED)) {
+    // A run cut off by the program's end counts as an aborted one.
+    if (status == platform::LoadString(IDS_STATUS_ABORTED) || status == platform::LoadString(IDS_STATUS_INTERRUPTED)) {
         return RowOutcome::Aborted;
     }
     if (status == platform::LoadString(IDS_STATUS_FINISHED)) {

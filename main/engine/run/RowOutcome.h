@@ -13,12 +13,12 @@ enum class RowOutcome {
     None,    // not run, or still running ("In Arbeit", a percentage)
     Done,    // "Fertig"
     Failed,  // "Fehler", also with its error code ("Fehler (Fehlercode = 2)")
-    Aborted, // "Abbruch"
+    Aborted, // "Abbruch", also "Unterbrochen" (the program ended during the run)
     Skipped, // "Übersprungen": its output was there before the batch, and the user chose to leave it
 };
 
 RowOutcome OutcomeOf(const QString& status);
 
-// The rows that ended "Fehler" or "Abbruch", in list order: what "Fehlerhafte erneut konvertieren" converts
+// The rows that ended "Fehler", "Abbruch" or "Unterbrochen", in list order: what "Fehlerhafte erneut konvertieren" converts
 // again.
 std::vector<int> FailedRows(const InputRows& rows);

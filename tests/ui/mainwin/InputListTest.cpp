@@ -11,6 +11,7 @@
 #include "main/ui/CKestrixDlg.h"
 #include "main/ui/CNeuListCtrl.h"
 #include "resources/MainIds.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -160,6 +161,8 @@ TEST_F(InputListTest, EdgeCasesOfTheList)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         QTemporaryDir folder;
+        // Each case starts as a first start does: with no list kept from the case before.
+        const ScopedEnv stateHome("XDG_STATE_HOME", QFile::encodeName(folder.filePath(QStringLiteral("state"))));
         CKestrixDlg dialog;
         dialog.Create();
         test.steps(dialog, QDir(folder.path()));

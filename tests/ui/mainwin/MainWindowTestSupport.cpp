@@ -30,6 +30,14 @@ void MainWindowTest::SetUp()
     ui::InstallResourceTables(MainResourceTables());
     SetSettingsFilePath(m_dir.filePath(QStringLiteral("Kestrix.ini")));
     WriteSetting(settings::kConverterPath, QStringLiteral("/usr/bin/ffmpeg"));
+    // The list's journal of each test of its own: no test's list comes back in the next one.
+    m_previousStateHome = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("state"))));
+}
+
+void MainWindowTest::TearDown()
+{
+    qputenv("XDG_STATE_HOME", m_previousStateHome);
 }
 
 void DropOnInputList(CKestrixDlg& dialog, const QMimeData& data)

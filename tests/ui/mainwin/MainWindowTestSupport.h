@@ -26,11 +26,13 @@ class MainWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     QString TempPath(const QString& name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
     MessageBoxRecorder m_boxes;
+    QByteArray m_previousStateHome;
 };
 
 // Drops the mime data on the window at the middle of the input list, as the desktop delivers a drop: to the
