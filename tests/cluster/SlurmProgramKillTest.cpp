@@ -3,6 +3,7 @@
 // A cluster batch's job steps end with the program, however it ends: the real program is killed with SIGKILL
 // while its steps convert with the real ffmpeg on the one-machine Slurm.
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/KilledBatch.h"
 #include "tests/cluster/SlurmTestSupport.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/ProcessTable.h"
@@ -37,7 +38,8 @@ TEST(SlurmProgramKill, KilledDuringAClusterBatchItsStepsLeaveTheQueueWithinFiveS
     const QString settings =
         apptest::LocalBatchSettings(dir.path()) +
         QStringLiteral("[Ausfuehrung]\nSlurmCluster=1\nParallelCluster=2\nCPUsProKonvertierung=1\n");
-    const QSet<QString> before(slurmtest::QueuedJobs().begin(), slurmtest::QueuedJobs().end());
+    const QStringList queuedBefore = slurmtest::QueuedJobs();
+    const QSet<QString> before(queuedBefore.begin(), queuedBefore.end());
     testsupport::RealProgram program(apptest::Setup(dir.path(), QString(), settings));
     ASSERT_TRUE(program.Start(inputs, dir.filePath(QStringLiteral("probe.txt"))));
 
@@ -49,8 +51,12 @@ TEST(SlurmProgramKill, KilledDuringAClusterBatchItsStepsLeaveTheQueueWithinFiveS
         [&] {
             const QStringList queued = slurmtest::QueuedJobs();
             steps = QSet<QString>(queued.begin(), queued.end()) - before;
-            return steps.size() == 2 &&
-                   QDir(QFile::decodeName(outputs)).entryList(QDir::Files | QDir::Hidden).size() == 2;
+            if (steps.size() != 2) {
+                return false;
+            }
+            // The converters have begun to write: their outputs' hidden temporaries are no longer empty.
+            const QFileInfoList written = QDir(QFile::decodeName(outputs)).entryInfoList(QDir::Files | QDir::Hidden);
+            return written.size() == 2 && written[0].size() > 0 && written[1].size() > 0;
         },
         90000));
 
@@ -69,6 +75,24 @@ TEST(SlurmProgramKill, KilledDuringAClusterBatchItsStepsLeaveTheQueueWithinFiveS
     if (const QSet<QString> still = left(); !still.isEmpty()) {
         QProcess::execute(QStringLiteral("scancel"), QStringList(still.begin(), still.end()));
     }
+}
+
+TEST(SlurmProgramKill, TheRestartShowsTheRowsAndFortsetzenConvertsExactlyTheUnfinishedOnesThroughSlurm)
+{
+    if (const QString reason = slurmtest::PrepareLocalCluster(); !reason.isEmpty()) {
+        GTEST_SKIP() << reason.toStdString();
+    }
+    const QStringList queuedBefore = slurmtest::QueuedJobs();
+    const QSet<QString> before(queuedBefore.begin(), queuedBefore.end());
+    apptest::KillAndContinue(
+        QStringLiteral("[Ausfuehrung]\nSlurmCluster=1\nParallelCluster=1\nCPUsProKonvertierung=1\n"));
+    // Neither the killed batch's step nor the continued batch's are left in the queue.
+    EXPECT_TRUE(testsupport::WaitFor(
+        [&] {
+            const QStringList queued = slurmtest::QueuedJobs();
+            return (QSet<QString>(queued.begin(), queued.end()) - before).isEmpty();
+        },
+        5000));
 }
 
 } // namespace
