@@ -15,6 +15,10 @@
 namespace {
 
 constexpr std::int64_t kSmallestLogToFold = 1 << 20;
+// The longest a written record waits for its flush to the disk. Each flush of the log also flushes the
+// converters' outputs written so far (the file system orders data before its journal), so flushing every
+// record would slow the batch itself.
+constexpr std::chrono::milliseconds kSyncInterval{1000};
 
 // A new file is for the user alone; an existing one keeps its mode through the atomic replacement.
 int ReplaceFile(const QString& path, const QByteArray& bytes)
@@ -85,7 +89,9 @@ void JournalWriter::Flush()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     const std::uint64_t target = m_nHandedOver;
-    m_written.wait(lock, [this, target] { return m_nDone >= target; });
+    m_bSyncWanted = true;
+    m_wake.notify_one();
+    m_written.wait(lock, [this, target] { return m_nSynced >= target; });
 }
 
 int JournalWriter::LastError() const
@@ -110,24 +116,31 @@ void JournalWriter::Run()
 {
     // The state as read becomes the first snapshot of this program's run: a torn tail of the old log is gone.
     WriteSnapshot();
+    std::uint64_t taken = 1;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_nDone = 1;
+        m_nSynced = taken;
     }
     m_written.notify_all();
     for (;;) {
         std::optional<JournalState> snapshot;
         std::vector<JournalChange> changes;
-        std::uint64_t taken = 0;
+        bool syncNow = false;
+        bool quit = false;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_bQuit || m_nHandedOver > m_nDone; });
-            if (m_nHandedOver == m_nDone) {
-                return; // the end, and nothing left to write
+            const auto ready = [this, taken] { return m_bQuit || m_bSyncWanted || m_nHandedOver > taken; };
+            if (m_bUnsynced) {
+                m_wake.wait_until(lock, m_syncDeadline, ready);
+            } else {
+                m_wake.wait(lock, ready);
             }
             snapshot.swap(m_pendingSnapshot);
             changes.swap(m_pendingChanges);
             taken = m_nHandedOver;
+            quit = m_bQuit;
+            syncNow = m_bQuit || m_bSyncWanted || std::chrono::steady_clock::now() >= m_syncDeadline;
+            m_bSyncWanted = false;
         }
         if (snapshot) {
             m_state = std::move(*snapshot);
@@ -140,19 +153,39 @@ void JournalWriter::Run()
             AppendChanges(changes);
         }
         if (m_bNeedSnapshot || m_nLogSize > std::max(kSmallestLogToFold, m_nSnapshotSize)) {
-            WriteSnapshot();
+            WriteSnapshot(); // flushed to the disk, and the log with it
+        } else if (m_bUnsynced && syncNow) {
+            SyncLog();
         }
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_nDone = taken;
+            if (!m_bUnsynced) {
+                m_nSynced = taken;
+            }
         }
         m_written.notify_all();
+        if (quit) {
+            return; // everything was taken, and is on the disk
+        }
+    }
+}
+
+void JournalWriter::SyncLog()
+{
+    const bool ok = fdatasync(m_log.Get()) == 0;
+    const int error = errno;
+    m_bUnsynced = false;
+    if (!ok) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bNeedSnapshot = true;
+        m_nLastError = error;
     }
 }
 
 void JournalWriter::WriteSnapshot()
 {
     m_log = platform::Descriptor();
+    m_bUnsynced = false;
     const QByteArray snapshot = EncodeSnapshot(m_state, m_nGeneration + 1);
     int error = ReplaceFile(m_csSnapshotPath, snapshot);
     if (error == 0) {
@@ -183,9 +216,15 @@ void JournalWriter::AppendChanges(const std::vector<JournalChange>& changes)
     for (const JournalChange& change : changes) {
         bytes += EncodeChange(change);
     }
-    const bool ok = m_log.Get() >= 0 && WriteAll(m_log.Get(), bytes) && fdatasync(m_log.Get()) == 0;
+    // In the system's hands at once, so that a crash or a kill of the program loses nothing; on the disk
+    // within a second.
+    const bool ok = m_log.Get() >= 0 && WriteAll(m_log.Get(), bytes);
     const int error = errno;
     m_nLogSize += bytes.size();
+    if (ok && !m_bUnsynced) {
+        m_bUnsynced = true;
+        m_syncDeadline = std::chrono::steady_clock::now() + kSyncInterval;
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     if (ok) {
         ++m_nLogWrites;

@@ -15,9 +15,11 @@
 #include "tests/support/StringTableEnvironment.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -335,6 +337,24 @@ TEST_F(ListJournalTest, ADamagedOrForeignSnapshotIsSetAsideAndTheListStartsEmpty
         ASSERT_TRUE(OpenAndAttach(list));
         EXPECT_EQ(list.rows.Count(), 0);
     }
+}
+
+TEST_F(ListJournalTest, AChangeIsInTheLogAtOnceWithoutWaitingForAFlush)
+{
+    List list;
+    std::unique_ptr<ListJournal> journal = OpenAndAttach(list);
+    ASSERT_TRUE(journal);
+    WriteRunningBatch(list, *journal);
+    journal->Flush();
+    const qint64 before = QFileInfo(LogPath()).size();
+    // A kill of the program now must not lose the change: it is in the system's hands without a Flush.
+    SetStatus(list, *journal, 2, QStringLiteral("In Arbeit"));
+    QElapsedTimer clock;
+    clock.start();
+    while (QFileInfo(LogPath()).size() == before && clock.elapsed() < 5000) {
+        QThread::msleep(5);
+    }
+    EXPECT_GT(QFileInfo(LogPath()).size(), before);
 }
 
 TEST_F(ListJournalTest, ALongChangeLogIsFoldedIntoANewSnapshot)
