@@ -116,10 +116,15 @@ TEST_F(VerifiedDownloadTest, CancelEndsAStalledTransferWithinASecond)
 {
     std::atomic<int> cancel{0};
     std::atomic<qint64> received{0};
+    std::atomic<bool> returned{false};
     std::chrono::steady_clock::time_point cancelledAt;
     std::thread user([&] {
-        while (received < 65536) {
+        // A download that ends before its first 64 KiB (a failure) must fail the test, not hang it.
+        while (received < 65536 && !returned) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (returned) {
+            return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the transfer is stalled by now
         cancelledAt = std::chrono::steady_clock::now();
@@ -128,6 +133,7 @@ TEST_F(VerifiedDownloadTest, CancelEndsAStalledTransferWithinASecond)
     const int result = DownloadVerified(Request(QStringLiteral("Kestrix.stall")), cancel,
                                         [&received](qint64 bytes) { received = bytes; });
     const auto ended = std::chrono::steady_clock::now();
+    returned = true;
     user.join();
     EXPECT_EQ(result, kDownloadCancelled);
     EXPECT_LT(ended - cancelledAt, std::chrono::seconds(1));
