@@ -161,7 +161,11 @@ void WindowHost::BatchEnded()
     }
     // The handler may start the next batch: it runs after the batch's end has been handled completely.
     if (m_batchEnded) {
-        platform::PostToUiThread(m_batchEnded);
+        platform::PostToUiThread([alive = std::weak_ptr<int>(m_pAlive), handler = m_batchEnded]() {
+            if (alive.lock()) {
+                handler();
+            }
+        });
     }
 }
 

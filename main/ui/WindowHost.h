@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class CDlgOutput;
@@ -106,6 +107,8 @@ private:
     std::function<void(InputRows&, int)> m_rowStatus;
     std::function<void(InputRows&, int)> m_outputPath;
     std::function<void()> m_batchEnded;
+    // Lives as long as the host: a handler posted before the host went (with its window) is not run then.
+    std::shared_ptr<int> m_pAlive = std::make_shared<int>(0);
     ListJournal* m_pJournal = nullptr;
     SoundPlayer m_sounds;
     RowOutputWindows m_windows;  // the rows' output windows and their kept texts
